@@ -1,0 +1,7 @@
+#include "app/registration.h"
+
+namespace orbis {
+
+void RegisterAllTypes() {}
+
+}  // namespace orbis
