@@ -1,0 +1,41 @@
+# The everyday commands. Each installs the packages that are missing and builds what it needs.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# The preset whose libraries give the fuzzers the code that they do not instrument.
+FUZZ_HOST ?= release
+
+.PHONY: all run test bench fuzz format clean packages configure
+
+all: configure
+	cmake --build --preset release --target orbis
+
+run: all
+	tools/run_sample.sh
+
+test: configure
+	cmake --build --preset release
+	ctest --preset release -j $(JOBS)
+
+bench: configure
+	cmake --build --preset release --target benchmarks
+	@status=0; for benchmark in $$(cat build/benchmarks/programs.txt); do $$benchmark || status=1; done; exit $$status
+
+fuzz: packages
+	cmake --preset $(FUZZ_HOST)
+	cmake --build --preset $(FUZZ_HOST) --target orbis_framework
+	cmake --preset fuzz -DORBIS_FUZZ_HOST=$(FUZZ_HOST)
+	cmake --build --preset fuzz
+	tools/run_fuzzers.sh $(FUZZ_SECONDS)
+
+format: packages
+	tools/list_sources.sh | xargs clang-format -i
+
+clean:
+	rm -rf build sample/Streaming
+
+packages:
+	@tools/install_packages.sh
+
+configure: packages
+	cmake --preset release
