@@ -1,0 +1,40 @@
+#include "engine/assets/toml_table.h"
+
+#include <toml++/toml.h>
+
+#include "engine/base/error.h"
+
+namespace orbis {
+
+struct TomlTable::Parsed {
+  toml::table table;
+};
+
+TomlTable TomlTable::Parse(std::string_view text, std::string_view name) {
+  try {
+    return TomlTable(std::make_shared<Parsed>(Parsed{toml::parse(text)}));
+  } catch (const toml::parse_error& error) {
+    throw Error("{} is not valid TOML at line {}, column {}", name, error.source().begin.line,
+                error.source().begin.column);
+  }
+}
+
+bool TomlTable::Contains(std::string_view key) const { return static_cast<bool>(m_Parsed->table.at_path(key)); }
+
+std::optional<std::string> TomlTable::Text(std::string_view key) const {
+  return m_Parsed->table.at_path(key).value_exact<std::string>();
+}
+
+std::optional<bool> TomlTable::Bool(std::string_view key) const {
+  return m_Parsed->table.at_path(key).value_exact<bool>();
+}
+
+std::optional<int64_t> TomlTable::Integer(std::string_view key) const {
+  return m_Parsed->table.at_path(key).value_exact<int64_t>();
+}
+
+std::optional<double> TomlTable::Number(std::string_view key) const {
+  return m_Parsed->table.at_path(key).value<double>();
+}
+
+}  // namespace orbis

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/files.h"
+
+struct zip;
+
+namespace orbis {
+
+/// An open zip archive, usable from any thread. Whatever is wrong with it is an Error that names it.
+class ZipReader {
+ public:
+  /// Keeps the file open, so it may be replaced or deleted meanwhile.
+  explicit ZipReader(const Path& path);
+  ZipReader(std::string name, std::string bytes);
+
+  const std::string& name() const { return m_Name; }
+  /// The paths of the entries that are not folders, as the archive gives them: not to be trusted.
+  const std::vector<std::string>& files() const { return m_Files; }
+
+  /// Checks the entry's CRC, and refuses one that inflates beyond any plausible size.
+  std::string Read(const std::string& file, const std::string& password = {}) const;
+
+ private:
+  void ListFiles();
+
+  std::string m_Name;
+  std::string m_Bytes;
+  std::unique_ptr<zip, void (*)(zip*)> m_Archive;
+  std::vector<std::string> m_Files;
+  mutable std::mutex m_Mutex;
+};
+
+/// The bytes of each file by its path.
+using ZipContents = std::map<std::string, std::string>;
+
+enum class Compression { Stored, Deflated };
+
+/// The bytes of an archive. Without a password, the same contents always give the same bytes; with one, entries are
+/// enciphered with AES-256.
+std::string WriteZip(const ZipContents& contents, Compression compression, const std::string& password = {});
+
+}  // namespace orbis
