@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbis {
+
+/// The 16 bytes of the digest.
+std::string Md5(std::string_view bytes);
+/// The 20 bytes of the code.
+std::string HmacSha1(std::string_view key, std::string_view bytes);
+/// Two lower-case digits a byte.
+std::string ToHex(std::string_view bytes);
+
+struct MD5Utils {
+  /// 32 lower-case hexadecimal digits; nothing for nothing.
+  static std::optional<std::string> GetMD5(const std::optional<std::string>& input);
+};
+
+}  // namespace orbis
