@@ -86,7 +86,7 @@ class LockFreeLinkPool {
   }
 
  private:
-  static size_t BlockOf(uint32_t node) { return std::bit_width(node) - 1; }
+  static size_t BlockOf(uint32_t node) { return std::bit_width(node >> 1); }
 
   alignas(64) std::atomic<NodeLink> m_Head;
   std::atomic<uint32_t> m_Created = 0;
