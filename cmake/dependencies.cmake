@@ -9,7 +9,13 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(LPEG_LIBRARY liblua5.1-lpeg.a REQUIRED)
 find_library(CJSON_LIBRARY liblua5.1-cjson.a REQUIRED)
 
+# Stack texts in the log. The library comes with GCC, in a folder whose headers only g++ itself searches.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+                OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+cmake_path(REPLACE_FILENAME BACKTRACE_LIBRARY include OUTPUT_VARIABLE backtrace_headers)
+set_source_files_properties(src/core/log/stack_text.cpp PROPERTIES COMPILE_OPTIONS -idirafter${backtrace_headers})
+
 add_library(orbis_dependencies INTERFACE)
 target_link_libraries(orbis_dependencies INTERFACE
-    ${LPEG_LIBRARY} ${CJSON_LIBRARY} PkgConfig::Libraries Threads::Threads ${CMAKE_DL_LIBS})
+    ${LPEG_LIBRARY} ${CJSON_LIBRARY} ${BACKTRACE_LIBRARY} PkgConfig::Libraries Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(orbis_dependencies INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

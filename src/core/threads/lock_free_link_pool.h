@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -28,6 +29,13 @@ struct SyncMethods {
   /// Points a link that no other thread may change at `newValue`.
   static void Store(std::atomic<NodeLink>& location, uint32_t newValue) {
     location.store({newValue, location.load().changes + 1}, std::memory_order_release);
+  }
+
+  /// Repeats an attempt that fails only when another thread succeeded. The loser stands back for a moment:
+  /// threads that take turns at a cache line get several times more done than threads that fight over it.
+  template <class Attempt>
+  static void Retry(Attempt attempt) {
+    while (!attempt()) std::this_thread::sleep_for(std::chrono::microseconds(1));
   }
 };
 
@@ -65,24 +73,21 @@ class LockFreeLinkPool {
   void Push(uint32_t node) {
     Node& idle = (*this)[node];
     idle.Item = T();
-    while (true) {
+    SyncMethods::Retry([&] {
       const NodeLink first = m_Head.load();
       SyncMethods::Store(idle.Next, first.node);
-      if (SyncMethods::CAS(m_Head, first, node)) return;
-      std::this_thread::yield();
-    }
+      return SyncMethods::CAS(m_Head, first, node);
+    });
   }
 
   /// False when no node is idle.
   bool Pop(uint32_t& node) {
-    while (true) {
+    SyncMethods::Retry([&] {
       const NodeLink first = m_Head.load();
       node = first.node;
-      if (node == 0) return false;
-      if (SyncMethods::CAS(m_Head, first, (*this)[node].Next.load().node)) return true;
-      // Standing back lets the winner keep the cache line, which is faster for all than fighting over it.
-      std::this_thread::yield();
-    }
+      return node == 0 || SyncMethods::CAS(m_Head, first, (*this)[node].Next.load().node);
+    });
+    return node != 0;
   }
 
  private:

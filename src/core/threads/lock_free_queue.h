@@ -19,7 +19,7 @@ class LockFreeQueue {
     if (!m_Trash.Pop(node)) node = m_Trash.Create();
     SyncMethods::Store(m_Trash[node].Next, 0);
     m_Trash[node].Item = std::move(item);
-    while (!Link(node)) std::this_thread::yield();
+    SyncMethods::Retry([&] { return Link(node); });
   }
 
   /// From the one consuming thread. Answers false, with a default `item`, when the queue is empty.
