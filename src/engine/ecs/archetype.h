@@ -34,7 +34,8 @@ struct ComponentType {
 };
 
 template <class T>
-inline ComponentType componentTypeOf{[]() -> std::unique_ptr<ComponentColumn> { return std::make_unique<ColumnOf<T>>(); }};
+inline ComponentType componentTypeOf{
+    []() -> std::unique_ptr<ComponentColumn> { return std::make_unique<ColumnOf<T>>(); }};
 
 using ComponentTypes = std::vector<const ComponentType*>;
 

@@ -62,7 +62,8 @@ TEST(EntityManager, AWalkRefusesChangesThatWouldMoveItsRows) {
 
   EXPECT_THROW(entities.ForEach<Health>([&](Entity each, const Health&) { entities.DestroyEntity(each); }), Error);
   EXPECT_THROW(entities.ForEach<Health>([&](Entity each, const Health&) { entities.AddComponent<Name>(each); }), Error);
-  entities.ForEach<Health>([&](Entity each, const Health& old) { entities.SetComponent(each, Health{old.points - 1}); });
+  entities.ForEach<Health>(
+      [&](Entity each, const Health& old) { entities.SetComponent(each, Health{old.points - 1}); });
 
   EXPECT_EQ(entities.GetComponent<Health>(entity).points, 99);
 }
