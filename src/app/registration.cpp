@@ -1,7 +1,19 @@
 #include "app/registration.h"
 
+#include "engine/reflect/registration.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/registration.h"
+#include "engine/script/registration.h"
+
 namespace orbis {
 
-void RegisterAllTypes() {}
+void RegisterAllTypes() {
+  TypeRegistry& types = TypeRegistry::global();
+  if (!types.types().empty()) return;
+
+  RegisterBaseTypes(types);
+  RegisterSceneTypes(types);
+  RegisterScriptTypes(types);
+}
 
 }  // namespace orbis

@@ -10,9 +10,9 @@ constexpr size_t kMostThreads = 16;
 }  // namespace
 
 WorkerPool::~WorkerPool() {
+  WaitUntilIdle();
   {
-    std::unique_lock lock(m_Mutex);
-    m_Changed.wait(lock, [this] { return m_Jobs.empty() && m_Busy == 0; });
+    std::scoped_lock lock(m_Mutex);
     m_Closing = true;
   }
   m_Changed.notify_all();
@@ -24,6 +24,11 @@ void WorkerPool::Run(std::function<void()> job) {
   m_Jobs.push_back(std::move(job));
   if (m_Threads.size() < std::min(m_Busy + m_Jobs.size(), kMostThreads)) m_Threads.emplace_back([this] { Work(); });
   m_Changed.notify_all();
+}
+
+void WorkerPool::WaitUntilIdle() {
+  std::unique_lock lock(m_Mutex);
+  m_Changed.wait(lock, [this] { return m_Jobs.empty() && m_Busy == 0; });
 }
 
 void WorkerPool::Work() {

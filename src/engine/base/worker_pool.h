@@ -18,6 +18,7 @@ class WorkerPool {
 
   /// From any thread. An error of the job is reported.
   void Run(std::function<void()> job);
+  void WaitUntilIdle();
 
  private:
   void Work();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "engine/reflect/shape.h"
+
+namespace orbis {
+
+/// Room on the stack for the arguments and the result of one call.
+class Slots {
+ public:
+  static constexpr size_t kCapacity = 16;
+
+  // Not defaulted, so that no way of constructing it spends time on zeroing the buffer.
+  Slots() {}
+  Slots(const Slots&) = delete;
+  Slots& operator=(const Slots&) = delete;
+  ~Slots() {
+    while (m_Count-- > 0) {
+      const Shape& shape = *m_Shapes[m_Count];
+      if (shape.destroy) shape.destroy(m_Addresses[m_Count]);
+      if (shape.size > kLargestInline) operator delete(m_Addresses[m_Count]);
+    }
+  }
+
+  /// Appends a value as its type constructs it by default.
+  ValueView Add(const Shape& shape) {
+    void* address = shape.size > kLargestInline ? operator new(shape.size) : m_Buffer[m_Count];
+    shape.construct(address);
+    m_Shapes[m_Count] = &shape;
+    m_Addresses[m_Count++] = address;
+    return {&shape, address};
+  }
+
+  void** addresses() { return m_Addresses; }
+
+ private:
+  static constexpr size_t kLargestInline = 64;
+
+  size_t m_Count = 0;
+  const Shape* m_Shapes[kCapacity];
+  void* m_Addresses[kCapacity];
+  alignas(std::max_align_t) std::byte m_Buffer[kCapacity][kLargestInline];
+};
+
+}  // namespace orbis

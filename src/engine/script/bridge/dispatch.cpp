@@ -1,0 +1,140 @@
+#include "engine/script/bridge/dispatch.h"
+
+#include "engine/base/error.h"
+#include "engine/reflect/convert.h"
+#include "engine/reflect/slots.h"
+#include "engine/script/bridge/marshal.h"
+#include "engine/script/bridge/proxy.h"
+
+namespace orbis {
+namespace {
+
+/// Why the arguments did not fit: the one at `index` is no `wanted`, or one too many if that is null.
+struct Mismatch {
+  int index = 0;
+  const Shape* wanted = nullptr;
+};
+
+/// Answers the number of results, or -1 with `mismatch` filled and nothing called.
+int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self, int first, Leniency leniency,
+              Mismatch& mismatch) {
+  const Signature& signature = *callable.signature;
+  const int top = lua_gettop(L);
+  Slots slots;
+  int index = first;
+  bool hasOut = false;
+  for (size_t left = signature.parameters.size(); const Parameter& parameter : signature.parameters) {
+    const ValueView slot = slots.Add(*parameter.shape);
+    const Any* fallback =
+        left <= callable.defaults.size() ? &callable.defaults[callable.defaults.size() - left] : nullptr;
+    if (parameter.out) {
+      hasOut = true;
+      // A script may hold the places of out-parameters, which also tells overloads apart that differ only in those.
+      index += top - index + 1 >= static_cast<int>(left--);
+      continue;
+    }
+    --left;
+    const bool fits = (index <= top || leniency != Leniency::Exact) &&
+                      (fallback && lua_isnoneornil(L, index) ? Convert(fallback->view(), slot)
+                                                             : TryRead(core, L, index, slot, leniency));
+    if (!fits || (parameter.required && !slot.as<void*>())) {
+      mismatch = {index, parameter.shape};
+      return -1;
+    }
+    ++index;
+  }
+  if (index <= top) {
+    mismatch = {index, nullptr};
+    return -1;
+  }
+
+  const ValueView result = signature.result ? slots.Add(*signature.result) : ValueView();
+  callable(self, slots.addresses(), result.address);
+  int results = result.shape ? Push(core, L, result) : 0;
+  for (size_t at = 0; hasOut && at < signature.parameters.size(); ++at) {
+    if (signature.parameters[at].out) results += Push(core, L, {signature.parameters[at].shape, slots.addresses()[at]});
+  }
+  return results;
+}
+
+[[noreturn]] void Refuse(lua_State* L, const Binding& binding, int first, const Mismatch& mismatch) {
+  const std::string member = fmt::format("{}.{}", binding.type->name, binding.member);
+  if (binding.overloads.size() > 1) {
+    std::vector<std::string> given;
+    for (int index = first; index <= lua_gettop(L); ++index) given.push_back(ValueName(L, index));
+    throw Error("{}: no overload takes ({})", member, fmt::join(given, ", "));
+  }
+  if (!mismatch.wanted) throw Error("{}: too many arguments", member);
+  throw Error("{}: argument {}: expected {}, got {}", member, mismatch.index - first + 1, ShapeName(*mismatch.wanted),
+              ValueName(L, mismatch.index));
+}
+
+void* CheckSelf(lua_State* L, const Binding& binding) {
+  Proxy* proxy = Proxy::At(L, 1);
+  if (void* self = proxy && proxy->type->IsA(*binding.type) ? proxy->instance() : nullptr) return self;
+  throw Error("{0}.{1}: self: expected {0}, got {2}", binding.type->name, binding.member, ValueName(L, 1));
+}
+
+int CallBinding(lua_State* L) { return Dispatch(L, *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)))); }
+
+/// A native callback, kept behind the closure that calls it.
+struct HeldCallee {
+  LuaCore* core;
+  const Signature* signature;
+  std::shared_ptr<Callee> callee;
+};
+
+int CallHeldCallee(lua_State* L) {
+  auto* const held = static_cast<HeldCallee*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const Callable callable{held->signature, [](const Callable& self, void* callee, void** arguments, void* result) {
+                            static_cast<Callee*>(callee)->Call(*self.signature, arguments, result);
+                          }};
+  Mismatch mismatch;
+  const int results = TryInvoke(*held->core, L, callable, held->callee.get(), 1, Leniency::Argument, mismatch);
+  if (results < 0)
+    throw Error("a native callback cannot take {} as argument {}", ValueName(L, mismatch.index), mismatch.index);
+  return results;
+}
+
+}  // namespace
+
+void PushBinding(lua_State* L, const Binding& binding) {
+  new (lua_newuserdata(L, sizeof binding)) Binding(binding);
+  lua_pushcclosure(L, Exposed<CallBinding>, 1);
+}
+
+int Dispatch(lua_State* L, const Binding& binding) {
+  void* const self = binding.isStatic ? nullptr : CheckSelf(L, binding);
+  const int first = 1 + binding.skipped + !binding.isStatic;
+  Mismatch mismatch;
+  if (binding.overloads.size() > 1) {
+    for (const Callable& overload : binding.overloads) {
+      const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Exact, mismatch);
+      if (results >= 0) return results;
+    }
+    for (const Callable& overload : binding.overloads) {
+      const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Typed, mismatch);
+      if (results >= 0) return results;
+    }
+  }
+  for (const Callable& overload : binding.overloads) {
+    const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Argument, mismatch);
+    if (results >= 0) return results;
+  }
+  Refuse(L, binding, first, mismatch);
+}
+
+void PushCallee(LuaCore& core, lua_State* L, const Signature& signature, std::shared_ptr<Callee> callee) {
+  new (lua_newuserdata(L, sizeof(HeldCallee))) HeldCallee{&core, &signature, std::move(callee)};
+  if (luaL_newmetatable(L, "orbis.HeldCallee")) {
+    lua_pushcfunction(L, [](lua_State* state) {
+      std::destroy_at(static_cast<HeldCallee*>(lua_touserdata(state, 1)));
+      return 0;
+    });
+    lua_setfield(L, -2, "__gc");
+  }
+  lua_setmetatable(L, -2);
+  lua_pushcclosure(L, Exposed<CallHeldCallee>, 1);
+}
+
+}  // namespace orbis

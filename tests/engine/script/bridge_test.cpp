@@ -1,0 +1,238 @@
+#include <thread>
+
+#include "engine/reflect/type_builder.h"
+#include "support/engine_test.h"
+
+namespace orbis {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry = 5 };
+
+class Wallet {
+ public:
+  static void Describe(TypeBuilder<Wallet>& type) {
+    type.Constructor<int>().Property("coins", &Wallet::coins).Method("Take", [](Wallet& self, Wallet& from) {
+      self.coins += std::exchange(from.coins, 0);
+    });
+  }
+  explicit Wallet(int initial) : coins(initial) {}
+
+  int coins;
+};
+
+class Guard : public Component {
+ public:
+  static void Describe(TypeBuilder<Guard>& type) {
+    type.Field("mood", &Guard::mood)
+        .Field("onAlarm", &Guard::onAlarm)
+        .Property("id", &Guard::rid)
+        .Property("route", &Guard::route)
+        .Property("loot", &Guard::loot)
+        .Property("wallet", &Guard::wallet)
+        .Property("judge", &Guard::judge)
+        .Method("Patrol", &Guard::CoPatrol)
+        .Method("Alarm", [](Guard& self, int level) { self.onAlarm.Invoke(level, "intruder"); })
+        .Method("Ask", [](Guard& self, int number) { return self.judge(number); })
+        .Static("Name", [](int) { return "integer"; })
+        .Static("Name", [](float) { return "real"; })
+        .Static("Name", [](const std::string&) { return "text"; })
+        .Static("Name", [](Transform&) { return "transform"; })
+        .Static("Name", [](Vector3, std::optional<bool>) { return "vector"; })
+        .Static("Divide", [](int value, int& rest, int by) { return rest = value % by, value / by; })
+        .Defaults(10)
+        .Static("Pair", [] { return std::tuple(1, std::string("two")); })
+        .Static("Call", [](const LuaFunctionRef& function) { return function.Call<LuaValue>(); })
+        .Static("Fail", [] { throw Error("the gate is stuck"); });
+  }
+
+  Routine CoPatrol(int frames) {
+    co_await Frames(frames);
+    mood = Mood::Angry;
+  }
+
+  Mood mood = Mood::Calm;
+  Event<int, const std::string&> onAlarm;
+  int64_t rid = 0;
+  std::vector<Vector3> route;
+  std::map<std::string, int> loot;
+  std::shared_ptr<Wallet> wallet;
+  std::function<std::string(int)> judge;
+};
+
+class LuaBridge : public EngineTest {
+ protected:
+  LuaBridge() {
+    TypeRegistry::global().AddEnum<Mood>("Test.Guard.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+    TypeRegistry::global().Add<Wallet>("Test.Wallet");
+    TypeRegistry::global().Add<Guard, Component>("Test.Guard");
+    guard = Lua<Ref<Guard>>("Guard = Test.Guard; guard = Engine.SceneObject('Gate'):AddComponent(Guard); return guard");
+  }
+
+  Ref<Guard> guard;
+};
+
+TEST_F(LuaBridge, ValuesCrossBothWays) {
+  Lua(R"(
+    guard.mood = Guard.Mood.Angry
+    guard.id = "9007199254740993"
+    guard.route = {Engine.Vector3(1, 2, 3), 2 * -Engine.Vector3.up}
+    guard.loot = {gold = 7}
+    guard.wallet = Test.Wallet(3)
+    guard.wallet:Take(Test.Wallet(4))
+    guard.judge = function(number) return number > 1 and "many" or "few" end
+
+    assert(guard.mood == Guard.Mood.Angry and guard.mood.value == 5 and tostring(guard.mood) == "Angry")
+    assert(guard.id == "9007199254740993" and guard.route[2] == Engine.Vector3(0, -2, 0) and guard.loot.gold == 7)
+    assert(guard:Ask(2) == "many" and guard.judge(1) == "few" and guard.wallet == guard.wallet)
+    assert(guard.object:GetComponent("Guard") == guard and guard.name == "Gate"))");
+  EXPECT_EQ(guard->rid, 9007199254740993);
+  EXPECT_EQ(guard->wallet->coins, 7);
+
+  guard->judge = [](int number) { return std::to_string(number); };
+  EXPECT_EQ(Lua<std::string>("return guard.judge(8)"), "8");
+}
+
+TEST_F(LuaBridge, OverloadsDefaultsAndFurtherResults) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Guard.Name(1)", "integer"},   {"Guard.Name(1.5)", "real"},
+      {"Guard.Name('1')", "text"},    {"Guard.Name(guard.transform)", "transform"},
+      {"Guard.Divide(47)", "4 7"},    {"Guard.Name(Engine.Vector3())", "vector"},
+      {"Guard.Divide(47, 5)", "9 2"}, {"Guard.Divide(47, nil, 5)", "9 2"},
+      {"Guard.Pair()", "1 two"}};
+  for (const auto& [call, expected] : cases) {
+    EXPECT_EQ(Lua<std::string>(fmt::format("return table.concat({{{}}}, ' ')", call)), expected) << call;
+  }
+}
+
+TEST_F(LuaBridge, MisuseIsAnErrorThatNamesClassAndMember) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"guard:Alarm('high')", "test:1: Test.Guard.Alarm: argument 1: expected integer, got string"},
+      {"guard:Alarm(1e30)", "Test.Guard.Alarm: argument 1"},
+      {"guard:Alarm(0/0)", "Test.Guard.Alarm: argument 1"},
+      {"guard:Alarm(1, 2)", "Test.Guard.Alarm: too many arguments"},
+      {"guard.Alarm(1)", "Test.Guard.Alarm: self: expected Test.Guard"},
+      {"guard.Alarm(guard.transform, 1)", "got Engine.Transform"},
+      {"guard.Alarm(io.stdout, 1)", "got userdata"},
+      {"guard.wallet = Test.Wallet(1); guard.wallet:Take(nil)", "Test.Wallet.Take: argument 1"},
+      {"Guard.Name({})", "Test.Guard.Name: no overload takes (table)"},
+      {"return guard.speed", "Test.Guard has no member speed"},
+      {"guard.speed = 1", "Test.Guard has no member speed"},
+      {"return Guard.Speed", "Test.Guard has no member Speed"},
+      {"guard.transform = nil", "Test.Guard.transform cannot be set"},
+      {"guard.mood = 3", "Test.Guard.mood"},
+      {"guard.route = {1}", "expected list of Engine.Vector3"},
+      {"Guard()", "Test.Guard cannot be constructed"},
+      {"Guard.Fail()", "the gate is stuck"},
+      {"local function f() return Guard.Call(f) end f()", "stack overflow"},
+      {"assert(loadstring(string.dump(function() end)))", "wrong mode"},
+      {"require('ffi')", "not found"},
+      {"getmetatable(guard).__gc(guard)", "attempt to call"}};
+  for (const auto& [script, expected] : cases) EXPECT_THAT(LuaError(script), HasSubstr(expected)) << script;
+  EXPECT_EQ(lua().stackTop(), 0);
+}
+
+TEST_F(LuaBridge, ADestroyedObjectIsAnErrorNotACrash) {
+  Lua("Engine.Object.DestroyImmediate(guard.object)");
+  Step();
+  EXPECT_FALSE(Lua<bool>("return Engine.Object.IsAlive(guard)"));
+  EXPECT_THAT(LuaError("return guard.mood"), HasSubstr("a destroyed Test.Guard"));
+  EXPECT_THAT(LuaError("Engine.Object.Instantiate(guard)"), HasSubstr("a destroyed Test.Guard"));
+}
+
+TEST_F(LuaBridge, ScriptsListenToEventsAndRunRoutines) {
+  Lua(R"(
+    heard = {}
+    local function once(level, what) heard[#heard + 1] = what .. level; guard.onAlarm:RemoveListener(once) end
+    guard.onAlarm:AddListener(function() error("deaf") end)
+    guard.onAlarm:AddListener(once)
+    guard:Alarm(1)
+    guard:Alarm(2)
+    patrol = guard:StartCoroutine(guard:Patrol(2)))");
+  console.ExpectError("deaf", 2);
+  EXPECT_EQ(Lua<std::vector<std::string>>("return heard"), std::vector<std::string>{"intruder1"});
+  Step();
+  EXPECT_FALSE(Lua<bool>("return patrol.isDone"));
+  Step();
+  EXPECT_TRUE(Lua<bool>("return patrol.isDone and guard.mood == Guard.Mood.Angry"));
+
+  Lua(R"(
+    local routine, host = guard:Patrol(1), Engine.SceneObject().transform
+    patrol = host:StartCoroutine(routine)
+    assert(not pcall(host.StartCoroutine, host, routine))
+    Engine.Object.DestroyImmediate(guard))");
+  EXPECT_TRUE(Lua<bool>("return patrol.isDone"));
+  Step(2);
+}
+
+TEST_F(LuaBridge, TablesFunctionsAndCoroutinesFromNativeCode) {
+  const auto table = Lua<LuaTableRef>(R"(
+    return setmetatable({10, 20, owner = guard}, {__index = function(_, key) return assert(key ~= "bad", "no") and nil end}))");
+  EXPECT_EQ(table.Get<int>(2), 20);
+  EXPECT_EQ(table.Get("missing", 4), 4);
+  EXPECT_EQ(table.Get("owner").TryAs<Ref<Component>>(), guard);
+  EXPECT_FALSE(table.Get("owner").TryAs<Ref<Transform>>());
+  EXPECT_THAT(ErrorOf([&] { table.Get<bool>(1); }), HasSubstr("invalid cast"));
+  EXPECT_THAT(ErrorOf([&] { table.Get("bad"); }), HasSubstr("no"));
+  table.Set(3, LuaValue(*guard));
+  EXPECT_EQ(table.length(), 3);
+
+  const auto thread = Lua<LuaThreadRef>(R"(
+    local function walk() coroutine.yield(); error("tripped") end
+    return coroutine.create(function() walk() end))");
+  EXPECT_TRUE(thread.Resume());
+  EXPECT_THAT(ErrorOf([&] { thread.Resume(); }), AllOf(HasSubstr("tripped"), HasSubstr("in function 'walk'")));
+  EXPECT_FALSE(thread.suspended());
+}
+
+TEST_F(LuaBridge, HandlesOutliveTheirStateAndDropOnAnyThread) {
+  auto other = std::make_unique<LuaVM>();
+  const size_t before = other->referenceCount();
+  std::thread([table = other->NewTable()]() mutable { LuaTableRef(std::move(table)).Reset(); }).join();
+  EXPECT_EQ(other->referenceCount(), before);
+
+  const LuaTableRef table = other->NewTable();
+  EXPECT_THAT(ErrorOf([&] { lua().globals().Set("foreign", table); }), HasSubstr("another"));
+  other->globals().Set("guard", guard);
+  other->globals().Set("close", std::function<void()>([&] { other = nullptr; }));
+  const auto script = other->Compile("guard.onAlarm:AddListener(error); close(); return 1 + 1", "closing");
+  EXPECT_EQ(script.Call<int>(), 2);
+  EXPECT_FALSE(table);
+  EXPECT_THAT(ErrorOf([&] { table.length(); }), HasSubstr("closed"));
+  guard->onAlarm.Invoke(1, "late");
+  EXPECT_TRUE(guard->onAlarm.empty());
+}
+
+TEST_F(LuaBridge, ModulesComeFromTheLoaderAndPrintGoesToTheConsole) {
+  lua().SetFileLoader([](std::string_view name) -> std::optional<std::string> {
+    return name == "rules.units" ? std::optional("return {count = 3}") : std::nullopt;
+  });
+  Lua(R"(print(require("rules.units").count, nil, require("cjson").encode({1}), require("lpeg").P("a"):match("a")))");
+  EXPECT_THAT(console.lines(), testing::ElementsAre("3\tnil\t[1]\t2"));
+  EXPECT_THAT(LuaError("require('rules.none')"), HasSubstr("no script 'rules.none'"));
+}
+
+TEST_F(LuaBridge, DataIsEvaluatedWithoutPowerOverTheGame) {
+  lua().globals().Set("data",
+                      lua().EvaluateData("return {1/0, name = 'a\\0b', {mood = Test.Guard.Mood.Angry}}", "save"));
+  EXPECT_TRUE(Lua<bool>("return data[1] == math.huge and #data.name == 3 and data[2].mood == Guard.Mood.Angry"));
+  EXPECT_FALSE(lua().EvaluateData("local t = {} for i = 1, 100 do t = {t, t} end return t", "save").isNil());
+
+  const std::pair<std::string, const char*> cases[] = {
+      {"return print('x')", "attempt to call"},
+      {"return guard.name", "attempt to index"},
+      {"return ('x'):rep(9)", "attempt to index"},
+      {"while true do end", "too long"},
+      {"local s = 'x' while true do s = s .. s end", "too much memory"},
+      {"return {function() end}", "cannot hold a function"},
+      {"local t = {} for i = 1, 999 do t = {t} end return t", "too deeply"},
+      {Lua<std::string>("return string.dump(function() end)"), "wrong mode"}};
+  for (const auto& entry : cases) {
+    EXPECT_THAT(ErrorOf([&] { lua().EvaluateData(entry.first, "save"); }), HasSubstr(entry.second)) << entry.first;
+  }
+}
+
+}  // namespace
+}  // namespace orbis
