@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/registration.h"
 #include "engine/scene/registration.h"
 #include "engine/script/registration.h"
 
@@ -14,6 +15,7 @@ void RegisterAllTypes() {
   RegisterBaseTypes(types);
   RegisterSceneTypes(types);
   RegisterScriptTypes(types);
+  RegisterRenderTypes(types);
 }
 
 }  // namespace orbis

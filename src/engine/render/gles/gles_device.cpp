@@ -1,0 +1,221 @@
+#include "engine/render/gles/gles_device.h"
+
+#include "engine/render/gles/gles_mesh.h"
+#include "engine/render/gles/gles_shader.h"
+#include "engine/render/gles/gles_texture.h"
+#include "engine/render/gles/window.h"
+
+namespace orbis {
+namespace {
+
+// Each table is in the order of its enumeration.
+constexpr GLenum kComparisons[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
+constexpr GLenum kBlendFactors[] = {GL_ZERO,      GL_ONE,
+                                    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+
+template <class Enum, size_t N>
+GLenum ToGl(const GLenum (&table)[N], Enum value) {
+  return table[static_cast<size_t>(value)];
+}
+
+void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void ApplyState(const RenderState& state) {
+  Enable(GL_BLEND, state.sourceBlend != BlendFactor::One || state.destinationBlend != BlendFactor::Zero);
+  // Alpha gathers as coverage, so that drawing over something opaque leaves it opaque.
+  glBlendFuncSeparate(ToGl(kBlendFactors, state.sourceBlend), ToGl(kBlendFactors, state.destinationBlend), GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+  Enable(GL_CULL_FACE, state.cull != CullMode::Off);
+  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+  Enable(GL_DEPTH_TEST, state.depthWrite || state.depthTest != CompareFunction::Always);
+  glDepthFunc(ToGl(kComparisons, state.depthTest));
+  glDepthMask(state.depthWrite);
+  glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+  Enable(GL_POLYGON_OFFSET_FILL, state.offsetFactor != 0 || state.offsetUnits != 0);
+  glPolygonOffset(state.offsetFactor, state.offsetUnits);
+
+  const StencilState& stencil = state.stencil;
+  Enable(GL_STENCIL_TEST, stencil.compare != CompareFunction::Always || stencil.pass != StencilOp::Keep);
+  glStencilFunc(ToGl(kComparisons, stencil.compare), stencil.reference, stencil.readMask);
+  glStencilOp(GL_KEEP, GL_KEEP, ToGl(kStencilOps, stencil.pass));
+  glStencilMask(stencil.writeMask);
+}
+
+void BindEmpty(GLenum binding, GLuint framebuffer) {
+  glBindFramebuffer(binding, framebuffer);
+  glFramebufferRenderbuffer(binding, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
+  glFramebufferRenderbuffer(binding, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+}
+
+void BlitArea(PixelRect from, PixelRect to, GLbitfield buffer) {
+  const bool stretched = from.width != to.width || from.height != to.height;
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
+                    to.y + to.height, buffer, stretched && buffer == GL_COLOR_BUFFER_BIT ? GL_LINEAR : GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+const PropertyBlock::Property* FirstValue(std::span<const PropertyBlock* const> blocks, ShaderId id) {
+  for (const PropertyBlock* block : blocks) {
+    const PropertyBlock::Property* value = block->Find(id);
+    if (value && (value->texture || !value->numbers.empty())) return value;
+  }
+  return nullptr;
+}
+
+TextureData WhiteTexture(TextureDimension dimension) {
+  const int width = dimension == TextureDimension::Cube ? 6 : 1;
+  return {{.width = width, .dimension = dimension}, Picture::Filled(width, 1, Color32::From(kWhite))};
+}
+
+class GlesDevice : public GraphicsDevice {
+ public:
+  explicit GlesDevice(std::shared_ptr<Window> window) : m_Window(std::move(window)) {
+    for (GLuint* framebuffer : {&m_Target, &m_CopySource, &m_CopyDestination}) glGenFramebuffers(1, framebuffer);
+    glGenBuffers(1, &m_Instances);
+    glFrontFace(GL_CW);
+    glEnable(GL_SCISSOR_TEST);
+    GlesMesh::SetDefaultAttributes();
+  }
+
+  void SetTarget(const RenderTarget& target) override {
+    BindEmpty(GL_FRAMEBUFFER, m_Target);
+    for (const TextureData* data : {target.color, target.depth}) {
+      if (data) Current(*data).Attach(GL_FRAMEBUFFER, data->descriptor.samples > 1);
+    }
+    const PixelRect& area = target.viewport;
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
+
+  void Clear(std::optional<Color> color, bool depth) override {
+    if (unobserved) return;
+    SetState({});
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+  }
+
+  void Draw(const DrawCall& call) override {
+    const ShaderSource& source = call.shader.source();
+    GlesProgram* program =
+        Current<GlesShader>(source.copy, source).Program(source, call.shader.name(), call.pass, call.variant);
+    if (!program || unobserved) return;
+    glUseProgram(program->name);
+    SetUniforms(*program, call.properties);
+    SetState(call.state);
+    Current<GlesMesh>(call.mesh.deviceCopy(), call.mesh.data()).Draw(call, m_Instances);
+  }
+
+  void Copy(const TextureData& from, PixelRect fromArea, const TextureData& to, PixelRect toArea) override {
+    if (unobserved) return;
+    const GLbitfield buffer = BindForReading(from).bufferBit();
+    BindEmpty(GL_DRAW_FRAMEBUFFER, m_CopyDestination);
+    Current(to).Attach(GL_DRAW_FRAMEBUFFER, false);
+    BlitArea(fromArea, toArea, buffer);
+  }
+
+  Picture ReadPixels(const TextureData& texture) override {
+    Picture picture = Picture::Filled(texture.descriptor.width, texture.descriptor.height, {});
+    BindForReading(texture);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+  }
+
+  void Present(const TextureData& screen) override {
+    if (m_Window->offscreen()) return;
+    const PixelRect area = BindForReading(screen).area();
+    const Vector2Int size = m_Window->size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BlitArea(area, {0, 0, size.x, size.y}, GL_COLOR_BUFFER_BIT);
+    m_Window->SwapBuffers();
+  }
+
+ private:
+  /// This device's copy of the data, brought up to date.
+  template <class Object, class Data>
+  Object& Current(DeviceCopy& copy, const Data& data) {
+    if (!copy.object || copy.object->device.expired()) {
+      copy.object = std::make_unique<Object>();
+      copy.object->device = m_Life;
+      copy.stale = true;
+    }
+    auto& object = static_cast<Object&>(*copy.object);
+    if (std::exchange(copy.stale, false)) {
+      object.Upload(data);
+    } else if constexpr (requires { object.UploadChanges(data, copy); }) {
+      if (copy.changed.size() + copy.changedIndices.size() > 0) object.UploadChanges(data, copy);
+    }
+    copy.changed = copy.changedIndices = {};
+    return object;
+  }
+
+  GlesTexture& Current(const TextureData& data) { return Current<GlesTexture>(data.copy, data); }
+
+  /// Samples are resolved on the way.
+  GlesTexture& BindForReading(const TextureData& data) {
+    GlesTexture& texture = Current(data);
+    BindEmpty(GL_READ_FRAMEBUFFER, m_CopySource);
+    if (texture.multisampled()) {
+      texture.Attach(GL_READ_FRAMEBUFFER, true);
+      BindEmpty(GL_DRAW_FRAMEBUFFER, m_CopyDestination);
+      texture.Attach(GL_DRAW_FRAMEBUFFER, false);
+      BlitArea(texture.area(), texture.area(), texture.bufferBit());
+    }
+    texture.Attach(GL_READ_FRAMEBUFFER, false);
+    return texture;
+  }
+
+  void BindSampler(GLenum unit, GLenum type, const Texture* texture) {
+    const TextureData& white = type == GL_SAMPLER_CUBE ? m_WhiteCube : m_White;
+    const bool fits = texture && texture->data().descriptor.dimension == white.descriptor.dimension;
+    const TextureData& data = fits ? texture->data() : white;
+    glActiveTexture(unit);
+    const GlesTexture& current = Current(data);
+    if (current.multisampled()) {
+      BindForReading(data);
+      glBindFramebuffer(GL_FRAMEBUFFER, m_Target);
+    }
+    glBindTexture(current.kind(), current.name());
+  }
+
+  void SetUniforms(GlesProgram& program, std::span<const PropertyBlock* const> blocks) {
+    GLenum unit = GL_TEXTURE0;
+    for (GlesProgram::Uniform& uniform : program.uniforms) {
+      const PropertyBlock::Property* value = FirstValue(blocks, uniform.id);
+      if (uniform.isSampler()) {
+        BindSampler(unit++, uniform.type, value ? value->texture.get() : nullptr);
+      } else {
+        uniform.Set(value ? value->numbers : m_NoNumbers);
+      }
+    }
+  }
+
+  void SetState(const RenderState& state) {
+    if (m_State != state) ApplyState(m_State.emplace(state));
+  }
+
+  std::shared_ptr<Window> m_Window;
+  TextureData m_White = WhiteTexture(TextureDimension::Flat);
+  TextureData m_WhiteCube = WhiteTexture(TextureDimension::Cube);
+  const std::vector<float> m_NoNumbers;
+  std::optional<RenderState> m_State;
+  GLuint m_Target = 0;
+  GLuint m_CopySource = 0;
+  GLuint m_CopyDestination = 0;
+  GLuint m_Instances = 0;
+  /// Whatever is left on the device when this expires goes with the context.
+  std::shared_ptr<void> m_Life = std::make_shared<bool>();
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsDevice> CreateGlesDevice(std::shared_ptr<Window> window) {
+  return std::make_unique<GlesDevice>(std::move(window));
+}
+
+}  // namespace orbis

@@ -1,0 +1,65 @@
+#include "engine/render/gles/window.h"
+
+#include <SDL.h>
+
+#include "engine/base/error.h"
+
+namespace orbis {
+
+Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Offscreen(offscreen) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // The window only ever receives finished frames.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE));
+  if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+  if (!m_Context) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw Error("cannot open an OpenGL ES 3.0 window: {}", reason);
+  }
+  SDL_GL_SetSwapInterval(1);
+}
+
+Vector2Int Window::size() const {
+  Vector2Int size;
+  SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+  return size;
+}
+
+void Window::PollEvents(const Listener& listener) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    const int change = event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
+    const bool shownAgain = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
+    if (event.type == SDL_QUIT) {
+      listener.closed();
+    } else if (m_Minimised ? shownAgain : change == SDL_WINDOWEVENT_MINIMIZED) {
+      m_Minimised = !m_Minimised;
+      listener.minimised(m_Minimised);
+    } else if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      listener.resized(size());
+    } else {
+      listener.other(event);
+    }
+  }
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(m_Window); }
+
+void Window::Close() {
+  if (m_Context) SDL_GL_DeleteContext(m_Context);
+  if (m_Window) SDL_DestroyWindow(m_Window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace orbis

@@ -1,0 +1,71 @@
+#include "support/pixels.h"
+
+#include <dlfcn.h>
+
+#include "engine/base/error.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+/// The software driver is unloaded with its context, after which LeakSanitizer takes its static data for leaks.
+void KeepDriverLoaded() {
+  void* dispatch = dlopen("libglapi.so.0", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+  char folder[PATH_MAX] = "";
+  if (!dispatch || dlinfo(dispatch, RTLD_DI_ORIGIN, folder) != 0) return;
+  dlopen((Path(folder) / "dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_NODELETE);
+}
+
+}  // namespace
+
+void DrawRealPixels(int width, int height) {
+  KeepDriverLoaded();
+  Engine::current().screen().size = {width, height};
+  CurrentServices().Provide<Display>(std::make_shared<Display>("Test", true));
+}
+
+Picture Screenshot() { return Graphics::Get().ReadPixels(); }
+
+Color PixelAt(int x, int y) {
+  const Picture screen = Screenshot();
+  if (!screen.Contains(x, y)) throw Error("({}, {}) is not on the screen", x, y);
+  return screen.at(x, y).ToColor();
+}
+
+Color PixelAt(const Camera& camera, Vector3 point) {
+  const Vector3 pixel = camera.WorldToScreenPoint(point);
+  return PixelAt(FloorToInt(pixel.x), FloorToInt(pixel.y));
+}
+
+NullDevice& RecordedFrame() { return dynamic_cast<NullDevice&>(Graphics::Get().device()); }
+
+Camera& AddCamera(Vector3 position, Vector3 target) {
+  Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+  camera.transform().SetPosition(position);
+  camera.transform().LookAt(target);
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = kBlack;
+  return camera;
+}
+
+MeshRenderer& AddShape(PrimitiveType type, Ref<Material> material, Vector3 position, Vector3 scale) {
+  MeshRenderer& renderer = *CreatePrimitive(type).GetComponent<MeshRenderer>();
+  renderer.SetSharedMaterial(std::move(material));
+  renderer.transform().SetPosition(position);
+  renderer.transform().SetLocalScale(scale);
+  return renderer;
+}
+
+Ref<Material> Colored(Color color, std::string_view shader) {
+  const Ref<Material> material = Material::Create(Shader::Find(shader));
+  material->SetMainColor(color);
+  return material;
+}
+
+void PrintTo(const Color& color, std::ostream* out) {
+  *out << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
+}
+
+}  // namespace orbis
