@@ -5,6 +5,7 @@
 #include "engine/render/registration.h"
 #include "engine/scene/registration.h"
 #include "engine/script/registration.h"
+#include "map/render/registration.h"
 
 namespace orbis {
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
   RegisterSceneTypes(types);
   RegisterScriptTypes(types);
   RegisterRenderTypes(types);
+  RegisterMapRenderTypes(types);
 }
 
 }  // namespace orbis

@@ -22,9 +22,10 @@ float AnimationCurve::Evaluate(float time) const {
   if (next == keys.end()) return keys.back().value;
   const Keyframe& from = *(next - 1);
   if (!std::isfinite(from.outTangent) || !std::isfinite(next->inTangent)) return from.value;
-  const float span = next->time - from.time;
-  const float t = (time - from.time) / span;
-  const float rest = 1 - t;
+  // In double precision, so that a straight curve answers exactly what a threshold is compared with.
+  const double span = next->time - from.time;
+  const double t = (time - from.time) / span;
+  const double rest = 1 - t;
   return from.value + (next->value - from.value) * t * t * (3 - 2 * t) +
          span * t * rest * (from.outTangent * rest - next->inTangent * t);
 }
