@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "engine/assets/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
 
   RegisterBaseTypes(types);
   RegisterSceneTypes(types);
+  RegisterAssetTypes(types);
   RegisterScriptTypes(types);
   RegisterRenderTypes(types);
   RegisterMapRenderTypes(types);

@@ -1,0 +1,73 @@
+#include "app/run_game.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "app/frame_pacer.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/base/error.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60;
+
+std::atomic<bool> interrupted = false;
+
+/// The first interruption lets the game quit in order; a second one ends the process at once.
+void HandleSignals() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) { interrupted = true; };
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  // A peer that has gone away shows as an error of the write.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+Path UserDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && Path(data).is_absolute()) return data;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw Error("there is no home folder: give --persistent");
+  return Path(home) / ".local" / "share";
+}
+
+EngineSettings SettingsFor(const RunOptions& options) {
+  namespace fs = std::filesystem;
+  if (!fs::is_directory(options.game / "Assets")) throw Error("{} has no Assets folder", options.game.string());
+  const Path game = fs::canonical(options.game);
+  const Path persistent =
+      options.persistent.empty() ? UserDataFolder() / "orbis" / game.filename() : options.persistent;
+  fs::create_directories(persistent);
+
+  EngineSettings settings;
+  settings.dataFolder = game / "Assets";
+  settings.streamingFolder = game / "Streaming";
+  settings.persistentFolder = fs::canonical(persistent);
+  settings.seed = std::random_device()();
+  settings.screen.size = options.size;
+  return settings;
+}
+
+void RunFrames(Engine& engine, const RunOptions& options) {
+  FramePacer pacer;
+  while (!engine.exitCode() && !interrupted && engine.clock().frameCount() != options.frames) {
+    engine.Step(options.fast ? kFramePeriod : pacer.AwaitFrame(kFramePeriod));
+  }
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+  HandleSignals();
+  Engine engine(SettingsFor(options));
+  SceneManager::LoadScene(options.scene);
+  RunFrames(engine, options);
+  return engine.exitCode().value_or(0);
+}
+
+}  // namespace orbis

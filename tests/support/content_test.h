@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/asset_bundle.h"
+#include "support/engine_test.h"
+
+namespace orbis {
+
+/// An engine whose game has content: write files, then load them as a packed game would.
+class ContentTest : public EngineTest {
+ protected:
+  /// `path` runs from the data folder: "Bundles/ui/shop/Shop.json", "Resources/BuildSettings.toml". The running engine
+  /// sees built-in files at once, and bundled ones after the next packing.
+  void WriteAsset(const std::string& path, std::string_view bytes);
+  void Pack();
+
+  /// Packs, and opens every bundle for the rest of the test.
+  void OpenBundles();
+  /// What the reference "@" + `address` would give in content: "ui/shop/Shop", "models/a/Knight:Run". It calls
+  /// `OpenBundles` if no bundle is open.
+  template <class T = Object>
+  Ref<T> LoadAsset(std::string_view address) {
+    return LoadAsset(address, TypeOf<T>()).template As<T>();
+  }
+
+ private:
+  Ref<Object> LoadAsset(std::string_view address, const TypeInfo& type);
+
+  std::vector<std::shared_ptr<AssetBundle>> m_Bundles;
+};
+
+}  // namespace orbis
