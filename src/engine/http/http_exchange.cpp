@@ -37,9 +37,7 @@ HttpExchange::HttpExchange(HttpQuery query, std::weak_ptr<CURLM> multi)
 
 void HttpExchange::SetMethod() {
   const std::string& method = m_Query.method;
-  if (method.empty() || !std::all_of(method.begin(), method.end(), [](char c) { return c > ' ' && c < 127; })) {
-    throw Error("the HTTP method is malformed");
-  }
+  CheckMethod(method);
   if (method == "HEAD") {
     curl_easy_setopt(handle(), CURLOPT_NOBODY, 1L);
     return;

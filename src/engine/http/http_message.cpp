@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -16,6 +17,11 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
     if (ToLower(key) == wanted) return value;
   }
   return std::nullopt;
+}
+
+void CheckMethod(std::string_view method) {
+  const bool isWord = std::all_of(method.begin(), method.end(), [](char c) { return c > ' ' && c <= '~'; });
+  if (method.empty() || !isWord) throw Error("the HTTP method is malformed");
 }
 
 void CheckHeader(std::string_view name, std::string_view value) {

@@ -14,7 +14,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The first value under a name, whatever the name's case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
-/// Throws for a header that could break out of its line.
+/// Both throw for what could break out of its line.
+void CheckMethod(std::string_view method);
 void CheckHeader(std::string_view name, std::string_view value);
 /// A text made fit to be one value of a query or a form.
 std::string PercentEncode(std::string_view text);
