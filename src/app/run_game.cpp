@@ -7,7 +7,10 @@
 
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/base/console.h"
 #include "engine/base/error.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 
 namespace orbis {
@@ -53,10 +56,23 @@ EngineSettings SettingsFor(const RunOptions& options) {
   return settings;
 }
 
-void RunFrames(Engine& engine, const RunOptions& options) {
+/// Null for a headless run that cannot draw and need not.
+std::unique_ptr<Display> OpenDisplay(Engine& engine, const RunOptions& options) {
+  try {
+    return std::make_unique<Display>(engine.settings().dataFolder.parent_path().filename(), options.headless);
+  } catch (const Error& error) {
+    if (!options.headless || !options.screenshot.empty()) throw;
+    Console::Warning(fmt::format("Nothing will be drawn: {}", error.what()));
+    return nullptr;
+  }
+}
+
+void RunFrames(Engine& engine, Display* display, const RunOptions& options) {
   FramePacer pacer;
   while (!engine.exitCode() && !interrupted && engine.clock().frameCount() != options.frames) {
-    engine.Step(options.fast ? kFramePeriod : pacer.AwaitFrame(kFramePeriod));
+    const double seconds = options.fast && !engine.paused() ? kFramePeriod : pacer.AwaitFrame(kFramePeriod);
+    if (display) display->PollEvents();
+    if (!engine.paused()) engine.Step(seconds);
   }
 }
 
@@ -65,8 +81,10 @@ void RunFrames(Engine& engine, const RunOptions& options) {
 int RunGame(const RunOptions& options) {
   HandleSignals();
   Engine engine(SettingsFor(options));
+  const std::unique_ptr<Display> display = OpenDisplay(engine, options);
   SceneManager::LoadScene(options.scene);
-  RunFrames(engine, options);
+  RunFrames(engine, display.get(), options);
+  if (!options.screenshot.empty()) SafeWrite(options.screenshot, Graphics::Get().ReadPixels().EncodePng());
   return engine.exitCode().value_or(0);
 }
 

@@ -1,27 +1,13 @@
 #include "support/pixels.h"
 
-#include <dlfcn.h>
-
 #include "engine/base/error.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 
 namespace orbis {
-namespace {
-
-/// The software driver is unloaded with its context, after which LeakSanitizer takes its static data for leaks.
-void KeepDriverLoaded() {
-  void* dispatch = dlopen("libglapi.so.0", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-  char folder[PATH_MAX] = "";
-  if (!dispatch || dlinfo(dispatch, RTLD_DI_ORIGIN, folder) != 0) return;
-  dlopen((Path(folder) / "dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_NODELETE);
-}
-
-}  // namespace
 
 void DrawRealPixels(int width, int height) {
-  KeepDriverLoaded();
   Engine::current().screen().size = {width, height};
   CurrentServices().Provide<Display>(std::make_shared<Display>("Test", true));
 }

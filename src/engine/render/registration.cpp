@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/import/importers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/forward_renderer.h"
 #include "engine/render/render_settings.h"
@@ -106,6 +107,7 @@ void RegisterAssets(TypeRegistry& types) {
 void RegisterRenderTypes(TypeRegistry& types) {
   RegisterEnumerations(types);
   RegisterAssets(types);
+  RegisterRenderImporters(types);
   types.Add<Camera, Component>("Engine.Camera");
   types.Add<Light, Component>("Engine.Light");
   types.Add<MeshFilter, Component>("Engine.MeshFilter");

@@ -1,15 +1,42 @@
 #include "engine/render/gles/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/error.h"
 
 namespace orbis {
+namespace {
+
+/// A driver is unloaded with its last context, after which leak checkers take its static data for leaks.
+void KeepDriverLoaded() {
+  std::string driver;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+          *static_cast<std::string*>(found) = library->dlpi_name;
+        return 0;
+      },
+      &driver);
+  if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// Where there is no display, SDL settles by itself for a window that nobody can see.
+bool FellBackToOffscreen() {
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Offscreen(offscreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
+  if (FellBackToOffscreen()) {
+    Close();
+    throw Error("there is no display: run with --headless");
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -28,6 +55,7 @@ Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Of
     throw Error("cannot open an OpenGL ES 3.0 window: {}", reason);
   }
   SDL_GL_SetSwapInterval(1);
+  KeepDriverLoaded();
 }
 
 Vector2Int Window::size() const {
