@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "core/content/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
   RegisterAssetTypes(types);
   RegisterScriptTypes(types);
   RegisterRenderTypes(types);
+  RegisterContentTypes(types);
   RegisterMapRenderTypes(types);
 }
 

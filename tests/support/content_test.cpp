@@ -1,5 +1,7 @@
 #include "support/content_test.h"
 
+#include "core/content/asset_bundle_manager.h"
+#include "core/content/resource_manager.h"
 #include "engine/assets/asset_source.h"
 #include "engine/assets/build_settings.h"
 #include "engine/assets/libraries.h"
@@ -21,6 +23,16 @@ void ContentTest::WriteAsset(const std::string& path, std::string_view bytes) {
 }
 
 void ContentTest::Pack() { PackGame(folder.path()); }
+
+void ContentTest::StartBundleManager() {
+  Pack();
+  if (!ResourceManager::Instance()) {
+    DontDestroyOnLoad(SceneObject::Create("ResourceManager").AddComponent<ResourceManager>().object());
+  }
+  AssetBundleManager::InitializeFromFile();
+  Step();
+  AssetBundleManager::InitAutoManage();
+}
 
 void ContentTest::OpenBundles() {
   Pack();

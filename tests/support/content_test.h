@@ -13,7 +13,11 @@ class ContentTest : public EngineTest {
   void WriteAsset(const std::string& path, std::string_view bytes);
   void Pack();
 
-  /// Packs, and opens every bundle for the rest of the test.
+  /// Packs, and sets up `ResourceManager` and `AssetBundleManager` as a game's start does, which takes a frame. From
+  /// then on `ResourceController` works.
+  void StartBundleManager();
+
+  /// Without the bundle manager: packs, and opens every bundle for the rest of the test.
   void OpenBundles();
   /// What the reference "@" + `address` would give in content: "ui/shop/Shop", "models/a/Knight:Run". It calls
   /// `OpenBundles` if no bundle is open.

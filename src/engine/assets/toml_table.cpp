@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include <sstream>
+
 #include "engine/base/error.h"
 
 namespace orbis {
@@ -35,6 +37,14 @@ std::optional<int64_t> TomlTable::Integer(std::string_view key) const {
 
 std::optional<double> TomlTable::Number(std::string_view key) const {
   return m_Parsed->table.at_path(key).value<double>();
+}
+
+std::optional<std::string> TomlTable::TextForm(std::string_view key) const {
+  const auto value = m_Parsed->table.at_path(key);
+  if (!value || value.is_string()) return Text(key);
+  std::ostringstream text;
+  text << value;
+  return text.str();
 }
 
 }  // namespace orbis

@@ -20,6 +20,8 @@ class TomlTable {
   std::optional<int64_t> Integer(std::string_view key) const;
   /// An integer reads as a number too.
   std::optional<double> Number(std::string_view key) const;
+  /// A text as it is, and any other value as TOML writes it.
+  std::optional<std::string> TextForm(std::string_view key) const;
 
  private:
   struct Parsed;
