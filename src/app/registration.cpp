@@ -2,6 +2,7 @@
 
 #include "core/content/registration.h"
 #include "engine/assets/registration.h"
+#include "engine/canvas/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
   RegisterAssetTypes(types);
   RegisterScriptTypes(types);
   RegisterRenderTypes(types);
+  RegisterCanvasTypes(types);
   RegisterContentTypes(types);
   RegisterMapRenderTypes(types);
 }

@@ -96,6 +96,41 @@ void main() { oColor = texture(_MainTex, vUV); }
 #endif
 )glsl";
 
+// A canvas puts into each vertex's normal where its colour comes from: x the picture, y the font, z neither.
+constexpr std::string_view kInterface = R"glsl(
+#pragma property _Color 1 1 1 1
+#pragma property _MainTex
+#pragma queue 3000
+#pragma pass PlainUnlit
+#pragma blend SrcAlpha OneMinusSrcAlpha
+#pragma cull Off
+#pragma zwrite Off
+flat VARYING vec3 vSource;
+VARYING vec4 vColor;
+VARYING vec4 vUV;
+
+#ifdef VERTEX
+uniform vec4 _Color;
+void main() {
+  vSource = aNormal;
+  vColor = aColor * _Color;
+  vUV = vec4(aUV, aUV2);
+  gl_Position = ClipPosition();
+}
+#else
+uniform sampler2D _MainTex, _FontTex, _EmojiTex;
+void main() {
+  oColor = vColor * (vSource.x * texture(_MainTex, vUV.xy) + vSource.y * texture(_FontTex, vUV.xy) + vSource.z);
+#ifdef EMOJI
+  vec4 emoji = texture(_EmojiTex, vUV.zw);
+  if (vUV.z > 0.0) oColor = vec4(emoji.rgb, emoji.a * vColor.a);
+#endif
+  // Clear pixels must not write the stencil, or a mask would have no shape.
+  if (oColor.a < 0.004) discard;
+}
+#endif
+)glsl";
+
 /// A shader is a few lines of its own and a body that it shares.
 struct BuiltinShader {
   std::string_view name;
@@ -129,6 +164,11 @@ constexpr BuiltinShader kShaders[] = {
 #pragma cull Off
 #pragma zwrite Off)",
      kSurface},
+    {"UI/Default", "", kInterface},
+    {"UI/Emoji", R"(
+#define EMOJI
+#pragma property _EmojiTex)",
+     kInterface},
     {"Skybox", "", kSkybox},
     {"Hidden/Copy", "", kFullScreen},
     {"Hidden/ScreenSpaceShadows", "#define RESOLVE_SHADOWS", kFullScreen},
