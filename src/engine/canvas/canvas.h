@@ -12,9 +12,9 @@ class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-/// Draws the graphics below it in hierarchy order. On the screen, its rectangle is kept the size of the screen. A canvas
-/// inside another takes its mode, camera and scale from the outermost, and is drawn as part of the one above unless it
-/// overrides sorting. A disabled canvas hides all that is below it.
+/// Draws the graphics below it in hierarchy order. On the screen, its rectangle is kept the size of the screen. A
+/// canvas inside another takes its mode, camera and scale from the outermost, and is drawn as part of the one above
+/// unless it overrides sorting. A disabled canvas hides all that is below it.
 class Canvas : public UIBehaviour {
  public:
   static void Describe(TypeBuilder<Canvas>& type);

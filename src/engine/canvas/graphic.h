@@ -7,8 +7,8 @@
 
 namespace orbis {
 
-/// Something that a canvas draws; by itself, a rectangle of one colour. Its mesh is rebuilt only when marked dirty, once
-/// at the end of the frame. An object has one graphic at most.
+/// Something that a canvas draws; by itself, a rectangle of one colour. Its mesh is rebuilt only when marked dirty,
+/// once at the end of the frame. An object has one graphic at most.
 class Graphic : public UIBehaviour {
  public:
   static void Describe(TypeBuilder<Graphic>& type);

@@ -68,7 +68,8 @@ void RegisterTexts(TypeRegistry& types) {
 void RegisterLayouts(TypeRegistry& types) {
   AddEnumInOrder<ContentSizeFitter::FitMode>(types, "Engine.FitMode", "Unconstrained MinSize PreferredSize");
   AddEnumInOrder<GridLayoutGroup::Corner>(types, "Engine.GridCorner", "UpperLeft UpperRight LowerLeft LowerRight");
-  AddEnumInOrder<GridLayoutGroup::Constraint>(types, "Engine.GridConstraint", "Flexible FixedColumnCount FixedRowCount");
+  AddEnumInOrder<GridLayoutGroup::Constraint>(types, "Engine.GridConstraint",
+                                              "Flexible FixedColumnCount FixedRowCount");
   types.Add<LayoutRebuilder>("Engine.LayoutRebuilder");
   types.Add<LayoutElement, UIBehaviour>("Engine.LayoutElement");
   types.Add<ContentSizeFitter, UIBehaviour>("Engine.ContentSizeFitter");

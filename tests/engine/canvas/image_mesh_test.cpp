@@ -92,7 +92,8 @@ TEST(ImageMesh, TilesCoverTheRectangleAndTheLastIsCut) {
 }
 
 TEST(ImageMesh, SizesOfZeroGiveFiniteMeshes) {
-  for (const ImageGeometry& image : {Geometry({0, 0}), Geometry({0, 1e9f}), Geometry({0, 50}, 5), Geometry({50, 50}, 10)}) {
+  for (const ImageGeometry& image :
+       {Geometry({0, 0}), Geometry({0, 1e9f}), Geometry({0, 50}, 5), Geometry({50, 50}, 10)}) {
     MeshBuilder mesh = Tiled(image);
     BuildSlicedMesh(image, true, mesh);
     BuildSimpleMesh(image, true, mesh);

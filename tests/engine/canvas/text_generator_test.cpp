@@ -49,7 +49,8 @@ TEST_F(TextGeneratorTest, TagsChangeSizeAndStyleAndKeepRoomForPictures) {
 }
 
 TEST_F(TextGeneratorTest, MalformedTagsShowAsTheyStand) {
-  for (const char* text : {"<b>open", "a</b>", "<size=big>x</size>", "<color=#12>x</color>", "<link=1/>", "a<b", "<>"}) {
+  for (const char* text :
+       {"<b>open", "a</b>", "<size=big>x</size>", "<color=#12>x</color>", "<link=1/>", "a<b", "<>"}) {
     settings.richText = true;
     const float rich = Width(text);
     settings.richText = false;

@@ -37,7 +37,8 @@ void Write(const CanvasRenderer& renderer, MeshData& data) {
   const auto base = static_cast<uint32_t>(slot.firstVertex);
   uint32_t* const first = data.subMeshes[slot.subMesh].data() + slot.firstIndex;
   const std::vector<uint32_t>& indices = renderer.placed.indices;
-  uint32_t* const rest = std::transform(indices.begin(), indices.end(), first, [&](uint32_t own) { return base + own; });
+  uint32_t* const rest =
+      std::transform(indices.begin(), indices.end(), first, [&](uint32_t own) { return base + own; });
   std::fill(rest, first + slot.indexCount, base);
 }
 
@@ -85,7 +86,8 @@ void CanvasBatch::Collect(Transform& place, DrawContext context) {
     if (graphic) Add(*graphic, context, mask);
     if (mask) ++context.maskDepth;
     if (hasOthers && FindBehaviour<RectMask2D>(*rect)) {
-      const Bounds box = Bounds::FromMinMax({rect->rect().min(), 0}, {rect->rect().max(), 0}).Transformed(ToCanvas(place));
+      const Bounds box =
+          Bounds::FromMinMax({rect->rect().min(), 0}, {rect->rect().max(), 0}).Transformed(ToCanvas(place));
       const Rect clip = Rect::FromMinMax(box.min(), box.max());
       context.clip = Intersection(context.clip.value_or(clip), clip);
     }
@@ -143,7 +145,8 @@ void CanvasBatch::PatchChanged() {
       renderer.grows = slot.vertexCount > 0;
       m_BatchesDirty = true;
     } else if (slot.vertexCount > 0 && !m_BatchesDirty) {
-      Write(renderer, m_Mesh->EditRange(slot.firstVertex, slot.vertexCount, slot.subMesh, slot.firstIndex, slot.indexCount));
+      Write(renderer,
+            m_Mesh->EditRange(slot.firstVertex, slot.vertexCount, slot.subMesh, slot.firstIndex, slot.indexCount));
     }
   }
 }

@@ -10,8 +10,8 @@ class Mask;
 class Transform;
 
 /// The graphics of one canvas as one mesh with as few sub-meshes as their order allows. The default shader reads a
-/// picture and a font at once, so images and texts can alternate within one draw. A graphic that changes is written over
-/// its own part of the mesh, and the rest is left alone.
+/// picture and a font at once, so images and texts can alternate within one draw. A graphic that changes is written
+/// over its own part of the mesh, and the rest is left alone.
 class CanvasBatch {
  public:
   explicit CanvasBatch(Canvas& canvas) : m_Canvas(canvas) {}

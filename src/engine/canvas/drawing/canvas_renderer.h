@@ -35,7 +35,9 @@ struct CanvasRenderer {
 
   /// Brings `placed` up to date for a matrix from the graphic's space to the canvas's; false if it was.
   bool Place(const Matrix4& toCanvas);
-  bool FitsSlot() const { return placed.vertices.size() <= slot.vertexCount && placed.indices.size() <= slot.indexCount; }
+  bool FitsSlot() const {
+    return placed.vertices.size() <= slot.vertexCount && placed.indices.size() <= slot.indexCount;
+  }
 
   MeshBuilder mesh;
   Color tint = kWhite;

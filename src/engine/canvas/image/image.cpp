@@ -68,7 +68,8 @@ ImageGeometry Image::Geometry() const {
   image.outerUv = m_Sprite->outerUV();
   image.innerUv = m_Sprite->innerUV();
   image.pixelsPerUnit = pixelsPerUnit();
-  image.repeats = m_Sprite->texture() && !m_Sprite->packed() && m_Sprite->texture()->wrapMode() == TextureWrapMode::Repeat;
+  image.repeats =
+      m_Sprite->texture() && !m_Sprite->packed() && m_Sprite->texture()->wrapMode() == TextureWrapMode::Repeat;
   return image;
 }
 
@@ -82,7 +83,8 @@ void Image::OnPopulateMesh(MeshBuilder& mesh) {
     case ImageType::Tiled:
       return BuildTiledMesh(Geometry(), m_FillCenter, name(), mesh);
     case ImageType::Filled:
-      return BuildFilledMesh(Geometry(), {m_FillMethod, m_FillAmount, m_FillClockwise, m_FillOrigin}, m_PreserveAspect, mesh);
+      return BuildFilledMesh(Geometry(), {m_FillMethod, m_FillAmount, m_FillClockwise, m_FillOrigin}, m_PreserveAspect,
+                             mesh);
   }
 }
 

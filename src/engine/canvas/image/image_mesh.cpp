@@ -15,7 +15,8 @@ Vector4 GetDrawingDimensions(const ImageGeometry& image, bool preserveAspect) {
     min += (size - fitted) * image.pivot;
     size = fitted;
   }
-  return {min + size * (LowerLeft(image.padding) / pixels), min + size * ((pixels - UpperRight(image.padding)) / pixels)};
+  return {min + size * (LowerLeft(image.padding) / pixels),
+          min + size * ((pixels - UpperRight(image.padding)) / pixels)};
 }
 
 Vector4 GetAdjustedBorders(const ImageGeometry& image) {

@@ -61,7 +61,8 @@ glm::dvec2 ShrinkCounts(glm::dvec2 tiles, bool hasBorder, bool fillCenter) {
   const double across = fillCenter ? std::sqrt(kMaxTiles / ratio) : (kMaxTiles - 4) / (2 * (1 + ratio));
   // For a thin strip one count is raised to 1, so the other must leave room for it.
   const double most = hasBorder ? kMaxTiles / 3 - 2 : kMaxTiles;
-  return glm::floor(glm::clamp(glm::dvec2(across, across * ratio) - borders, 1.0, fillCenter ? most : kMaxTiles / 2 - 3));
+  return glm::floor(
+      glm::clamp(glm::dvec2(across, across * ratio) - borders, 1.0, fillCenter ? most : kMaxTiles / 2 - 3));
 }
 
 void CountTiles(TiledAxis& x, TiledAxis& y, bool hasBorder, bool fillCenter, std::string_view objectName) {

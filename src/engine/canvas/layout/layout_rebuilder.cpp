@@ -20,7 +20,8 @@ bool Arranges(const RectTransform* rect) { return Plays(rect, LayoutRole::Childr
 // These go by index, as a component may add or remove others while it arranges.
 void Apply(RectTransform& rect, LayoutRole role, Axis axis) {
   for (size_t index = 0; index < rect.behaviours().size(); ++index) {
-    if (UIBehaviour* behaviour = rect.behaviours()[index]; behaviour->layoutRole() == role) behaviour->ApplyLayout(axis);
+    if (UIBehaviour* behaviour = rect.behaviours()[index]; behaviour->layoutRole() == role)
+      behaviour->ApplyLayout(axis);
   }
 }
 

@@ -14,8 +14,10 @@ void LineLayoutGroup::Describe(TypeBuilder<LineLayoutGroup>& type) {
       .Property("spacing", &LineLayoutGroup::spacing, &LineLayoutGroup::SetSpacing)
       .Property("childControlWidth", &LineLayoutGroup::childControlWidth, &LineLayoutGroup::SetChildControlWidth)
       .Property("childControlHeight", &LineLayoutGroup::childControlHeight, &LineLayoutGroup::SetChildControlHeight)
-      .Property("childForceExpandWidth", &LineLayoutGroup::childForceExpandWidth, &LineLayoutGroup::SetChildForceExpandWidth)
-      .Property("childForceExpandHeight", &LineLayoutGroup::childForceExpandHeight, &LineLayoutGroup::SetChildForceExpandHeight);
+      .Property("childForceExpandWidth", &LineLayoutGroup::childForceExpandWidth,
+                &LineLayoutGroup::SetChildForceExpandWidth)
+      .Property("childForceExpandHeight", &LineLayoutGroup::childForceExpandHeight,
+                &LineLayoutGroup::SetChildForceExpandHeight);
 }
 
 LayoutSize LineLayoutGroup::MeasureChild(const RectTransform& child, Axis axis) const {
@@ -28,7 +30,9 @@ LayoutSize LineLayoutGroup::MeasureChild(const RectTransform& child, Axis axis) 
 }
 
 LayoutSize LineLayoutGroup::MeasureLayout(Axis axis) {
-  const auto combine = [&](float& total, float value) { total = axis == m_Axis ? total + value : std::max(total, value); };
+  const auto combine = [&](float& total, float value) {
+    total = axis == m_Axis ? total + value : std::max(total, value);
+  };
   LayoutSize total{0, 0, 0};
   m_Sizes.clear();
   for (const RectTransform* child : CollectChildren()) {

@@ -14,9 +14,9 @@ constexpr float kLargestSize = 1000;
 constexpr float kWidestQuad = 100;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "#000000"}, {"blue", "#0000ff"},    {"brown", "#a52a2a"},  {"cyan", "#00ffff"},   {"green", "#008000"},
-    {"grey", "#808080"},  {"magenta", "#ff00ff"}, {"orange", "#ffa500"}, {"purple", "#800080"}, {"red", "#ff0000"},
-    {"white", "#ffffff"}, {"yellow", "#ffff00"}};
+    {"black", "#000000"},  {"blue", "#0000ff"}, {"brown", "#a52a2a"},   {"cyan", "#00ffff"},
+    {"green", "#008000"},  {"grey", "#808080"}, {"magenta", "#ff00ff"}, {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"red", "#ff0000"},  {"white", "#ffffff"},   {"yellow", "#ffff00"}};
 
 struct Tag {
   size_t begin = 0;

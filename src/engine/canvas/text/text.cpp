@@ -87,7 +87,8 @@ float Text::preferredHeight() {
 }
 
 const TextGenerator& Text::Generate() {
-  if (m_Font) m_Generator.Populate(layoutText(), m_Font->glyphs(), GetGenerationSettings(rectTransform().rect().size()));
+  if (m_Font)
+    m_Generator.Populate(layoutText(), m_Font->glyphs(), GetGenerationSettings(rectTransform().rect().size()));
   return m_Generator;
 }
 

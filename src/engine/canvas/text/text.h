@@ -51,7 +51,9 @@ class Text : public Graphic {
 
   Ref<Texture> mainTexture() const override { return m_Font ? m_Font->texture() : nullptr; }
   bool drawsGlyphs() const override { return true; }
-  LayoutSize MeasureLayout(Axis axis) override { return {0, axis == kHorizontal ? preferredWidth() : preferredHeight()}; }
+  LayoutSize MeasureLayout(Axis axis) override {
+    return {0, axis == kHorizontal ? preferredWidth() : preferredHeight()};
+  }
 
  protected:
   void OnPopulateMesh(MeshBuilder& mesh) override;

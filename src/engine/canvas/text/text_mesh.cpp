@@ -37,8 +37,14 @@ void TextMesh::RebuildIfChanged() {
     return;
   }
   GlyphCache& glyphs = font->glyphs();
-  const TextGenerationSettings settings{fontSize > 0 ? fontSize : font->fontSize, fontStyle, color, lineSpacing, richText,
-                                        anchor, HorizontalWrapMode::Overflow, VerticalWrapMode::Overflow};
+  const TextGenerationSettings settings{fontSize > 0 ? fontSize : font->fontSize,
+                                        fontStyle,
+                                        color,
+                                        lineSpacing,
+                                        richText,
+                                        anchor,
+                                        HorizontalWrapMode::Overflow,
+                                        VerticalWrapMode::Overflow};
   if (m_Mesh && m_Built.text == text && m_Built.settings == settings && m_Built.characterSize == characterSize &&
       m_Built.font == font->id() && m_Built.generation == glyphs.generation()) {
     return;
