@@ -1,7 +1,6 @@
 #include "engine/reflect/convert.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -101,25 +100,15 @@ int64_t LoadInteger(ValueView value) {
 bool StoreInteger(ValueView to, int64_t integer) { return StoreIfInRange(to, integer); }
 
 double LoadNumber(ValueView value) {
-  if (value.shape->kind == Kind::Real)
-    return value.shape->size == sizeof(float) ? value.as<float>() : value.as<double>();
+  if (value.shape->kind == Kind::Real) return LoadReal(value);
   const int64_t integer = LoadInteger(value);
   return value.shape->isSigned ? static_cast<double>(integer) : static_cast<double>(static_cast<uint64_t>(integer));
 }
 
 bool StoreNumber(ValueView to, double number) {
-  if (to.shape->kind != Kind::Real) {
-    if (number >= 0) return number < 0x1p64 && StoreIfInRange(to, static_cast<uint64_t>(number));
-    return number >= -0x1p63 && StoreIfInRange(to, static_cast<int64_t>(number));
-  }
-  if (to.shape->size == sizeof(double)) {
-    to.as<double>() = number;
-    return true;
-  }
-  // Single precision is what positions, sizes and times are made of, and not-a-number would spread through them all.
-  if (std::isnan(number)) return false;
-  to.as<float>() = static_cast<float>(number);
-  return true;
+  if (to.shape->kind == Kind::Real) return StoreReal(to, number);
+  if (number >= 0) return number < 0x1p64 && StoreIfInRange(to, static_cast<uint64_t>(number));
+  return number >= -0x1p63 && StoreIfInRange(to, static_cast<int64_t>(number));
 }
 
 bool StoreDecimal(ValueView to, std::string_view text) {

@@ -15,6 +15,23 @@ struct Callable;
 int64_t LoadInteger(ValueView value);
 /// Stores nothing and answers false when the integer does not fit.
 bool StoreInteger(ValueView to, int64_t integer);
+
+inline double LoadReal(ValueView value) {
+  return value.shape->size == sizeof(float) ? value.as<float>() : value.as<double>();
+}
+
+/// Refuses not-a-number in single precision: positions, sizes and times are made of that, and it would spread.
+inline bool StoreReal(ValueView to, double number) {
+  if (to.shape->size == sizeof(double)) {
+    to.as<double>() = number;
+  } else if (number == number) {
+    to.as<float>() = static_cast<float>(number);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 /// For integers, enumerations and reals.
 double LoadNumber(ValueView value);
 /// An integer is truncated. Stores nothing and answers false when the number does not fit.

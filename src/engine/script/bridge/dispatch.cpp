@@ -15,8 +15,20 @@ struct Mismatch {
   const Shape* wanted = nullptr;
 };
 
+// Most arguments and results are numbers, and these two spare them the general road.
+bool TryReadArgument(LuaCore& core, lua_State* L, int index, ValueView to, Leniency leniency) {
+  if (to.shape->kind != Kind::Real) return TryRead(core, L, index, to, leniency);
+  return lua_type(L, index) == LUA_TNUMBER && StoreReal(to, lua_tonumber(L, index));
+}
+
+int PushResult(LuaCore& core, lua_State* L, ValueView result) {
+  if (result.shape->kind != Kind::Real) return Push(core, L, result);
+  lua_pushnumber(L, LoadReal(result));
+  return 1;
+}
+
 /// Answers the number of results, or -1 with `mismatch` filled and nothing called.
-int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self, int first, Leniency leniency,
+[[gnu::always_inline]] inline int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self, int first, Leniency leniency,
               Mismatch& mismatch) {
   const Signature& signature = *callable.signature;
   const int top = lua_gettop(L);
@@ -36,7 +48,7 @@ int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self,
     --left;
     const bool fits = (index <= top || leniency != Leniency::Exact) &&
                       (fallback && lua_isnoneornil(L, index) ? Convert(fallback->view(), slot)
-                                                             : TryRead(core, L, index, slot, leniency));
+                                                             : TryReadArgument(core, L, index, slot, leniency));
     if (!fits || (parameter.required && !slot.as<void*>())) {
       mismatch = {index, parameter.shape};
       return -1;
@@ -50,14 +62,14 @@ int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self,
 
   const ValueView result = signature.result ? slots.Add(*signature.result) : ValueView();
   callable(self, slots.addresses(), result.address);
-  int results = result.shape ? Push(core, L, result) : 0;
+  int results = result.shape ? PushResult(core, L, result) : 0;
   for (size_t at = 0; hasOut && at < signature.parameters.size(); ++at) {
     if (signature.parameters[at].out) results += Push(core, L, {signature.parameters[at].shape, slots.addresses()[at]});
   }
   return results;
 }
 
-[[noreturn]] void Refuse(lua_State* L, const Binding& binding, int first, const Mismatch& mismatch) {
+[[noreturn, gnu::noinline]] void Refuse(lua_State* L, const Binding& binding, int first, const Mismatch& mismatch) {
   const std::string member = fmt::format("{}.{}", binding.type->name, binding.member);
   if (binding.overloads.size() > 1) {
     std::vector<std::string> given;
@@ -107,19 +119,13 @@ int Dispatch(lua_State* L, const Binding& binding) {
   void* const self = binding.isStatic ? nullptr : CheckSelf(L, binding);
   const int first = 1 + binding.skipped + !binding.isStatic;
   Mismatch mismatch;
-  if (binding.overloads.size() > 1) {
+  // The stricter rounds only serve to choose among overloads.
+  constexpr std::array kRounds{Leniency::Exact, Leniency::Typed, Leniency::Argument};
+  for (const Leniency leniency : std::span(kRounds).last(binding.overloads.size() > 1 ? kRounds.size() : 1)) {
     for (const Callable& overload : binding.overloads) {
-      const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Exact, mismatch);
+      const int results = TryInvoke(*binding.core, L, overload, self, first, leniency, mismatch);
       if (results >= 0) return results;
     }
-    for (const Callable& overload : binding.overloads) {
-      const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Typed, mismatch);
-      if (results >= 0) return results;
-    }
-  }
-  for (const Callable& overload : binding.overloads) {
-    const int results = TryInvoke(*binding.core, L, overload, self, first, Leniency::Argument, mismatch);
-    if (results >= 0) return results;
   }
   Refuse(L, binding, first, mismatch);
 }
