@@ -14,7 +14,9 @@ constexpr const char* kCalls = "local counter = ... for _ = 1, 1000 do counter:A
 constexpr const char* kReads = "local counter, sum = ..., 0 for _ = 1, 1000 do sum = sum + counter.total end";
 
 struct Counter : Component {
-  static void Describe(TypeBuilder<Counter>& type) { type.Property("total", &Counter::total).Method("Add", &Counter::Add); }
+  static void Describe(TypeBuilder<Counter>& type) {
+    type.Property("total", &Counter::total).Method("Add", &Counter::Add);
+  }
   double Add(double amount) { return total += amount; }
 
   double total = 0;

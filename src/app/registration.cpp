@@ -8,6 +8,7 @@
 #include "engine/render/registration.h"
 #include "engine/scene/registration.h"
 #include "engine/script/registration.h"
+#include "map/forts/registration.h"
 #include "map/render/registration.h"
 
 namespace orbis {
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
   RegisterCanvasTypes(types);
   RegisterContentTypes(types);
   RegisterMapRenderTypes(types);
+  RegisterFortTypes(types);
 }
 
 }  // namespace orbis

@@ -28,8 +28,8 @@ int PushResult(LuaCore& core, lua_State* L, ValueView result) {
 }
 
 /// Answers the number of results, or -1 with `mismatch` filled and nothing called.
-[[gnu::always_inline]] inline int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self, int first, Leniency leniency,
-              Mismatch& mismatch) {
+[[gnu::always_inline]] inline int TryInvoke(LuaCore& core, lua_State* L, const Callable& callable, void* self,
+                                            int first, Leniency leniency, Mismatch& mismatch) {
   const Signature& signature = *callable.signature;
   const int top = lua_gettop(L);
   Slots slots;
