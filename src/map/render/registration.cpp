@@ -9,6 +9,7 @@
 #include "map/render/passes/capture_pass.h"
 #include "map/render/passes/custom_pass.h"
 #include "map/render/passes/light_shadow_pass.h"
+#include "map/render/passes/planar_shadow_pass.h"
 #include "map/render/passes/redraw_passes.h"
 #include "map/render/pipeline.h"
 
@@ -22,6 +23,8 @@ void RegisterPasses(TypeRegistry& types) {
       .Stored("RenderPipelineAsset", &Pipeline::RenderPipelineAsset);
   types.Add<LightShadowPass, Component>("LightShadowPass").NotExported();
   types.Add<LightSetting, Component>("LightSetting");
+  types.Add<PlanarShadowPass, Component>("PlanarShadowPass").NotExported();
+  types.Add<LightPlanar, Component>("LightPlanar").NotExported().Stored("Plane", &LightPlanar::Plane);
   types.Add<OverlayOpaquePass, Component>("OverlayOpaquePass").NotExported();
   types.Add<CustomPass, Component>("CustomPass");
   types.Add<CustomAfterOpaquePass, CustomPass>("CustomAfterOpaquePass").NotExported();

@@ -3,10 +3,12 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/reflect/json.h"
 
 // glTF's space is right-handed and its textures hang from the top. Mirroring x gives ours, and turns its
 // anticlockwise triangles into ones that need only their order reversed.
@@ -268,7 +270,19 @@ Picture ReadPicture(const Gltf& file, const tinygltf::Image& image) {
   return Picture::Decode(buffer.substr(std::min(view.byteOffset, buffer.size()), view.byteLength));
 }
 
+/// A .glb holds its JSON after a header whose last field but one is the length.
+std::string_view JsonOf(std::string_view bytes) {
+  constexpr size_t kLengthOffset = 12;
+  constexpr size_t kHeaderSize = 20;
+  if (!bytes.starts_with("glTF") || bytes.size() < kHeaderSize) return bytes;
+  uint32_t length = 0;
+  std::memcpy(&length, bytes.data() + kLengthOffset, sizeof(length));
+  return bytes.substr(kHeaderSize, length);
+}
+
 Gltf Parse(std::string_view bytes) {
+  // The reader would follow any depth of nesting until the stack ran out.
+  ParseJson(JsonOf(bytes));
   tinygltf::TinyGLTF reader;
   reader.SetImageLoader(KeepImageBytes, nullptr);
   // A model must not reach the files of the machine that loads it.
