@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "core/content/registration.h"
+#include "core/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/canvas/registration.h"
 #include "engine/reflect/registration.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
   RegisterRenderTypes(types);
   RegisterCanvasTypes(types);
   RegisterContentTypes(types);
+  RegisterCoreTypes(types);
   RegisterMapRenderTypes(types);
   RegisterFortTypes(types);
 }

@@ -12,6 +12,7 @@
 namespace orbis {
 
 class LuaValue;
+class SceneObject;
 
 /// Small jobs for scripts and for the framework.
 class Utils {
@@ -61,9 +62,9 @@ class Utils {
   static void SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type);
   static void SplitBotRID(int64_t rid, int& lid, int& index, int& type);
 
-  /// Null for anything but an engine object that has not been destroyed.
-  static Ref<Object> LiveObject(const LuaValue& value);
-  static bool EngineObjectIsNull(const LuaValue& obj) { return !LiveObject(obj); }
+  /// True for anything but an engine object that has not been destroyed.
+  static bool EngineObjectIsNull(const LuaValue& obj);
+  static void TryStaticBatchingRuntime(SceneObject& root);
   static void ClearPersistentDataPath();
 };
 

@@ -1,0 +1,11 @@
+-- The first file that the framework runs, at every start and restart. It only defines things: the game begins when
+-- the framework calls LogicMain.StartGame.
+
+-- The framework finds these by their global names.
+CoController = require("CoController")
+LogicMain = require("LogicMain")
+
+-- The features of the game, in the order in which they start. LogicMain.lua says what a feature may define.
+LogicMain.AddFeatures({
+  "Features.Profile",
+})

@@ -1,0 +1,66 @@
+#include "core/helpers/engine_extend.h"
+
+namespace orbis {
+namespace {
+
+Routine CoCallAfter(Wait wait, std::function<void()> action) {
+  co_await wait;
+  if (action) action();
+}
+
+void SetLocalAxis(Transform& transform, int axis, float value) {
+  Vector3 position = transform.localPosition();
+  position[axis] = value;
+  transform.SetLocalPosition(position);
+}
+
+}  // namespace
+
+Transform* OrbisEngineExtend::FindChildByName(const Transform& transform, std::string_view name) {
+  for (Transform* child : transform.children()) {
+    if (Transform* found = EngineExtend::SearchByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+RoutineHandle OrbisEngineExtend::DoNextFrame(Component& component, std::function<void()> action) {
+  return component.StartCoroutine(CoCallAfter(NextFrame(), std::move(action)));
+}
+
+RoutineHandle OrbisEngineExtend::StartCoroutine(Component& component, const Routine& routine,
+                                                std::function<void()> onComplete) {
+  return component.StartCoroutine(Then(routine, std::move(onComplete)));
+}
+
+Routine OrbisEngineExtend::Then(Routine routine, std::function<void()> onComplete) {
+  co_await routine;
+  if (onComplete) onComplete();
+}
+
+Transform* EngineExtend::SearchByName(Transform& t, std::string_view name) {
+  return t.name() == name ? &t : OrbisEngineExtend::FindChildByName(t, name);
+}
+
+SceneObject* EngineExtend::FindObject(Transform* t, std::string_view name) {
+  const Transform* found = FindByName(t, name);
+  return found ? &found->object() : nullptr;
+}
+
+void EngineExtend::SetLocalPositionX(Transform& t, float value) { SetLocalAxis(t, 0, value); }
+void EngineExtend::SetLocalPositionY(Transform& t, float value) { SetLocalAxis(t, 1, value); }
+void EngineExtend::SetLocalPositionZ(Transform& t, float value) { SetLocalAxis(t, 2, value); }
+
+void EngineExtend::ClearChildren(Transform& t) {
+  for (const Transform* child : t.children()) Destroy(child->object());
+  t.DetachChildren();
+}
+
+RoutineHandle EngineExtend::DelayCall(Component& component, std::function<void()> action, float seconds) {
+  return component.StartCoroutine(CoCallAfter(Seconds(seconds), std::move(action)));
+}
+
+RoutineHandle EngineExtend::CallFrameEnd(Component& component, std::function<void()> action) {
+  return component.StartCoroutine(CoCallAfter(EndOfFrame(), std::move(action)));
+}
+
+}  // namespace orbis

@@ -1,0 +1,124 @@
+#include "core/helpers/utils.h"
+
+#include <curl/curl.h>
+#include <re2/re2.h>
+
+#include "core/crypto/aes.h"
+#include "core/crypto/base64.h"
+#include "core/crypto/proto_rand_generator.h"
+#include "core/root/game_controller.h"
+#include "engine/base/console.h"
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+#include "engine/render/static_batching.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+int Bits(int64_t id, int first, int count) {
+  const uint64_t magnitude = id < 0 ? -static_cast<uint64_t>(id) : id;
+  return static_cast<int>((magnitude >> first) & ((uint64_t{1} << count) - 1));
+}
+
+}  // namespace
+
+std::string Utils::StringFormat(std::string_view format, std::span<const LuaValue> texts) {
+  try {
+    std::vector<std::string> arguments;
+    for (const LuaValue& text : texts) arguments.push_back(text.isNil() ? "" : text.ToString());
+    return FormatComposite(format, arguments);
+  } catch (const std::exception&) {
+    Console::Error(std::string(format) + "  format is error");
+    return "";
+  }
+}
+
+std::string Utils::StringFormat1(std::string_view format, const LuaValue& value) {
+  return StringFormat(format, std::array{value});
+}
+
+std::string Utils::StringFormat2(std::string_view format, const LuaValue& first, const LuaValue& second) {
+  return StringFormat(format, std::array{first, second});
+}
+
+std::string Utils::StringFormat3(std::string_view format, const LuaValue& first, const LuaValue& second,
+                                 const LuaValue& third) {
+  return StringFormat(format, std::array{first, second, third});
+}
+
+int Utils::GetLuaStringLenth(std::string_view text) {
+  int units = 0;
+  for (const unsigned char byte : text) {
+    const bool continues = (byte & 0xC0) == 0x80;
+    const bool startsSurrogatePair = byte >= 0xF0;
+    if (!continues) units += startsSurrogatePair ? 2 : 1;
+  }
+  return units;
+}
+
+std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::string> content) {
+  static const RE2 emojiCode(R"(\[[0-9]+\])");
+  if (!content || content->empty()) return std::nullopt;
+  RE2::GlobalReplace(&*content, emojiCode, "");
+  return content;
+}
+
+bool Utils::CheckDirtyWorlds(std::string_view text) { return GameController::instance()->HasDirtyWord(text); }
+
+std::string Utils::AseBase64Encrypt(std::string_view content, std::string_view key) {
+  const Aes cipher = Aes::Cbc(std::string(key), GenerateAesIV(key.empty() ? 0 : key.front()));
+  return Base64Encoder::GetEncoded(cipher.Encrypt(content));
+}
+
+std::string Utils::AesBase64Decrypt(std::string_view decryptStr, std::string_view key) {
+  return RijndaelDecrypt(decryptStr, key);
+}
+
+std::string Utils::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
+  return ToBase64(Aes::Ecb(std::string(pKey)).Encrypt(pString));
+}
+
+std::string Utils::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
+  return Aes::Ecb(std::string(pKey)).Decrypt(FromBase64(pString));
+}
+
+std::string Utils::GenerateAesIV(uint8_t key) { return orbis::GenerateAesIV(key); }
+
+std::string Utils::Base64URLDecode(std::string_view intput) {
+  const std::string escaped = Base64Decoder::GetDecoded(intput);
+  int length = 0;
+  const std::unique_ptr<char, decltype(&curl_free)> text(
+      curl_easy_unescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), curl_free);
+  if (!text) throw Error("cannot decode the escapes of the text");
+  return std::string(text.get(), length);
+}
+
+int Utils::MathFloor(float value) { return FloorToInt(value); }
+
+void Utils::SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type) {
+  x = Bits(rid, 32, 16);
+  y = Bits(rid, 16, 16);
+  level = Bits(rid, 8, 8);
+  type = Bits(rid, 0, 8);
+}
+
+void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) {
+  lid = Bits(rid, 16, 32);
+  index = Bits(rid, 8, 8);
+  type = Bits(rid, 0, 8);
+}
+
+bool Utils::EngineObjectIsNull(const LuaValue& obj) { return !obj.TryAs<Ref<Object>>().value_or(nullptr); }
+
+void Utils::TryStaticBatchingRuntime(SceneObject& root) { CombineStaticMeshes(root); }
+
+void Utils::ClearPersistentDataPath() {
+  const Path& folder = Engine::current().settings().persistentFolder;
+  if (!std::filesystem::exists(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+}
+
+bool MathEx::RandomHit(int point, int range) { return Engine::current().random().Range(0, range) <= point; }
+
+}  // namespace orbis

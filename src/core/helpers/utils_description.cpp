@@ -1,0 +1,56 @@
+#include "core/helpers/utils.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/lua_value.h"
+
+namespace orbis {
+namespace {
+
+// The two ways to split an id differ only in their results, so a script picks one by passing a nil for each result.
+using Placeholder = const LuaValue&;
+
+std::tuple<int, int, int, int> SplitPlaceId(int64_t rid) {
+  int x, y, level, type;
+  Utils::SplitBotRID(rid, x, y, level, type);
+  return {x, y, level, type};
+}
+
+std::tuple<int, int, int> SplitListId(int64_t rid, Placeholder, Placeholder, Placeholder) {
+  int lid, index, type;
+  Utils::SplitBotRID(rid, lid, index, type);
+  return {lid, index, type};
+}
+
+}  // namespace
+
+void Utils::Describe(TypeBuilder<Utils>& type) {
+  type.Static("GetTomlValueWithBoolType", &GetTomlValueWithBoolType)
+      .Static("GetTomlValueWithStringType", &GetTomlValueWithStringType)
+      .Static("Log", [](const LuaValue& message) { Log(message.ToString()); })
+      .Static("LogWarning", [](const LuaValue& message) { LogWarning(message.ToString()); })
+      .Static("LogError", [](const LuaValue& message) { LogError(message.ToString()); })
+      .Static("StringFormat", &StringFormat)
+      .Static("StringFormat1", &StringFormat1)
+      .Static("StringFormat2", &StringFormat2)
+      .Static("StringFormat3", &StringFormat3)
+      .Static("GetLuaStringUnicodeLen", &GetLuaStringUnicodeLen)
+      .Static("GetLuaStringLenth", &GetLuaStringLenth)
+      .Static("GetTranslateFilterContent", &GetTranslateFilterContent)
+      .Static("LoadResourcesText", &LoadResourcesText)
+      .Static("CheckDirtyWorlds", &CheckDirtyWorlds)
+      .Static("AseBase64Encrypt", &AseBase64Encrypt)
+      .Static("AesBase64Decrypt", &AesBase64Decrypt)
+      .Static("RijndaelEncrypt", &RijndaelEncrypt)
+      .Static("RijndaelDecrypt", &RijndaelDecrypt)
+      .Static("Base64URLDecode", &Base64URLDecode)
+      .Static("MathFloor", &MathFloor)
+      .Static("SplitBotRID", &SplitPlaceId)
+      .Static("SplitBotRID", &SplitListId)
+      .Static("SplitBotRID",
+              [](int64_t rid, Placeholder, Placeholder, Placeholder, Placeholder) { return SplitPlaceId(rid); })
+      .Static("EngineObjectIsNull", &EngineObjectIsNull)
+      .Static("TryStaticBatchingRuntime", &TryStaticBatchingRuntime)
+      .Static("ClearPersistentDataPath", &ClearPersistentDataPath);
+}
+
+}  // namespace orbis

@@ -1,0 +1,23 @@
+#include "core/lua/lua_table_binder.h"
+
+#include "core/lua/lua_table_expand.h"
+#include "core/root/game_controller.h"
+#include "engine/reflect/type_builder.h"
+
+namespace orbis {
+
+void LuaTableBinder::Describe(TypeBuilder<LuaTableBinder>& type) {
+  type.Property("luaTable", &LuaTableBinder::luaTable)
+      .Method("OnButtonClick", &LuaTableBinder::OnButtonClick)
+      .Method("OnPointerDown", &LuaTableBinder::OnPointerDown)
+      .Method("OnPointerUp", &LuaTableBinder::OnPointerUp);
+}
+
+void LuaTableBinder::Forward(std::string_view handler) {
+  if (!luaTable) return;
+  if (const LuaFunctionRef function = LuaTableExpand::GetLuaFunction(luaTable, handler)) {
+    GameController::instance()->LuaCoCall(function, luaTable);
+  }
+}
+
+}  // namespace orbis

@@ -1,0 +1,187 @@
+#include "core/root/game_controller.h"
+
+#include "core/clock/game_time.h"
+#include "core/clock/time_watcher.h"
+#include "core/content/asset_bundle_manager.h"
+#include "core/content/resource_controller.h"
+#include "core/content/resource_manager.h"
+#include "core/helpers/engine_extend.h"
+#include "core/helpers/utils.h"
+#include "core/root/game_controller_update.h"
+#include "core/root/game_editor_setting.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/base/console.h"
+#include "engine/base/error.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+/// What other threads read of the root.
+struct RootIdentity {
+  std::atomic<GameController*> instance = nullptr;
+  std::atomic<std::thread::id> mainThreadId = std::thread::id();
+};
+
+RootIdentity* FindIdentity() { return Engine::isRunning() ? CurrentServices().Find<RootIdentity>() : nullptr; }
+
+void FixToPortrait(Screen& screen) {
+  screen.orientation = ScreenOrientation::Portrait;
+  screen.autorotateToPortrait = screen.autorotateToPortraitUpsideDown = true;
+  screen.autorotateToLandscapeLeft = screen.autorotateToLandscapeRight = false;
+}
+
+std::set<std::string> ReadDaemonBundles(const LuaController& lua) {
+  const LuaTableRef table = lua.GetTable("LogicMain.DaemonBundles");
+  if (!table) throw Error("the scripts must define the table LogicMain.DaemonBundles");
+  std::set<std::string> names;
+  table.ForEach([&](const LuaValue&, const LuaValue& name) { names.insert(name.As<std::string>()); });
+  return names;
+}
+
+}  // namespace
+
+GameController::GameController() : m_GameTime(std::make_shared<GameTime>()) {
+  GameController* none = nullptr;
+  if (Engine::isRunning()) Service<RootIdentity>().instance.compare_exchange_strong(none, this);
+}
+
+GameController::~GameController() { ForgetInstance(); }
+
+Ref<GameController> GameController::instance() {
+  const RootIdentity* identity = FindIdentity();
+  return identity ? identity->instance.load() : nullptr;
+}
+
+bool GameController::IsMainThread() {
+  const RootIdentity* identity = FindIdentity();
+  return identity && identity->mainThreadId.load() == std::this_thread::get_id();
+}
+
+void GameController::ForgetInstance() {
+  GameController* self = this;
+  if (RootIdentity* identity = FindIdentity()) identity->instance.compare_exchange_strong(self, nullptr);
+}
+
+void GameController::Awake() {
+  TimeWatcher::instance().Start();
+  FixToPortrait(Engine::current().screen());
+  if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
+    Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
+  }
+}
+
+void GameController::Start() {
+  DontDestroyOnLoad(object());
+  StartCoroutine(CoFirstStart());
+}
+
+Routine GameController::CoFirstStart() {
+  co_await StartGame(false);
+  if (!m_Starting) LuaCoCall("LogicMain.FirstEnterGame");
+}
+
+void GameController::LoadNewGame() {
+  if (m_Starting) return;
+  ResourceManager::Required().SetToUnchecked();
+  StartCoroutine(StartGame(true));
+}
+
+Routine GameController::StartGame(bool loading) {
+  m_Starting = true;
+  try {
+    co_await CoStartSteps(loading);
+    m_Starting = false;
+  } catch (const std::exception& error) {
+    Console::SetEnabled(true);
+    Console::Error(fmt::format("the game cannot start: {}", error.what()));
+    Engine::current().RequestQuit(1);
+  }
+}
+
+Routine GameController::CoStartSteps(bool loading) {
+  Destroy(object().GetComponent<GameControllerUpdate>());
+  // This also lets a script that asked for the restart return before its state is closed.
+  co_await NextFrame();
+  if (loading) {
+    SceneManager::LoadScene("Loading");
+    co_await NextFrame();
+  }
+  TearDown();
+  co_await Resources::UnloadUnusedAssets();
+  co_await InitBundleManager();
+  BuildDirtyWords(ResourceController::LoadText("localization", "dirtywords").value_or(""));
+  InitLua();
+  object().GetOrAddComponent<GameControllerUpdate>();
+  m_InputLockCount = 0;
+}
+
+void GameController::TearDown() {
+  m_MailFileSystem = m_PlayerSetting = m_BattleReports = nullptr;
+  m_GameTime->ClearTimers();
+  ReleaseLua();
+  for (const char* layer : {"UIRoot", "UIBillboard", "UIEffect", "UIDebug"}) {
+    if (Transform* found = OrbisEngineExtend::FindChildByName(transform(), layer)) EngineExtend::ClearChildren(*found);
+  }
+  AssetBundleManager::Reset();
+  AssetBundle::UnloadAllAssetBundles(false);
+}
+
+Routine GameController::InitBundleManager() {
+  const auto manifest = AssetBundleManager::InitializeFromFile();
+  // The manifest takes effect at the manager's next step, even if it has been read already.
+  co_await NextFrame();
+  co_await manifest;
+  AssetBundleManager::InitAutoManage();
+}
+
+void GameController::InitLua() {
+  Service<RootIdentity>().mainThreadId = std::this_thread::get_id();
+  const auto lua = m_LogicController = std::make_shared<LuaController>();
+  m_CoCallThreads.Reset(nullptr);
+  m_CoCallFunctions.Clear();
+  m_IapOperations.Clear();
+
+  lua->DoFile("GameEngineInit.lua");
+  m_CoCallThreads.Reset(lua->GetRawFunction("CoController.Start"));
+  m_LogicMain = {.update = lua->GetRawFunction("LogicMain.Update"),
+                 .lateUpdate = lua->GetRawFunction("LogicMain.LateUpdate"),
+                 .fixedUpdate = lua->GetRawFunction("LogicMain.FixedUpdate"),
+                 .onPause = lua->GetRawFunction("LogicMain.OnPause"),
+                 .onResume = lua->GetRawFunction("LogicMain.OnResume"),
+                 .onApplicationQuit = lua->GetRawFunction("LogicMain.OnApplicationQuit")};
+  AssetBundleManager::SetDaemonBundleSet(ReadDaemonBundles(*lua));
+  if (!GameEditorSetting::IsEditorMode()) LuaCoCall("LogicMain.StartGame");
+}
+
+void GameController::ReleaseLua() {
+  Utils::Log("ReleaseLua()");
+  m_LogicMain = {};
+  // Taken first, since closing the state runs finalizers that may call the root.
+  if (const auto lua = std::exchange(m_LogicController, nullptr)) lua->Release();
+}
+
+void GameController::OnApplicationPause(bool paused) {
+  if (paused) {
+    Console::Info("paused");
+    CallIfSet(m_LogicMain.onPause);
+  } else {
+    CallIfSet(m_LogicMain.onResume);
+    Console::Info("resume");
+  }
+}
+
+void GameController::OnApplicationQuit() {
+  Utils::Log("GameController.OnApplicationQuit()");
+  // Whatever the script does, the services are still shut down.
+  Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit); });
+}
+
+void GameController::OnDestroy() {
+  Utils::Log("GameController.OnDestroy()");
+  ReleaseLua();
+  ForgetInstance();
+}
+
+}  // namespace orbis

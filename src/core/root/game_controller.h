@@ -1,0 +1,181 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/lua/co_call_threads.h"
+#include "core/lua/lua_controller.h"
+#include "core/root/iap_operation.h"
+#include "core/threads/lock_free_queue.h"
+#include "engine/base/maths.h"
+#include "engine/scene/component.h"
+
+namespace orbis {
+
+class Camera;
+class GameTime;
+class LuaFileSystem;
+class WordSearch;
+
+/// A script call on its way to the main loop.
+struct CoCallFucntion {
+  LuaFunctionRef LuaFunction;
+  /// If set, names the function, which only the main thread may look up.
+  std::string Path;
+  std::vector<LuaValue> Param;
+};
+
+/// The application root: it owns the long-lived services and the Lua state, starts and restarts the game, runs the
+/// frame in its fixed order, and is where scripts find everything else. Main thread only, unless said otherwise.
+class GameController : public Component {
+ public:
+  static void Describe(TypeBuilder<GameController>& type);
+
+  GameController();
+  ~GameController() override;
+
+  /// From any thread; null while there is no root.
+  static Ref<GameController> instance();
+  /// From any thread. No thread is the main one before the first Lua state.
+  static bool IsMainThread();
+
+  // Starting (game_controller.cpp).
+  /// Tears down what a former run left and starts the scripts anew; a failure asks the engine to quit with 1.
+  Routine StartGame(bool loading);
+  /// Restarts behind the scene "Loading", from the next frame on. Ignored while a start is under way.
+  void LoadNewGame();
+  void Restart() { LoadNewGame(); }
+  bool isStarting() const { return m_Starting; }
+  Routine InitBundleManager();
+  void InitLua();
+  void ReleaseLua();
+
+  // The frame and script calls (game_controller_frame.cpp). A step that is called from inside itself does nothing.
+  void Tick();
+  void CallLogicUpdate();
+  void CallLogicLateUpdate();
+  void CallLogicFixedUpdate();
+
+  /// Null while there is no Lua state.
+  LuaController* logicController() const { return m_LogicController.get(); }
+  /// The root's Lua host; throws when there is none.
+  static LuaController& RequireLua();
+  /// Empty when there is no such function, or no Lua state.
+  LuaFunctionRef GetRawLuaFunction(std::string_view path) const;
+
+  /// Runs a handler in a Lua coroutine that is resumed once a frame: at once on the main thread, and from the main loop
+  /// for any other. A call without a function or without a Lua state is dropped with a warning.
+  template <class... Arguments>
+  void LuaCoCall(const LuaFunctionRef& function, const Arguments&... arguments) {
+    LuaCoCall(CoCallFucntion{function, "", {LuaValue(arguments)...}});
+  }
+  template <class... Arguments>
+  void LuaCoCall(std::string_view path, const Arguments&... arguments) {
+    LuaCoCall(CoCallFucntion{{}, std::string(path), {LuaValue(arguments)...}});
+  }
+  void LuaCoCall(CoCallFucntion call);
+  size_t liveCoCallCount() const { return m_CoCallThreads.count(); }
+
+  /// A plain call, which cannot wait.
+  template <class... Arguments>
+  void LuaCall(std::string_view path, const Arguments&... arguments) {
+    RequireLua().Call(path, arguments...);
+  }
+
+  /// From any thread.
+  void PushIapOperation(std::shared_ptr<IAPOperation> op) { m_IapOperations.Enqueue(std::move(op)); }
+
+  void DoNextFrame(std::function<void()> action);
+  void DoLuaFrames(LuaFunctionRef function, int frames);
+  void SetCoroutineComplete(const Routine& routine, std::function<void()> onComplete);
+  Routine WaitCoroutineComplete(const Routine& routine, std::function<void()> onComplete);
+
+  // Services (game_controller_services.cpp).
+  const std::shared_ptr<GameTime>& gameTime() const { return m_GameTime; }
+  const std::shared_ptr<LuaFileSystem>& mailFileSystem();
+  const std::shared_ptr<LuaFileSystem>& playerSetting();
+  const std::shared_ptr<LuaFileSystem>& lfsBattleReports();
+
+  Ref<Camera> MainCamera() const { return mMainCamera; }
+  Ref<Camera> UICamera() const { return mUICamera; }
+  Ref<Camera> objectCamera() const { return m_ObjectCamera; }
+
+  /// Above 0 while input is locked.
+  int inputLockCount() const { return m_InputLockCount; }
+  void LockInput();
+  void UnlockInput();
+
+  /// Builds the filter, one word a line, on a worker.
+  void BuildDirtyWords(std::string text);
+  /// Waits for the newest filter; false before the first.
+  bool HasDirtyWord(std::string_view text) const;
+
+  void SetScreenSleep(bool sleep);
+  /// Switches the whole console.
+  void SetLog(bool isSHow);
+  /// True `range` + 1 times in 10,000.
+  static bool RandomHit(int range);
+
+  void UnloadUnusedAssets();
+  void CollectUnloadAsset();
+
+  Vector2 DesignResolution{1080, 1920};
+  /// Kept for the scripts; the framework gives them no meaning.
+  bool LuaFromBundle = false;
+  bool isLuaMemoryAutoUnload = false;
+
+ private:
+  /// The functions of "LogicMain"; a missing one is empty and skipped.
+  struct LogicMain {
+    LuaFunctionRef update;
+    LuaFunctionRef lateUpdate;
+    LuaFunctionRef fixedUpdate;
+    LuaFunctionRef onPause;
+    LuaFunctionRef onResume;
+    LuaFunctionRef onApplicationQuit;
+  };
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  Routine CoFirstStart();
+  Routine CoStartSteps(bool loading);
+  void TearDown();
+  void ForgetInstance();
+
+  /// By value, since the function may end the Lua state.
+  static void CallIfSet(LuaFunctionRef function);
+  void StartCoCall(const CoCallFucntion& call);
+
+  Ref<Camera> mMainCamera;
+  Ref<Camera> mUICamera;
+  Ref<Camera> m_ObjectCamera;
+
+  std::shared_ptr<GameTime> m_GameTime;
+  std::shared_ptr<LuaFileSystem> m_MailFileSystem;
+  std::shared_ptr<LuaFileSystem> m_PlayerSetting;
+  std::shared_ptr<LuaFileSystem> m_BattleReports;
+  std::shared_future<std::shared_ptr<const WordSearch>> m_SearchWords;
+  int m_InputLockCount = 0;
+  bool m_IsBaseInited = false;
+
+  std::shared_ptr<LuaController> m_LogicController;
+  LogicMain m_LogicMain;
+  CoCallThreads m_CoCallThreads;
+  LockFreeQueue<CoCallFucntion> m_CoCallFunctions;
+  LockFreeQueue<std::shared_ptr<IAPOperation>> m_IapOperations;
+
+  bool m_Starting = true;
+  bool m_InTick = false;
+  bool m_InUpdate = false;
+  bool m_InLateUpdate = false;
+  bool m_InFixedUpdate = false;
+};
+
+}  // namespace orbis

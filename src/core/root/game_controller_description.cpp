@@ -1,0 +1,52 @@
+#include "core/clock/game_time.h"
+#include "core/root/game_controller.h"
+#include "core/stores/lua_file_system.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
+
+namespace orbis {
+
+void GameController::Describe(TypeBuilder<GameController>& type) {
+  type.StaticProperty("instance", &instance)
+      .StaticProperty("IsMainThread", &IsMainThread)
+      .Field("LuaFromBundle", &GameController::LuaFromBundle)
+      .Field("isLuaMemoryAutoUnload", &GameController::isLuaMemoryAutoUnload)
+      .Field("DesignResolution", &GameController::DesignResolution)
+      .ReadOnly("isBaseInited", &GameController::m_IsBaseInited)
+      .Method("LoadNewGame", &GameController::LoadNewGame)
+      .Method("Restart", &GameController::Restart);
+
+  type.Stored("mMainCamera", &GameController::mMainCamera)
+      .Stored("mUICamera", &GameController::mUICamera)
+      .Stored("_objectCamera", &GameController::m_ObjectCamera)
+      .Property("MainCamera", &GameController::MainCamera)
+      .Property("UICamera", &GameController::UICamera)
+      .Property("objectCamera", &GameController::objectCamera);
+
+  type.Method("Tick", &GameController::Tick)
+      .Method("CallLogicUpdate", &GameController::CallLogicUpdate)
+      .Method("CallLogicLateUpdate", &GameController::CallLogicLateUpdate)
+      .Method("CallLogicFixedUpdate", &GameController::CallLogicFixedUpdate)
+      .ReadOnly("logicController", &GameController::m_LogicController)
+      .Method("GetRawLuaFunction", &GameController::GetRawLuaFunction)
+      .Method("LuaCoCall", [](GameController& self, const LuaFunctionRef& function) { self.LuaCoCall(function); })
+      .Method("DoNextFrame", &GameController::DoNextFrame)
+      .Method("DoLuaFrames", &GameController::DoLuaFrames)
+      .Method("SetCoroutineComplete", &GameController::SetCoroutineComplete)
+      .Method("WaitCoroutineComplete", &GameController::WaitCoroutineComplete);
+
+  type.Property("gameTime", &GameController::gameTime)
+      .Property("mailFileSystem", &GameController::mailFileSystem)
+      .Property("playerSetting", &GameController::playerSetting)
+      .Property("lfsBattleReports", &GameController::lfsBattleReports)
+      .Property("_inputLockCount", &GameController::m_InputLockCount)
+      .Property("inputLockCount", &GameController::inputLockCount)
+      .Method("LockInput", &GameController::LockInput)
+      .Method("UnlockInput", &GameController::UnlockInput)
+      .Method("HasDirtyWord", &GameController::HasDirtyWord)
+      .Method("SetScreenSleep", &GameController::SetScreenSleep)
+      .Method("SetLog", &GameController::SetLog)
+      .Static("RandomHit", &RandomHit);
+}
+
+}  // namespace orbis

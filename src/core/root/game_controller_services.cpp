@@ -1,0 +1,59 @@
+#include "core/content/resource_controller.h"
+#include "core/helpers/utils.h"
+#include "core/helpers/word_search.h"
+#include "core/root/game_controller.h"
+#include "core/stores/lua_file_system.h"
+#include "engine/assets/resources.h"
+#include "engine/base/console.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+const std::shared_ptr<LuaFileSystem>& OpenStore(std::shared_ptr<LuaFileSystem>& store, std::string_view folder) {
+  if (!store) store = std::make_shared<LuaFileSystem>(Engine::current().settings().persistentFolder / folder);
+  return store;
+}
+
+}  // namespace
+
+const std::shared_ptr<LuaFileSystem>& GameController::mailFileSystem() { return OpenStore(m_MailFileSystem, "Mails"); }
+
+const std::shared_ptr<LuaFileSystem>& GameController::playerSetting() {
+  return OpenStore(m_PlayerSetting, "PlayerSetting");
+}
+
+const std::shared_ptr<LuaFileSystem>& GameController::lfsBattleReports() {
+  return OpenStore(m_BattleReports, "report");
+}
+
+void GameController::LockInput() {
+  if (m_InputLockCount < std::numeric_limits<int>::max()) ++m_InputLockCount;
+}
+
+void GameController::UnlockInput() {
+  if (m_InputLockCount > 0) --m_InputLockCount;
+}
+
+void GameController::BuildDirtyWords(std::string text) {
+  const auto build = std::make_shared<std::packaged_task<std::shared_ptr<const WordSearch>()>>(
+      [words = std::move(text)] { return std::make_shared<WordSearch>(words); });
+  m_SearchWords = build->get_future();
+  Engine::current().workers().Run([build] { (*build)(); });
+}
+
+bool GameController::HasDirtyWord(std::string_view text) const {
+  return m_SearchWords.valid() && m_SearchWords.get()->ContainsAny(text);
+}
+
+void GameController::SetScreenSleep(bool sleep) { Engine::current().screen().neverSleep = !sleep; }
+
+void GameController::SetLog(bool isSHow) { Console::SetEnabled(isSHow); }
+
+void GameController::UnloadUnusedAssets() { Resources::UnloadUnusedAssets(); }
+
+void GameController::CollectUnloadAsset() { ResourceController::CollectUnloadAsset(false); }
+
+bool GameController::RandomHit(int range) { return MathEx::RandomHit(range, 10000); }
+
+}  // namespace orbis

@@ -1,0 +1,43 @@
+#include "core/root/game_tools.h"
+
+#include "core/helpers/engine_extend.h"
+#include "engine/reflect/type_builder.h"
+
+namespace orbis {
+
+void GameTools::Describe(TypeBuilder<GameTools>& type) {
+  type.Static("DestroyObject", &DestroyObject)
+      .Defaults(0)
+      .Static("Destroy", &Destroy)
+      .Static("DestroyComponentObject", &DestroyComponentObject)
+      .Static("IsObjectValid", &IsObjectValid);
+
+  type.Static("FindChildByName", &FindChildByName)
+      .Static("GetTransformLocalPoint", &GetTransformLocalPoint)
+      .Static("GetInverseNode", &GetInverseNode);
+}
+
+void GameTools::DestroyObject(Ref<Object> obj, float timeDelay) { orbis::Destroy(std::move(obj), timeDelay); }
+
+void GameTools::DestroyComponentObject(Ref<Component> component) {
+  if (component) Destroy(component->object());
+}
+
+Transform* GameTools::FindChildByName(const Transform& transform, std::string_view name) {
+  return OrbisEngineExtend::FindChildByName(transform, name);
+}
+
+Vector3 GameTools::GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo) {
+  return tTo.InverseTransformPoint(tFrom.TransformPoint(v3From));
+}
+
+Transform& GameTools::GetInverseNode(Transform& t) {
+  Transform* found = t.Find("Inverse");
+  Transform& node = found ? *found : SceneObject::Create("Inverse", &t).transform();
+  node.SetLocalScale(Vector3(1));
+  node.SetLocalPosition({});
+  node.SetLocalRotation(glm::inverse(t.localRotation()));
+  return node;
+}
+
+}  // namespace orbis

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/maths.h"
+#include "engine/reflect/ref.h"
+
+namespace orbis {
+
+class Component;
+class Transform;
+
+/// Scene and interface operations for scripts.
+class GameTools {
+ public:
+  static void Describe(TypeBuilder<GameTools>& type);
+
+  /// These pass over what is null or destroyed already.
+  static void DestroyObject(Ref<Object> obj, float timeDelay = 0);
+  static void Destroy(Ref<Object> obj) { DestroyObject(std::move(obj)); }
+  static void DestroyComponentObject(Ref<Component> component);
+  static bool IsObjectValid(Ref<Object> obj) { return static_cast<bool>(obj); }
+
+  /// Searches depth first below `transform`.
+  static Transform* FindChildByName(const Transform& transform, std::string_view name);
+  /// A point of the local space of `tFrom` in that of `tTo`.
+  static Vector3 GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo);
+  /// The child "Inverse", made if it is missing, turned so that its own children do not turn with `t`.
+  static Transform& GetInverseNode(Transform& t);
+};
+
+}  // namespace orbis

@@ -1,0 +1,93 @@
+#include "core/root/game_editor_setting.h"
+#include "support/game_test.h"
+
+namespace orbis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using StartTest = GameTest;
+
+constexpr const char* kNoteEvents = R"(
+  for _, name in ipairs({"StartGame", "FirstEnterGame", "OnPause", "OnResume", "OnApplicationQuit"}) do
+    LogicMain[name] = function() note(name) end
+  end
+)";
+
+TEST_F(StartTest, TellsTheScriptsOfEachEventOnceAndInOrder) {
+  Boot(kNoteEvents);
+  EXPECT_THAT(TakeNotes(), ElementsAre("StartGame", "FirstEnterGame"));
+  EXPECT_EQ(engine().screen().orientation, ScreenOrientation::Portrait);
+  EXPECT_FALSE(engine().screen().autorotateToLandscapeLeft);
+
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  engine().Quit();
+  EXPECT_THAT(TakeNotes(), ElementsAre("OnPause", "OnResume", "OnApplicationQuit"));
+  EXPECT_EQ(console.Count("paused"), 1);
+}
+
+TEST_F(StartTest, EditorModeMakesTheStateButDoesNotStartTheGame) {
+  GameEditorSetting::SetEditorMode(true);
+  Boot(kNoteEvents);
+  EXPECT_THAT(TakeNotes(), ElementsAre("FirstEnterGame"));
+}
+
+TEST_F(StartTest, ARestartFromInsideAScriptLeavesNothingOfTheOldRun) {
+  Boot(kNoteEvents);
+  const Ref<SceneObject> panel = SceneObject::Create("Panel", root().transform().Find("UIRoot"));
+  const auto oldStore = root().playerSetting();
+  const auto oldFunction = Lua<LuaFunctionRef>(R"(
+    survivor = true
+    root:LockInput()
+    local timer = Timer()
+    timer.utctime = math.huge
+    root.gameTime:AddTimer(timer)
+    root:LuaCoCall(function()
+      root:LoadNewGame()
+      root:LoadNewGame()
+      while true do coroutine.yield() end
+    end)
+    return function() end
+  )");
+  StepUntil([&] { return !root().logicController(); });
+  root().LuaCoCall("LogicMain.OnPause");
+  EXPECT_EQ(console.Count("is dropped: there is no Lua state"), 1);
+  StepUntil([&] { return !root().isStarting(); });
+  Step(10);
+
+  EXPECT_THAT(TakeNotes(), ElementsAre("StartGame"));
+  EXPECT_EQ(engine().scenes().active().name(), "Loading");
+  EXPECT_TRUE(Lua<bool>("return survivor == nil and #root.gameTime.Timers == 0"));
+  EXPECT_FALSE(panel);
+  EXPECT_FALSE(oldFunction);
+  EXPECT_NE(root().playerSetting(), oldStore);
+  EXPECT_EQ(root().inputLockCount(), 0);
+  EXPECT_EQ(root().liveCoCallCount(), 0u);
+}
+
+TEST_F(StartTest, AFailedStartSaysWhyAndRunsNoFrames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"error('bad set-up')", "bad set-up"},
+      {"LogicMain.DaemonBundles = nil", "LogicMain.DaemonBundles"},
+      {"CoController.Start = nil", "CoController.Start"},
+  };
+  for (const auto& failure : cases) {
+    RestartEngine();
+    Boot(std::string("LogicMain.Update = note; LogicMain.FirstEnterGame = note; ") + failure.first);
+    Step(3);
+    console.ExpectError(failure.second);
+    EXPECT_EQ(engine().exitCode(), 1);
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+  }
+}
+
+TEST_F(StartTest, TheScriptsMayDestroyTheRootThatRunsThem) {
+  Boot("function LogicMain.Update() root:LuaCoCall(function() Engine.Object.DestroyImmediate(root) end) end");
+  Step(3);
+  EXPECT_FALSE(GameController::instance());
+}
+
+}  // namespace
+}  // namespace orbis

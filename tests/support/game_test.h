@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/root/game_controller.h"
+#include "support/content_test.h"
+
+namespace orbis {
+
+/// Runs the real root on a `MinimalGame`. Add or replace files with `WriteAsset`, then `Boot`; from then on `Lua` runs
+/// in the game's state.
+class GameTest : public ContentTest {
+ protected:
+  GameTest();
+
+  /// Packs, loads the scene "Init" and steps until the start has ended, in success or not. `script` is "Test.lua".
+  void Boot(std::string_view script = "");
+  /// As `LoadNewGame`, stepping until the new start has ended.
+  void RestartGame();
+
+  GameController& root() { return *GameController::instance(); }
+  LuaVM& lua() override { return GameController::RequireLua().lua(); }
+  /// What the scripts have handed to `note` since the last time.
+  std::vector<std::string> TakeNotes();
+
+ private:
+  void AwaitStart();
+};
+
+}  // namespace orbis

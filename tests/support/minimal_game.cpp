@@ -1,0 +1,55 @@
+#include "support/minimal_game.h"
+
+#include <fmt/format.h>
+
+#include "support/project_paths.h"
+
+namespace orbis {
+namespace {
+
+constexpr const char* kInitScene = R"({"objects": [{
+  "name": "GameController",
+  "components": [{"type": "GameController"}, {"type": "ResourceManager"}],
+  "children": [
+    {"name": "UIRoot"},
+    {"name": "UIBillboard"},
+    {"name": "UIEffect"},
+    {"name": "UIDebug"},
+    {"name": "TouchManager"}
+  ]
+}]})";
+
+constexpr const char* kInitScript = R"(
+CoController = require("CoController")
+LogicMain = { DaemonBundles = { "luascripts", "luascripts64" } }
+for name in ("StartGame FirstEnterGame Update LateUpdate FixedUpdate OnPause OnResume OnApplicationQuit"):gmatch("%a+") do
+  LogicMain[name] = function() end
+end
+
+root = GameController.instance
+notes = {}
+function note(...)
+  local words = {}
+  for index = 1, select("#", ...) do words[index] = tostring((select(index, ...))) end
+  notes[#notes + 1] = table.concat(words, " ")
+end
+
+require("Test")
+)";
+
+}  // namespace
+
+std::map<std::string, std::string> MinimalGame() {
+  return {
+      {"Scenes/Init.json", kInitScene},
+      {"Scenes/Loading.json", R"({"objects": []})"},
+      {"Resources/TomlGameConfig.toml", "VersionCode = '1.0.0'\nIsEnableLog = true\nIsEnablePoco = false\n"},
+      {"Resources/BuildSettings.toml", fmt::format("SaveFileKey = '{}'\n", kTestSaveFileKey)},
+      {"Bundles/localization/dirtywords.txt", "scoundrel\n"},
+      {"LuaScripts/GameEngineInit.lua", kInitScript},
+      {"LuaScripts/CoController.lua", ReadFile(SampleFolder() / "Assets/LuaScripts/CoController.lua")},
+      {"LuaScripts/Test.lua", ""},
+  };
+}
+
+}  // namespace orbis
