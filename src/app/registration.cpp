@@ -4,12 +4,16 @@
 #include "core/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/canvas/registration.h"
+#include "engine/animation/registration.h"
+#include "engine/assets/registration.h"
+#include "engine/particles/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
 #include "engine/scene/registration.h"
 #include "engine/script/registration.h"
 #include "map/forts/registration.h"
+#include "engine/timeline/registration.h"
 #include "map/render/registration.h"
 
 namespace orbis {
@@ -26,6 +30,9 @@ void RegisterAllTypes() {
   RegisterCanvasTypes(types);
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
+  RegisterAnimationTypes(types);
+  RegisterParticleTypes(types);
+  RegisterTimelineTypes(types);
   RegisterMapRenderTypes(types);
   RegisterFortTypes(types);
 }

@@ -19,7 +19,8 @@ struct ClipCurve {
   /// A number, flag, vector, colour or rotation, or one part of it, as in "color.a". "active" is the object's own flag.
   std::string property;
   Interpolation interpolation = Interpolation::Linear;
-  /// Each is a time and one to four numbers. A rotation is a quaternion, or three Euler angles, which may turn any amount.
+  /// Each is a time and one to four numbers. A rotation is a quaternion, or three Euler angles, which may turn any
+  /// amount.
   std::vector<std::vector<float>> keys;
 
   /// How many numbers a key has beside its time.

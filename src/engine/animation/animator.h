@@ -6,8 +6,9 @@
 
 namespace orbis {
 
-/// Runs a controller's states on its object and that object's descendants, every frame before the late updates. It starts
-/// over when its object is deactivated. A state or a parameter that the controller lacks is passed over with a warning.
+/// Runs a controller's states on its object and that object's descendants, every frame before the late updates. It
+/// starts over when its object is deactivated. A state or a parameter that the controller lacks is passed over with a
+/// warning.
 class Animator : public Component {
  public:
   static void Describe(TypeBuilder<Animator>& type);

@@ -22,7 +22,8 @@ void Send(SceneObject& object, const AnimationEvent& event) {
   const bool heard = animator && !animator->onEvent.empty();
   if (heard) animator->onEvent.Invoke(event.function);
   if (object.alive() && !Deliver(object, event) && !heard) {
-    Console::Warning(fmt::format("the animation event \"{}\" has no receiver on \"{}\"", event.function, object.name()));
+    Console::Warning(
+        fmt::format("the animation event \"{}\" has no receiver on \"{}\"", event.function, object.name()));
   }
 }
 

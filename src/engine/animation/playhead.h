@@ -18,8 +18,8 @@ struct Playhead {
   float localTime() const;
 };
 
-/// Makes the calls of the events that the playhead has passed since `from`, which itself counts only if it `began` there.
-/// Each goes to the methods of that name on the object's components, and to the `onEvent` of its animator.
+/// Makes the calls of the events that the playhead has passed since `from`, which itself counts only if it `began`
+/// there. Each goes to the methods of that name on the object's components, and to the `onEvent` of its animator.
 void SendAnimationEvents(SceneObject& object, const Playhead& playhead, double from, bool began);
 
 }  // namespace orbis

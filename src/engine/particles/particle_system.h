@@ -6,8 +6,8 @@
 
 namespace orbis {
 
-/// Emits and moves particles, every frame after the late updates; the renderer beside it draws them. Disabling it removes
-/// them. `withChildren` takes in the systems of its active descendants.
+/// Emits and moves particles, every frame after the late updates; the renderer beside it draws them. Disabling it
+/// removes them. `withChildren` takes in the systems of its active descendants.
 class ParticleSystem : public Component, public ParticleSettings {
  public:
   static void Describe(TypeBuilder<ParticleSystem>& type);

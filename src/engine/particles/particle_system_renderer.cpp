@@ -66,7 +66,8 @@ void ParticleSystemRenderer::Build(const View& view, MeshData& mesh) const {
 
 ParticleSystemRenderer::Placed ParticleSystemRenderer::Place(const ParticleSystem& system,
                                                              const Particle& particle) const {
-  Placed placed{particle.position, Vector3(0), particle.size * SampleGradient(system.sizeOverLifetime, LifeOf(particle))};
+  Placed placed{particle.position, Vector3(0),
+                particle.size * SampleGradient(system.sizeOverLifetime, LifeOf(particle))};
   if (renderMode == ParticleRenderMode::Stretch) {
     placed.stretch = particle.direction * (placed.size * lengthScale + glm::length(particle.velocity) * velocityScale);
   }

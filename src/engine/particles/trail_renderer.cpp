@@ -59,7 +59,8 @@ void TrailRenderer::Build(const View& view, MeshData& mesh) const {
       mesh.colors.push_back(Color32::From(SampleGradient(colors, age)));
     }
     const auto last = static_cast<uint32_t>(index * 2);
-    if (index > 0) mesh.triangles().insert(mesh.triangles().end(), {last - 2, last - 1, last + 1, last - 2, last + 1, last});
+    if (index > 0)
+      mesh.triangles().insert(mesh.triangles().end(), {last - 2, last - 1, last + 1, last - 2, last + 1, last});
   }
 }
 

@@ -12,8 +12,9 @@ using testing::HasSubstr;
 class AnimatorTest : public EngineTest {
  protected:
   void Animate(const std::string& controller) {
-    SceneObject& hero = Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "controller": )" + controller +
-                              R"(}], "children": [{"name": "Eye", "position": [0, 7, 0], "components": [{"type": "Camera"}]}]})");
+    SceneObject& hero =
+        Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "controller": )" + controller +
+              R"(}], "children": [{"name": "Eye", "position": [0, 7, 0], "components": [{"type": "Camera"}]}]})");
     animator = hero.GetComponent<Animator>();
     eye = hero.transform().Find("Eye");
     lua().globals().Set("animator", animator);

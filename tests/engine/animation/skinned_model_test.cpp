@@ -10,11 +10,11 @@ namespace {
 
 /// A red strip 1 wide and 2 high, drawn from both sides. Its top follows a bone that "Stretch" lifts by 2 in a second.
 std::string StripModel() {
-  const float floats[] = {-0.5, 0, 0, 0.5, 0, 0, -0.5, 2, 0, 0.5, 2, 0,                 // positions
-                          1,    0, 0, 0,   1, 0, 0,    0, 1, 0,   0, 0, 1, 0, 0, 0,     // weights
-                          1,    0, 0, 0,   0, 1, 0,    0, 0, 0,   1, 0, 0, 0, 0, 1,     // the root's inverse bind matrix
-                          1,    0, 0, 0,   0, 1, 0,    0, 0, 0,   1, 0, 0, -2, 0, 1,    // the tip's
-                          0,    1, 0, 2,   0, 0, 4,    0};                              // times and translations
+  const float floats[] = {-0.5, 0, 0, 0.5, 0, 0, -0.5, 2, 0, 0.5, 2, 0,               // positions
+                          1,    0, 0, 0,   1, 0, 0,    0, 1, 0,   0, 0, 1, 0,  0, 0,  // weights
+                          1,    0, 0, 0,   0, 1, 0,    0, 0, 0,   1, 0, 0, 0,  0, 1,  // the root's inverse bind matrix
+                          1,    0, 0, 0,   0, 1, 0,    0, 0, 0,   1, 0, 0, -2, 0, 1,  // the tip's
+                          0,    1, 0, 2,   0, 0, 4,    0};                            // times and translations
   const char bytes[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 2, 1, 3, 2, 1, 0, 3, 1, 2};
   const std::string buffer =
       std::string(reinterpret_cast<const char*>(floats), sizeof floats) + std::string(bytes, sizeof bytes);
