@@ -9,10 +9,10 @@ namespace {
 
 constexpr const char* kInitScene = R"({"objects": [{
   "name": "GameController",
-  "components": [{"type": "GameController"}, {"type": "ResourceManager"}],
+  "components": [{"type": "GameController", "mMainCanvas": "#UIRoot"}, {"type": "ResourceManager"}],
   "children": [
-    {"name": "UIRoot"},
-    {"name": "UIBillboard"},
+    {"name": "UIRoot", "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler"}]},
+    {"name": "UIBillboard", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}]},
     {"name": "UIEffect"},
     {"name": "UIDebug"},
     {"name": "TouchManager"}

@@ -16,8 +16,11 @@
 namespace orbis {
 
 class Camera;
+class Canvas;
+class CanvasScaler;
 class GameTime;
 class LuaFileSystem;
+class RectTransform;
 class WordSearch;
 
 /// A script call on its way to the main loop.
@@ -102,6 +105,12 @@ class GameController : public Component {
   Ref<Camera> MainCamera() const { return mMainCamera; }
   Ref<Camera> UICamera() const { return mUICamera; }
   Ref<Camera> objectCamera() const { return m_ObjectCamera; }
+  Ref<Canvas> mainCanvas() const { return mMainCanvas; }
+  /// The object "UIRoot", wherever it is in the scenes.
+  Ref<RectTransform> UIRoot();
+  CanvasScaler* canvasScaler();
+  /// Has the main canvas keep the design's height on a screen that is wider than the design, and its width otherwise.
+  void ScreenAdptation();
 
   /// Above 0 while input is locked.
   int inputLockCount() const { return m_InputLockCount; }
@@ -126,6 +135,10 @@ class GameController : public Component {
   /// Kept for the scripts; the framework gives them no meaning.
   bool LuaFromBundle = false;
   bool isLuaMemoryAutoUnload = false;
+  bool isBaseInited = false;
+  Ref<RectTransform> layerInterface;
+  Ref<RectTransform> layerEffect;
+  Ref<RectTransform> layerTutorial;
 
  private:
   /// The functions of "LogicMain"; a missing one is empty and skipped.
@@ -156,6 +169,8 @@ class GameController : public Component {
   Ref<Camera> mMainCamera;
   Ref<Camera> mUICamera;
   Ref<Camera> m_ObjectCamera;
+  Ref<Canvas> mMainCanvas;
+  Ref<RectTransform> m_NodeUIRoot;
 
   std::shared_ptr<GameTime> m_GameTime;
   std::shared_ptr<LuaFileSystem> m_MailFileSystem;
@@ -163,7 +178,6 @@ class GameController : public Component {
   std::shared_ptr<LuaFileSystem> m_BattleReports;
   std::shared_future<std::shared_ptr<const WordSearch>> m_SearchWords;
   int m_InputLockCount = 0;
-  bool m_IsBaseInited = false;
 
   std::shared_ptr<LuaController> m_LogicController;
   LogicMain m_LogicMain;

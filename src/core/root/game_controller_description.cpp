@@ -1,6 +1,8 @@
 #include "core/clock/game_time.h"
 #include "core/root/game_controller.h"
 #include "core/stores/lua_file_system.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 
@@ -12,13 +14,20 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
       .Field("LuaFromBundle", &GameController::LuaFromBundle)
       .Field("isLuaMemoryAutoUnload", &GameController::isLuaMemoryAutoUnload)
       .Field("DesignResolution", &GameController::DesignResolution)
-      .ReadOnly("isBaseInited", &GameController::m_IsBaseInited)
+      .ReadOnly("isBaseInited", &GameController::isBaseInited)
+      .ReadOnly("layerInterface", &GameController::layerInterface)
+      .ReadOnly("layerEffect", &GameController::layerEffect)
+      .ReadOnly("layerTutorial", &GameController::layerTutorial)
       .Method("LoadNewGame", &GameController::LoadNewGame)
       .Method("Restart", &GameController::Restart);
 
   type.Stored("mMainCamera", &GameController::mMainCamera)
       .Stored("mUICamera", &GameController::mUICamera)
       .Stored("_objectCamera", &GameController::m_ObjectCamera)
+      .Stored("mMainCanvas", &GameController::mMainCanvas)
+      .Property("mainCanvas", &GameController::mainCanvas)
+      .Property("UIRoot", &GameController::UIRoot)
+      .Property("canvasScaler", &GameController::canvasScaler)
       .Property("MainCamera", &GameController::MainCamera)
       .Property("UICamera", &GameController::UICamera)
       .Property("objectCamera", &GameController::objectCamera);

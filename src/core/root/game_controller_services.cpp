@@ -1,10 +1,12 @@
 #include "core/content/resource_controller.h"
+#include "core/helpers/engine_extend.h"
 #include "core/helpers/utils.h"
 #include "core/helpers/word_search.h"
 #include "core/root/game_controller.h"
 #include "core/stores/lua_file_system.h"
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/scene/engine.h"
 
 namespace orbis {
@@ -25,6 +27,24 @@ const std::shared_ptr<LuaFileSystem>& GameController::playerSetting() {
 
 const std::shared_ptr<LuaFileSystem>& GameController::lfsBattleReports() {
   return OpenStore(m_BattleReports, "report");
+}
+
+Ref<RectTransform> GameController::UIRoot() {
+  if (const SceneObject* found = m_NodeUIRoot ? nullptr : SceneObject::Find("UIRoot")) {
+    m_NodeUIRoot = RectTransform::Of(&found->transform());
+  }
+  return m_NodeUIRoot;
+}
+
+CanvasScaler* GameController::canvasScaler() {
+  const Ref<RectTransform> node = UIRoot();
+  return node ? node->object().GetComponent<CanvasScaler>() : nullptr;
+}
+
+void GameController::ScreenAdptation() {
+  const Ref<CanvasScaler> scaler = OrbisEngineExtend::FindChildByName<CanvasScaler>(transform(), "UIRoot");
+  const Vector2 screen(Engine::current().screen().size);
+  scaler->matchWidthOrHeight = screen.x / screen.y > DesignResolution.x / DesignResolution.y ? 1 : 0;
 }
 
 void GameController::LockInput() {
