@@ -4,22 +4,23 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <vector>
+
 #include "engine/base/error.h"
 
 namespace orbis {
 namespace {
 
-/// A driver is unloaded with its last context, after which leak checkers take its static data for leaks.
-void KeepDriverLoaded() {
-  std::string driver;
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, size_t, void* found) {
-        if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
-          *static_cast<std::string*>(found) = library->dlpi_name;
-        return 0;
-      },
-      &driver);
-  if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+/// A driver's libraries are unloaded with its last context, after which leak checkers take their static data for leaks.
+void KeepLibrariesLoaded() {
+  using Names = std::vector<std::string>;
+  const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+    static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  Names names;
+  dl_iterate_phdr(collect, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 /// Where there is no display, SDL settles by itself for a window that nobody can see.
@@ -55,7 +56,7 @@ Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Of
     throw Error("cannot open an OpenGL ES 3.0 window: {}", reason);
   }
   SDL_GL_SetSwapInterval(1);
-  KeepDriverLoaded();
+  KeepLibrariesLoaded();
 }
 
 Vector2Int Window::size() const {
