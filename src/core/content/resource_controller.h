@@ -58,6 +58,16 @@ class ResourceController {
   /// A new sprite that covers a texture.
   static Ref<Sprite> LoadSprite(std::string_view filename);
 
+  // An icon is the sprite of a template's image.
+  /// Leaves an inactive instance behind to hold the bundle.
+  static Ref<Sprite> LoadHeroHalfIcon(std::string_view filename);
+  static Ref<Sprite> LoadTechIcon(const std::string& id);
+  /// The image is on a descendant named "iconImg".
+  static Ref<Sprite> LoadLeagueTechIcon(const std::string& id);
+  static Ref<Sprite> LoadLeagueFlagIcon(const std::string& id);
+  static Ref<Sprite> LoadTalentIcon(const std::string& id);
+  static Ref<Sprite> LoadItemMiniIcon(const std::string& id);
+
   // When one of these ends it sets the table's "finished", and "result" if there is one, and calls its "done". If the
   // active scene changes before the bundle is open, it does none of that.
   /// Instantiates under the table's "parent", or else at its "position".

@@ -83,6 +83,8 @@ class DocumentReader : public JsonReader {
   void Apply(const Json& json, SceneObject& object) {
     m_Current = &object;
     if (!json.is_object()) throw Error("an object must be a JSON object");
+    // Ahead of the other fields, so that an error in one of them can name the object.
+    if (const Json& name = Member(json, "name", Json::value_t::string); !name.is_null()) object.SetName(name);
     ReadFields(json, object.type(), &object,
                {"id", "template", "overrides", "position", "rotation", "scale", "components", "children"});
     object.type().RunAfterRead(&object);

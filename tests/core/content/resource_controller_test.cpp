@@ -40,6 +40,29 @@ TEST_F(SyncLoads, LogWhatIsMissingAndAnswerNil) {
   }
 }
 
+TEST_F(SyncLoads, FindEachKindOfIconInItsBundle) {
+  const std::string image = R"("components": [{"type": "Image", "sprite": "@art/Flag"}])";
+  WriteAsset("Bundles/art/Flag.png", Picture::Filled(4, 2, {}).EncodePng());
+  for (const char* asset : {"tech/TechIcon_7", "alliance/7", "talent/TALENTIcon_7", "itemmini/mini_item_icon_7",
+                            "allytech/ALLYTECHIcon_8", "hero/Knight"}) {
+    WriteAsset(fmt::format("Bundles/icon/{}.json", asset), "{" + image + "}");
+  }
+  WriteAsset("Bundles/icon/allytech/ALLYTECHIcon_7.json",
+             R"({"children": [{"children": [{"name": "iconImg", )" + image + "}]}]}");
+  StartBundleManager();
+
+  for (const char* call : {"LoadTechIcon(7)", "LoadLeagueFlagIcon('7')", "LoadTalentIcon(7)", "LoadItemMiniIcon(7)",
+                           "LoadLeagueTechIcon(7)", "LoadHeroHalfIcon('Icon/Hero/Knight')"}) {
+    EXPECT_EQ(Lua<Ref<Sprite>>(fmt::format("return Content.{}", call))->texture()->name(), "Flag") << call;
+  }
+  EXPECT_TRUE(Lua<bool>("return Content.LoadTechIcon(8) == nil and Content.LoadLeagueTechIcon(8) == nil"));
+  console.ExpectError("can not find TechIcon_8");
+  console.ExpectError("can not find icon in ALLYTECHIcon_8");
+
+  Lua("Content.CollectUnloadAsset(true)");
+  EXPECT_THAT(OpenNames(), ElementsAre("art", "icon/hero"));
+}
+
 TEST_F(SyncLoads, RaiseTheNameOfTheBundleThatCannotBeOpened) {
   std::filesystem::remove(folder / "Streaming/Bundles/gear");
   EXPECT_EQ(ErrorOf([] { ResourceController::LoadObject("units/Hero"); }), "gear");
