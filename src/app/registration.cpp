@@ -7,6 +7,9 @@
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/particles/registration.h"
+#include "engine/audio/registration.h"
+#include "engine/input/registration.h"
+#include "engine/physics/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
@@ -14,6 +17,7 @@
 #include "engine/script/registration.h"
 #include "map/forts/registration.h"
 #include "engine/timeline/registration.h"
+#include "engine/tween/registration.h"
 #include "map/render/registration.h"
 
 namespace orbis {
@@ -26,6 +30,10 @@ void RegisterAllTypes() {
   RegisterSceneTypes(types);
   RegisterAssetTypes(types);
   RegisterScriptTypes(types);
+  RegisterTweenTypes(types);
+  RegisterInputTypes(types);
+  RegisterAudioTypes(types);
+  RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
   RegisterCanvasTypes(types);
   RegisterContentTypes(types);

@@ -1,0 +1,74 @@
+#include "engine/audio/audio_source.h"
+
+#include "support/content_test.h"
+#include "support/sounds.h"
+
+namespace orbis {
+namespace {
+
+class AudioSourceTest : public ContentTest {
+ protected:
+  AudioSource& source = SceneObject::Create("Source").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, VolumeMuteAndPitchShapeTheMixedSamples) {
+  const Ear ear;
+  source.SetClip(ToneClip(400, 2));
+  source.Play();
+  StepFor(0.1);
+  EXPECT_NEAR(ear.Level(400), 1, 0.03);
+  source.SetVolume(0.5f);
+  StepFor(0.1);
+  EXPECT_NEAR(ear.Level(400), 0.5, 0.03);
+  source.SetMute(true);
+  StepFor(0.1);
+  EXPECT_NEAR(ear.Level(400), 0, 0.001);
+  source.SetMute(false);
+  source.SetPitch(2);
+  StepFor(0.1);
+  EXPECT_NEAR(ear.Level(400), 0, 0.01);
+  EXPECT_NEAR(ear.Level(800), 0.5, 0.03);
+}
+
+/// With the mixer, and with no device at all.
+class SoundTimeTest : public AudioSourceTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Devices, SoundTimeTest, testing::Bool());
+
+TEST_P(SoundTimeTest, ASoundTakesItsTimeAtItsPitchAndHoldsInTheBackground) {
+  const auto ear = GetParam() ? std::make_unique<Ear>() : nullptr;
+  source.SetClip(ToneClip(400, 1));
+  source.Play();
+  StepFor(0.5);
+  engine().SetPaused(true);
+  StepFor(1);
+  engine().SetPaused(false);
+  EXPECT_NEAR(source.time(), 0.5, 0.02);
+  source.SetPitch(2);
+  StepFor(0.2);
+  EXPECT_TRUE(source.isPlaying());
+  StepFor(0.1);
+  source.SetLoop(true);
+  EXPECT_FALSE(source.isPlaying());
+
+  source.Play();
+  StepFor(2);
+  EXPECT_TRUE(source.isPlaying());
+  source.object().SetActive(false);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, ABrokenSoundIsAnErrorThatNamesItsFile) {
+  const std::string wav = ToneWav(400, 0.25f);
+  const std::pair<std::string, std::string> broken[] = {
+      {"cut.wav", wav.substr(0, 30)}, {"prose.wav", "no sound"}, {"noise.ogg", "OggS" + wav}};
+  for (const auto& [file, bytes] : broken) WriteAsset("Bundles/sounds/" + file, bytes);
+  WriteAsset("Bundles/sounds/good.wav", wav);
+  EXPECT_FLOAT_EQ(LoadAsset<AudioClip>("sounds/good")->length(), 0.25f);
+  for (const auto& entry : broken) {
+    const std::string address = "sounds/" + Path(entry.first).stem().string();
+    EXPECT_THAT(ErrorOf([&] { LoadAsset(address); }), testing::HasSubstr(entry.first));
+  }
+}
+
+}  // namespace
+}  // namespace orbis
