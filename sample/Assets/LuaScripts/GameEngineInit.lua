@@ -8,4 +8,5 @@ LogicMain = require("LogicMain")
 -- The features of the game, in the order in which they start. LogicMain.lua says what a feature may define.
 LogicMain.AddFeatures({
   "Features.Profile",
+  "Features.Village",
 })

@@ -131,6 +131,21 @@ TEST_F(PixelsTest, FogSkyAmbientAndLightmaps) {
   EXPECT_THAT(Look({}), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(PixelsTest, ASkyShowsItsCubesFacesUpright) {
+  Picture strip = Picture::Filled(12, 2, Color32::From(kBlue));
+  strip.at(8, 1) = Color32::From(kRed);
+  const Ref<Texture> cube = CreateAsset<Texture>();
+  cube->SetPicture(strip, TextureDimension::Cube);
+  cube->SetFilterMode(FilterMode::Point);
+  const Ref<Material> sky = RenderSettings::Get().skybox = Material::Create(Shader::Find("Skybox"));
+  for (const char* part : {"_SkyColor", "_HorizonColor", "_GroundColor"}) sky->SetColor(part, kWhite);
+  sky->SetTexture("_Cubemap", cube);
+  camera.clearFlags = CameraClearFlags::Skybox;
+  EXPECT_THAT(Look({-2, 2, 0}), LooksLike(kRed));
+  EXPECT_THAT(Look({2, 2, 0}), LooksLike(kBlue));
+  EXPECT_THAT(Look({-2, -2, 0}), LooksLike(kBlue));
+}
+
 TEST_F(PixelsTest, CamerasLayerByDepthKeepToTheirRectangleAndDrawIntoTextures) {
   camera.backgroundColor = kBlue;
   camera.cullingMask = 1;

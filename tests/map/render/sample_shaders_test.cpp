@@ -6,7 +6,7 @@
 #include "map/render/passes/redraw_passes.h"
 #include "support/content_test.h"
 #include "support/pixels.h"
-#include "support/sample_folder.h"
+#include "support/project_paths.h"
 
 namespace orbis {
 namespace {
