@@ -14,6 +14,14 @@ void ResourceManager::Describe(TypeBuilder<ResourceManager>& type) {
   type.StaticProperty("Instance", &Instance)
       .Property("ManifestName", [](ResourceManager&) { return ManifestName(); })
       .Method("CheckUserVersionValid", &ResourceManager::CheckUserVersionValid)
+      .Method("GetRemoteText", &ResourceManager::GetRemoteText)
+      .Method("GetRemoteFileSize", &ResourceManager::GetRemoteFileSize)
+      .Method("HasZip", &ResourceManager::HasZip)
+      .Method("GetConsecutiveZipSize", &ResourceManager::GetConsecutiveZipSize)
+      .Method("StartDownloadZip", &ResourceManager::StartDownloadZip)
+      .Method("ExtractZip", &ResourceManager::ExtractZip)
+      .Method("RecompressAssetBundleFromTemp", &ResourceManager::RecompressAssetBundleFromTemp)
+      .Method("RecompressAssetBundleFromStreamingAssets", &ResourceManager::RecompressAssetBundleFromStreamingAssets)
       .Method("UnloadAllAssetBundles", &ResourceManager::UnloadAllAssetBundles);
 }
 

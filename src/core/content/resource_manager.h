@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/content/update/zip_downloads.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/singleton.h"
 
@@ -36,7 +37,22 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::shared_ptr<BundleRequest> LoadFromFileAsync(const std::string& name);
   void UnloadAllAssetBundles();
 
+  // The steps of an update (resource_manager_update.cpp). docs/updates.md gives the keys of their tables.
+  void GetRemoteText(const LuaTableRef& luaTable);
+  void GetRemoteFileSize(const LuaTableRef& luaTable);
+  bool HasZip(std::string_view zipFile) const { return ZipDownloads::HasZip(zipFile); }
+  int64_t GetConsecutiveZipSize(std::string_view zipFile) const { return ZipDownloads::GetConsecutiveZipSize(zipFile); }
+  void StartDownloadZip(const LuaTableRef& luaTable);
+  void ExtractZip(const LuaTableRef& luaTable);
+  void RecompressAssetBundleFromTemp(const LuaTableRef& luaTable);
+  /// Throws for a malformed line in the built-in text "filelist".
+  void RecompressAssetBundleFromStreamingAssets(const LuaTableRef& luaTable);
+
  private:
+  /// Finishes an installation that the last run was cut off in.
+  void Awake() override;
+
+  ZipDownloads m_Downloads;
   bool m_Checked = false;
   bool m_Valid = false;
 };

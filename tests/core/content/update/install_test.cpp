@@ -1,0 +1,160 @@
+#include "core/content/update/staged_files.h"
+#include "core/content/update/update_fixture.h"
+#include "core/content/update/util_zip.h"
+#include "core/crypto/digest.h"
+#include "engine/assets/zip.h"
+#include "engine/base/error.h"
+
+namespace orbis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+std::string Bundle(char filling) { return WriteZip({{"text.txt", std::string(5000, filling)}}, Compression::Deflated); }
+
+class InstallThreadTest : public UpdateFixture {
+ protected:
+  bool Extract(const std::string& bytes) {
+    folder.Write(zip, bytes);
+    return Run("ExtractZip", fmt::format("zipfile = 'a.zip', sha256 = '{}'", ToHex(Sha256(bytes))));
+  }
+  bool Extract(const ZipContents& contents) { return Extract(WriteZip(contents, Compression::Stored)); }
+
+  char FillingOf(const std::string& bundle) const { return ZipReader(installed / bundle).Read("text.txt").at(0); }
+
+  const Path zip = patches / "a.zip";
+  const Path temp = patches / "temp";
+};
+
+TEST_F(InstallThreadTest, AVerifiedZipIsExtractedAndInstalledUncompressed) {
+  folder.Write(installed / "kept", Bundle('k'));
+  folder.Write(installed / "ui/a", Bundle('o'));
+  folder.Write(patches / "1.1.0.dat", "");
+  // Large enough to be hashed off the main thread.
+  const ZipContents update = {{"ui/a", Bundle('a')}, {"b", Bundle('b')}, {"c", Bundle('c')}, {"notes/n.txt", std::string(3 << 20, 'n')}, {"version.txt", "1.1.0"}};
+  ASSERT_TRUE(Extract(update));
+  EXPECT_TRUE(Holds("request.total == 5 and request.error == false"));
+  EXPECT_FALSE(fs::exists(installed / "version.txt"));
+
+  ASSERT_TRUE(Run("RecompressAssetBundleFromTemp", "versionCode = '1.1.0'"));
+  EXPECT_TRUE(Holds("request.total == 3 and request.count == 3 and request.progress == 1"));
+  EXPECT_THAT(ListFilesBelow(folder / "Persistent/update"),
+              ElementsAre("bundles/b", "bundles/c", "bundles/kept", "bundles/notes/n.txt", "bundles/ui/a", "bundles/version.txt", "patches/a.zip"));
+  EXPECT_EQ(FillingOf("ui/a"), 'a');
+  EXPECT_GT(fs::file_size(installed / "ui/a"), 5000u);
+}
+
+TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
+  Begin("ExtractZip", "zipfile = 'a.zip'");
+  EXPECT_TRUE(Holds("request.finished and request.error"));
+
+  folder.Write(zip, WriteZip({{"a.txt", "a"}}, Compression::Stored));
+  EXPECT_FALSE(Run("ExtractZip", "zipfile = 'a.zip'"));
+  console.ExpectError("without \"sha256\"");
+  EXPECT_TRUE(fs::exists(zip));
+
+  Begin("ExtractZip", "zipfile = 'a.zip', sha256 = ('0'):rep(64)");
+  EXPECT_TRUE(Holds("request.finished and request.error"));
+  console.ExpectError("expected digest");
+  EXPECT_FALSE(fs::exists(zip));
+
+  EXPECT_FALSE(Extract(std::string("no zip at all")));
+  console.ExpectError("UnZip.error=");
+
+  EXPECT_FALSE(Extract(ZipContents{{"a.txt", "a"}, {"z/../../escaped", "x"}}));
+  EXPECT_FALSE(Extract(ZipContents{{(folder / "Persistent/rooted").string(), "x"}}));
+  EXPECT_FALSE(Run("ExtractZip", "zipfile = '../patches/a.zip', sha256 = 'ab'"));
+  EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "versionCode = '../../save'"));
+  console.ExpectError("leaves its folder", 4);
+  EXPECT_THAT(ListFilesBelow(folder / "Persistent"), ElementsAre("update/patches/a.zip"));
+}
+
+TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
+  folder.Write(installed / "a", Bundle('o'));
+  folder.Write(installed / "version.txt", "1.0.0");
+  ASSERT_TRUE(Extract(ZipContents{{"a", Bundle('n')}, {"b", "no bundle"}, {"c", Bundle('n')}, {"version.txt", "1.1.0"}}));
+  EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  console.ExpectError("nothing was installed");
+  console.ExpectError("temp/b");
+
+  folder.Write(temp / "b", Bundle('n'));
+  fs::create_directory(installed / "c");
+  EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  console.ExpectError("in the way");
+  EXPECT_THAT(ListFilesBelow(installed), ElementsAre("a", "version.txt"));
+  EXPECT_EQ(FillingOf("a"), 'o');
+  EXPECT_EQ(ReadFile(installed / "version.txt"), "1.0.0");
+
+  fs::remove(installed / "c");
+  EXPECT_TRUE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  EXPECT_EQ(FillingOf("a"), 'n');
+}
+
+TEST_F(InstallThreadTest, TheNextStartFinishesACommittedInstallationAndDiscardsAnyOther) {
+  folder.Write(installed / "version.txt", "1.0.0");
+  folder.Write(installed / "moved", Bundle('n'));
+  folder.Write(installed / "ui/waiting", Bundle('o'));
+  folder.Write("Persistent/update/bundles.committed/ui/waiting", Bundle('n'));
+  folder.Write("Persistent/update/bundles.committed/version.txt", "1.1.0");
+  folder.Write("Persistent/update/bundles.staging/0/moved", "half a bundle");
+
+  Launch();
+  EXPECT_THAT(ListFilesBelow(folder / "Persistent/update"), ElementsAre("bundles/moved", "bundles/ui/waiting", "bundles/version.txt"));
+  EXPECT_EQ(FillingOf("ui/waiting"), 'n');
+  EXPECT_EQ(ReadFile(installed / "version.txt"), "1.1.0");
+}
+
+TEST_F(InstallThreadTest, TextsAloneAreInstalledAtOnceAndLinksNever) {
+  folder.Write(temp / "version.txt", "2.0.0");
+  fs::create_symlink(folder.Write("secret", "secret"), temp / "link.txt");
+  Begin("RecompressAssetBundleFromTemp", "");
+  EXPECT_TRUE(Holds("request.finished and request.total == 0 and not request.error"));
+  EXPECT_THAT(ListFilesBelow(installed), ElementsAre("version.txt"));
+}
+
+TEST_F(InstallThreadTest, OnlyTheMarkedShippedBundlesAreRewritten) {
+  for (const char* name : {"a", "b", "ui/c"}) folder.Write(Path("Streaming/Bundles") / name, Bundle('s'));
+  const auto launchWith = [&](std::string_view filelist) {
+    folder.Write("Assets/Resources/filelist.txt", filelist);
+    Launch();
+  };
+  launchWith("x|1|a\nx|0\n");
+  EXPECT_THAT(LuaError("manager:RecompressAssetBundleFromStreamingAssets({})"), testing::HasSubstr("three fields"));
+
+  launchWith("x|1|../Bundles/a\n");
+  EXPECT_FALSE(Run("RecompressAssetBundleFromStreamingAssets", "Parallel = 2"));
+  console.ExpectError("leaves its folder");
+
+  launchWith("x|1|a\r\n\nx|0|b\nx|1|ui/c\n");
+  EXPECT_TRUE(Run("RecompressAssetBundleFromStreamingAssets", "Parallel = 2"));
+  EXPECT_THAT(ListFilesBelow(installed), ElementsAre("a", "ui/c"));
+}
+
+TEST_F(InstallThreadTest, ProtectedZipsAreMadeFetchedAndExtracted) {
+  folder.Write("Assets/Resources/BuildSettings.toml", "ZipPassword = 'sample'");
+  folder.Write("in/sub/a.bytes", "packed");
+  folder.Write("in/b.txt", "left out");
+  Launch();
+  Util_Zip::CreateZip(zip, folder / "in");
+  EXPECT_THROW(ZipReader(zip).Read("sub/a.bytes"), Error);
+  server.Answer("/good", {.file = zip});
+  server.Answer("/bad", {.body = "no zip"});
+
+  Util_DownloadZip& fetcher = Spawn(R"({"name": "Fetcher"})").AddComponent<Util_DownloadZip>();
+  const auto outcomeOf = [&](std::string_view path) {
+    std::string outcome;
+    fetcher.DownloadTo(server.Url(path), folder / "out", [&](const std::string& error) { outcome = error; }, [&] { outcome = "done"; });
+    StepUntil([&] { return !outcome.empty(); });
+    return outcome;
+  };
+  EXPECT_EQ(outcomeOf("/missing"), "HTTP/1.1 404 Not Found\r\n" + server.Url("/missing"));
+  EXPECT_THAT(outcomeOf("/bad"), StartsWith("Util_Zip.ExtractZip error:"));
+  EXPECT_EQ(outcomeOf("/good"), "done");
+  EXPECT_THAT(ListFilesBelow(folder / "out"), ElementsAre("sub/a.bytes"));
+  EXPECT_EQ(ReadFile(folder / "out/sub/a.bytes"), "packed");
+}
+
+}  // namespace
+}  // namespace orbis
