@@ -19,6 +19,7 @@
 #include "engine/timeline/registration.h"
 #include "engine/tween/registration.h"
 #include "map/render/registration.h"
+#include "net/registration.h"
 
 namespace orbis {
 
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
   RegisterCanvasTypes(types);
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
+  RegisterNetTypes(types);
   RegisterAnimationTypes(types);
   RegisterParticleTypes(types);
   RegisterTimelineTypes(types);

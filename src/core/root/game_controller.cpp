@@ -14,6 +14,8 @@
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/scene/engine.h"
+#include "net/http/http_creator.h"
+#include "net/sockets/socket_manager.h"
 
 namespace orbis {
 namespace {
@@ -42,7 +44,7 @@ std::set<std::string> ReadDaemonBundles(const LuaController& lua) {
 
 }  // namespace
 
-GameController::GameController() : m_GameTime(std::make_shared<GameTime>()) {
+GameController::GameController() : m_GameTime(std::make_shared<GameTime>()), m_SocketManager(std::make_shared<SocketManager>()) {
   GameController* none = nullptr;
   if (Engine::isRunning()) Service<RootIdentity>().instance.compare_exchange_strong(none, this);
 }
@@ -66,6 +68,7 @@ void GameController::ForgetInstance() {
 
 void GameController::Awake() {
   TimeWatcher::instance().Start();
+  m_HttpCreator = std::make_shared<HttpCreator>(this);
   FixToPortrait(Engine::current().screen());
   if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
     Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
@@ -74,6 +77,7 @@ void GameController::Awake() {
 
 void GameController::Start() {
   DontDestroyOnLoad(object());
+  m_SocketManager->Init(*m_HttpCreator);
   StartCoroutine(CoFirstStart());
 }
 
@@ -121,6 +125,7 @@ void GameController::TearDown() {
   m_MailFileSystem = m_PlayerSetting = m_BattleReports = nullptr;
   m_GameTime->ClearTimers();
   ReleaseLua();
+  m_SocketManager->Clear();
   for (const char* layer : {"UIRoot", "UIBillboard", "UIEffect", "UIDebug"}) {
     if (Transform* found = OrbisEngineExtend::FindChildByName(transform(), layer)) EngineExtend::ClearChildren(*found);
   }
@@ -176,6 +181,7 @@ void GameController::OnApplicationQuit() {
   Utils::Log("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
   Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit); });
+  m_SocketManager->Clear();
 }
 
 void GameController::OnDestroy() {

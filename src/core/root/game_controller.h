@@ -19,8 +19,10 @@ class Camera;
 class Canvas;
 class CanvasScaler;
 class GameTime;
+class HttpCreator;
 class LuaFileSystem;
 class RectTransform;
+class SocketManager;
 class WordSearch;
 
 /// A script call on its way to the main loop.
@@ -98,6 +100,9 @@ class GameController : public Component {
 
   // Services (game_controller_services.cpp).
   const std::shared_ptr<GameTime>& gameTime() const { return m_GameTime; }
+  const std::shared_ptr<SocketManager>& socketManager() const { return m_SocketManager; }
+  /// Null until the root has woken.
+  const std::shared_ptr<HttpCreator>& httpCreator() const { return m_HttpCreator; }
   const std::shared_ptr<LuaFileSystem>& mailFileSystem();
   const std::shared_ptr<LuaFileSystem>& playerSetting();
   const std::shared_ptr<LuaFileSystem>& lfsBattleReports();
@@ -173,6 +178,8 @@ class GameController : public Component {
   Ref<RectTransform> m_NodeUIRoot;
 
   std::shared_ptr<GameTime> m_GameTime;
+  std::shared_ptr<SocketManager> m_SocketManager;
+  std::shared_ptr<HttpCreator> m_HttpCreator;
   std::shared_ptr<LuaFileSystem> m_MailFileSystem;
   std::shared_ptr<LuaFileSystem> m_PlayerSetting;
   std::shared_ptr<LuaFileSystem> m_BattleReports;

@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
+#include "net/http/http_creator.h"
+#include "net/sockets/socket_manager.h"
 
 namespace orbis {
 
@@ -45,6 +47,8 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
       .Method("WaitCoroutineComplete", &GameController::WaitCoroutineComplete);
 
   type.Property("gameTime", &GameController::gameTime)
+      .Property("SocketManager", &GameController::socketManager)
+      .Property("httpCreator", &GameController::httpCreator)
       .Property("mailFileSystem", &GameController::mailFileSystem)
       .Property("playerSetting", &GameController::playerSetting)
       .Property("lfsBattleReports", &GameController::lfsBattleReports)

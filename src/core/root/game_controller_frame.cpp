@@ -4,6 +4,7 @@
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/base/scoped_value.h"
+#include "net/sockets/socket_manager.h"
 
 namespace orbis {
 namespace {
@@ -22,6 +23,7 @@ void GameController::Tick() {
   if (m_InTick) return;
   const ScopedValue inTick(m_InTick, true);
   m_GameTime->Update();
+  m_SocketManager->Update();
   CallLogicUpdate();
 }
 
