@@ -8,7 +8,7 @@ FUZZ_HOST ?= release
 .PHONY: all run test bench fuzz format clean packages configure
 
 all: configure
-	cmake --build --preset release --target orbis
+	cmake --build --preset release --target orbis sample_server
 
 run: all
 	tools/run_sample.sh

@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "support/minimal_game.h"
 #include "support/project_paths.h"
+#include "support/sample_copy.h"
 
 namespace orbis {
 
@@ -10,10 +11,7 @@ EndToEndTest::EndToEndTest() {
   for (const auto& file : MinimalGame()) WriteAsset(file.first, file.second);
 }
 
-void EndToEndTest::UseSampleGame() {
-  std::filesystem::remove_all(folder / "Assets");
-  std::filesystem::copy(SampleFolder() / "Assets", folder / "Assets", std::filesystem::copy_options::recursive);
-}
+void EndToEndTest::UseSampleGame(const std::string& serverUrl) { CopySampleGame(folder.path(), serverUrl); }
 
 std::vector<std::string> EndToEndTest::PackedCommand(const std::vector<std::string>& options) {
   const std::string orbis = BuiltProgram("orbis");

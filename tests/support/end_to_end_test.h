@@ -13,8 +13,8 @@ class EndToEndTest : public testing::Test {
  protected:
   EndToEndTest();
 
-  /// Makes the game a copy of the sample.
-  void UseSampleGame();
+  /// Makes the game a copy of the sample, which talks to that server or to none.
+  void UseSampleGame(const std::string& serverUrl = "");
   /// `path` runs from the data folder.
   void WriteAsset(const std::string& path, std::string_view bytes) { folder.Write("Assets/" + path, bytes); }
 

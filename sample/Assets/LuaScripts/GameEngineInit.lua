@@ -7,6 +7,8 @@ LogicMain = require("LogicMain")
 
 -- The features of the game, in the order in which they start. LogicMain.lua says what a feature may define.
 LogicMain.AddFeatures({
+  "Features.ContentUpdate",
   "Features.Profile",
+  "Features.Login",
   "Features.Village",
 })

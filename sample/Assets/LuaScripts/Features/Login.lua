@@ -1,0 +1,69 @@
+-- Connects to the game server, logs in, and does both again whenever the connection is lost.
+local CoController = require("CoController")
+local Connection = require("Network.Connection")
+local ContentUpdate = require("Features.ContentUpdate")
+local Messages = require("Network.Messages")
+local Profile = require("Features.Profile")
+local Web = require("Network.Web")
+
+local Login = {
+  --- "offline", "connecting", "loggingIn", "online" or "refused".
+  state = "offline",
+  --- The server's last LoginReply.
+  player = nil,
+  --- Functions to call with the player after each log-in. They may wait.
+  onLoggedIn = {},
+}
+
+local HEARTBEAT_SECONDS = 15
+local RETRY_SECONDS = 2
+
+local function Account()
+  if not Profile.data.account then
+    Profile.data.account = ("guest-%x"):format(os.time())
+    Profile.Save()
+  end
+  return Profile.data.account
+end
+
+--- Returns the state that the attempt ends in.
+local function Attempt()
+  Login.state = "connecting"
+  local gateway = Web.GetJson("/gateway")
+  if not gateway or not Connection.Open(gateway.host, tonumber(gateway.port)) then return "offline" end
+
+  Login.state = "loggingIn"
+  local request = { account = Account(), contentVersion = ContentUpdate.version }
+  Login.player = Connection.Request(Messages.LoginRequest, request, Messages.LoginReply)
+  if not Login.player then return "offline" end
+  return Login.player.refusal == "" and "online" or "refused"
+end
+
+--- Waits for one attempt, and returns whether the player is in.
+function Login.LogIn()
+  Login.state = Attempt()
+  if Login.state ~= "online" then
+    Connection.Close()
+    return false
+  end
+  print(("Logged in as %s."):format(Login.player.name))
+  for _, listener in ipairs(Login.onLoggedIn) do CoController.Spawn(listener, Login.player) end
+  return true
+end
+
+local function StayOnline()
+  while Login.state ~= "refused" do
+    CoController.WaitUntil(function() return not Connection.connected end, HEARTBEAT_SECONDS)
+    if not Connection.Request(Messages.Heartbeat, {}, Messages.Heartbeat) then
+      Login.state = "offline"
+      repeat CoController.WaitSeconds(RETRY_SECONDS) until Login.LogIn() or Login.state == "refused"
+    end
+  end
+end
+
+--- Without a server at the start, the sample plays offline.
+function Login.Start()
+  if Login.LogIn() then CoController.Spawn(StayOnline) else print("Playing offline.") end
+end
+
+return Login

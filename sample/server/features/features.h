@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/sample_server.h"
+
+// One function for each thing that the server does. It adds its routes and message handlers, which own their state.
+namespace orbis {
+
+/// "/update/latest" describes the content in `folder`, which has a "version.txt" and one folder a bundle under
+/// "Bundles"; its zip is served beside that.
+void ServeUpdate(SampleServer& server, const Path& folder);
+
+/// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.
+void ServeLogin(SampleServer& server);
+
+}  // namespace orbis

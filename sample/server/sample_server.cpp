@@ -1,0 +1,12 @@
+#include "server/sample_server.h"
+
+#include "server/features/features.h"
+
+namespace orbis {
+
+SampleServer::SampleServer(const Path& sample, int httpPort) : http(httpPort) {
+  ServeUpdate(*this, sample / "Update");
+  ServeLogin(*this);
+}
+
+}  // namespace orbis
