@@ -72,10 +72,11 @@ class Connection final : public GameSession, public std::enable_shared_from_this
   }
 
   void Write() {
-    asio::async_write(m_Socket, asio::buffer(m_Outbox.front()), [self = shared_from_this()](asio::error_code error, size_t) {
-      self->m_Outbox.pop_front();
-      if (!error && !self->m_Outbox.empty()) self->Write();
-    });
+    asio::async_write(m_Socket, asio::buffer(m_Outbox.front()),
+                      [self = shared_from_this()](asio::error_code error, size_t) {
+                        self->m_Outbox.pop_front();
+                        if (!error && !self->m_Outbox.empty()) self->Write();
+                      });
   }
 
   tcp::socket m_Socket;
@@ -142,6 +143,8 @@ int GameServer::port() const { return m_Listener->port(); }
 
 void GameServer::HandleBytes(uint16_t id, Handler handler) { m_Listener->Handle(id, std::move(handler)); }
 
-void GameServer::ForEachSession(std::function<void(GameSession&)> visit) { m_Listener->ForEachSession(std::move(visit)); }
+void GameServer::ForEachSession(std::function<void(GameSession&)> visit) {
+  m_Listener->ForEachSession(std::move(visit));
+}
 
 }  // namespace orbis

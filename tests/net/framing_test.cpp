@@ -15,10 +15,13 @@ class FramingTest : public EngineTest {
   FramingTest() {
     folder.Write("Assets/Resources/TomlGameConfig.toml", "IsEnableLog = true");
     RestartEngine();
-    decoder.OnPackageDecoded = [this](const std::shared_ptr<NetBuffer>& message) { messages.push_back(message->bytes()); };
+    decoder.OnPackageDecoded = [this](const std::shared_ptr<NetBuffer>& message) {
+      messages.push_back(message->bytes());
+    };
   }
 
-  static std::vector<std::string> Encode(const PackageEncode& encoder, std::string text, std::string_view address = "") {
+  static std::vector<std::string> Encode(const PackageEncode& encoder, std::string text,
+                                         std::string_view address = "") {
     NetBuffer message(std::move(text));
     return encoder.Encode(message, address);
   }
@@ -36,12 +39,14 @@ class FramingTest : public EngineTest {
 
 TEST_F(FramingTest, FramesEqualTheKnownAnswers) {
   PackageEncode tcp(cipher, "tcp");
-  EXPECT_THAT(Encode(tcp, "hello", "203.0.113.7\n"), ElementsAre(FromHex("7010") + hello + FromHex("075bcd15 04cb007107")));
+  EXPECT_THAT(Encode(tcp, "hello", "203.0.113.7\n"),
+              ElementsAre(FromHex("7010") + hello + FromHex("075bcd15 04cb007107")));
   tcp.requireSecretKey = false;
   EXPECT_THAT(Encode(tcp, "hello"), ElementsAre(FromHex("4010") + hello));
   EXPECT_THAT(Encode(tcp, "hello", "::1"), ElementsAre(FromHex("5010") + hello + '\20' + std::string(15, 0) + '\1'));
   EXPECT_THROW(Encode(tcp, "hello", "<html>"), Error);
-  EXPECT_THAT(Encode(PackageEncode(cipher, "udp"), "hello", "203.0.113.7"), ElementsAre(FromHex("6010") + hello + FromHex("075bcd15")));
+  EXPECT_THAT(Encode(PackageEncode(cipher, "udp"), "hello", "203.0.113.7"),
+              ElementsAre(FromHex("6010") + hello + FromHex("075bcd15")));
 }
 
 TEST_F(FramingTest, ALongMessageIsCutAndOnlyItsFirstFrameHasTheSeed) {

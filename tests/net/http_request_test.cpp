@@ -18,7 +18,8 @@ class HttpRequestThreadTest : public EngineTest {
 
   /// Leaves the request in `request` and what came of it in `answer`.
   void Call(std::string_view kind, std::string_view path, std::string_view setUp = "") {
-    Lua(fmt::format("request, answer = creator:{}(), {{}} request.url = site .. '{}' {} request:Call(answer)", kind, path, setUp));
+    Lua(fmt::format("request, answer = creator:{}(), {{}} request.url = site .. '{}' {} request:Call(answer)", kind,
+                    path, setUp));
     StepUntil([&] { return Lua<bool>("return answer.success ~= nil"); });
   }
 
@@ -26,7 +27,8 @@ class HttpRequestThreadTest : public EngineTest {
     Lua(fmt::format(R"(
       request, code = creator:NewDownloadRequest(), nil
       request.url, request.opath = site .. '{}', folder .. '/{}'
-      request:Download(function(...) code, problem = ... end))", path, file));
+      request:Download(function(...) code, problem = ... end))",
+                    path, file));
     StepUntil([&] { return Lua<bool>("return code ~= nil"); });
   }
 
@@ -35,7 +37,8 @@ class HttpRequestThreadTest : public EngineTest {
 
 TEST_F(HttpRequestThreadTest, ATextRequestFillsItsTableAndServesOnce) {
   server.Answer("/text", {.body = "fine"});
-  Call("NewHttpCallRequest", "/text", "request.method = 'POST' request:SetRequestHeader('K', 'a') request:SetRequestHeader('k', 'b')");
+  Call("NewHttpCallRequest", "/text",
+       "request.method = 'POST' request:SetRequestHeader('K', 'a') request:SetRequestHeader('k', 'b')");
   Lua("assert(answer.success and answer.code == 200 and answer.result == 'fine' and answer.error == nil)");
   EXPECT_EQ(server.requests().at(0).method, "POST");
   EXPECT_EQ(FindHeader(server.requests().at(0).headers, "k"), "b");
@@ -100,7 +103,8 @@ TEST_F(HttpRequestThreadTest, ARequestOutlivesItsHandleAndIsAbandonedWithItsLuaS
 
 using S3Test = EngineTest;
 
-// printf 'PUT\nmd5\nimage/png\n\nx-amz-date:...\n/photos/a/é.png' | openssl dgst -sha1 -hmac sample-secret -binary | base64
+// printf 'PUT\nmd5\nimage/png\n\nx-amz-date:...\n/photos/a/é.png' | openssl dgst -sha1 -hmac sample-secret -binary |
+// base64
 TEST_F(S3Test, TheSignatureAgreesWithOpenssl) {
   clock->SetUtc(1175030145);
   EXPECT_EQ(Lua<std::string>(R"(
@@ -110,7 +114,8 @@ TEST_F(S3Test, TheSignatureAgreesWithOpenssl) {
     s3:UseDefaultDate()
     s3:Compute()
     return s3.authorization
-  )"), "AWS sample-id:xtk9UZhp3n81395ypkIV/sK/uJ4=");
+  )"),
+            "AWS sample-id:xtk9UZhp3n81395ypkIV/sK/uJ4=");
   EXPECT_EQ(Lua<std::string>("return s3.date"), "Tue, 27 Mar 2007 21:15:45 GMT");
 }
 

@@ -32,7 +32,8 @@ TEST_F(NetBufferTest, RawValuesAreBigEndian) {
     b:WriteString("aé中")
     assert(b.full and b.leftBufferSize == 0)
     return b.buffer
-  )"), FromHex("1234 fffffffe ee6b2800 0000000000000100 09 61e92d"));
+  )"),
+            FromHex("1234 fffffffe ee6b2800 0000000000000100 09 61e92d"));
   Lua(R"(
     b:ResetOffset()
     assert(b:ReadTag() == 0 and b:ReadUInt16() == 0x1234 and b:ReadEnum() == -2 and b:ReadUInt32() == 4000000000)
@@ -108,7 +109,8 @@ TEST_F(NetBufferTest, WritesWhatProtocWrites) {
     c:WriteTag(66) c:WriteLength(inner) c:WriteTag(8) c:WriteInt32(150)
     c:WriteRawTag(224, 18) c:WriteRawVarint64("9007199254740992")
     return c.buffer
-  )"), FromHex(kProtocBody));
+  )"),
+            FromHex(kProtocBody));
 }
 
 TEST_F(NetBufferTest, ReadsWhatProtocWrites) {

@@ -64,13 +64,16 @@ class SocketThreadTest : public GameTest {
  protected:
   SocketThreadTest() {
     server.HandleBytes(kEcho, [](GameSession& session, std::string_view body) { session.SendBytes(kEcho, body); });
-    server.HandleBytes(kWhoAmI, [](GameSession& session, std::string_view) { session.SendBytes(kWhoAmI, "@" + session.publicAddress()); });
+    server.HandleBytes(kWhoAmI, [](GameSession& session, std::string_view) {
+      session.SendBytes(kWhoAmI, "@" + session.publicAddress());
+    });
     server.HandleBytes(kGoodbye, [](GameSession& session, std::string_view) { session.Close(); });
   }
 
   void Launch(const std::string& echoUrl = "") {
     folder.Write("Assets/Resources/BuildSettings.toml", fmt::format("PublicAddressUrl = '{}'", echoUrl));
-    folder.Write("Assets/Resources/TomlGameConfig.toml", "VersionCode = '1.0.0'\nIsEnableLog = true\nIsEnablePoco = false");
+    folder.Write("Assets/Resources/TomlGameConfig.toml",
+                 "VersionCode = '1.0.0'\nIsEnableLog = true\nIsEnablePoco = false");
     RestartEngine();
     Boot();
     lua().globals().Set("port", server.port());
@@ -114,7 +117,8 @@ class SocketThreadTest : public GameTest {
 TEST_F(SocketThreadTest, MessagesOfAnySizeGoThereAndBack) {
   Launch();
   EXPECT_EQ(After("assert(Open(port))"), "connected");
-  EXPECT_EQ(After("Send(1, 'a') Send(1, ('0123456789'):rep(5000)) Send(2)", 3), "a " + Lua<std::string>("return ('0123456789'):rep(5000)") + " @");
+  EXPECT_EQ(After("Send(1, 'a') Send(1, ('0123456789'):rep(5000)) Send(2)", 3),
+            "a " + Lua<std::string>("return ('0123456789'):rep(5000)") + " @");
   EXPECT_EQ(After("sockets:Connect(agent, 'localhost', port, true, OnResult)"), "connected");
   EXPECT_EQ(After("Send(1, 'again')"), "again");
 }
@@ -155,8 +159,11 @@ TEST_F(SocketThreadTest, FailuresAreReportedOnceAndHandlesNeverComeBack) {
   EXPECT_EQ(After("assert(not sockets:Connect(agent, '127.0.0.1', 70000, false, OnResult))"), "failed");
   console.ExpectError("Exception When Socket Connect ", 2);
 
-  EXPECT_EQ(After("Open(port) sockets:Clear() assert(not sockets:Connect(agent, '127.0.0.1', port, false, OnResult))", 0), "");
-  Lua("agent = sockets:CreateSocketAgent('udp') assert(agent == 2 and not sockets:Connect(agent, 'localhost', 1, true))");
+  EXPECT_EQ(
+      After("Open(port) sockets:Clear() assert(not sockets:Connect(agent, '127.0.0.1', port, false, OnResult))", 0),
+      "");
+  Lua("agent = sockets:CreateSocketAgent('udp') assert(agent == 2 and not sockets:Connect(agent, 'localhost', 1, "
+      "true))");
   console.ExpectError("Invalid argument", 10);
 }
 
@@ -171,7 +178,9 @@ TEST_F(SocketThreadTest, CallbacksMayFailAndMayChangeTheTableOfAgents) {
       Open(port)
     end)
     Send(1, "one") Send(1, "two") Send(1, "never")
-  )", 3), "one two connected");
+  )",
+                  3),
+            "one two connected");
   console.ExpectError("a script's fault");
 }
 
@@ -201,7 +210,9 @@ TEST_F(SocketThreadTest, SurvivesATrickleGarbageAndAReset) {
   console.ExpectError("cannot decipher");
   EXPECT_EQ(After("Send(1)"), "lost");
 
-  EXPECT_EQ(After("sockets:AddAgentListener(agent, OnMessage, OnLoss) sockets:Connect(agent, '127.0.0.1', port, false, OnResult)"), "connected");
+  EXPECT_EQ(After("sockets:AddAgentListener(agent, OnMessage, OnLoss) sockets:Connect(agent, '127.0.0.1', port, false, "
+                  "OnResult)"),
+            "connected");
   EXPECT_EQ(After("Send(1, 'afresh')"), "afresh");
   EXPECT_EQ(After("for _ = 1, 100 do Send(1, ('x'):rep(100000)) end"), "lost");
   console.ExpectError("检测到断线", 2);
@@ -232,7 +243,11 @@ TEST_F(SocketThreadTest, AFloodIsHeldBackAndNothingOfItIsLost) {
   std::atomic<size_t> received = 0;
   std::atomic<int> refusals = 0;
   const auto transport = MakeSocketControllerTcp({
-      .OnReceiveCallBack = [&](std::string bytes) { received += bytes.size(); decoder.OnReceiveData(std::move(bytes)); },
+      .OnReceiveCallBack =
+          [&](std::string bytes) {
+            received += bytes.size();
+            decoder.OnReceiveData(std::move(bytes));
+          },
       .IsSaturated = [&] { return decoder.saturated() && ++refusals; },
       .OnDisConnectCallBack = [] {},
       .OnConnectCallBack = [](bool) {},

@@ -66,8 +66,9 @@ TEST_F(SampleOnlineThreadTest, PlaysItsOwnContentWithoutAServerOrWithAForgedUpda
   Lua("assert(Update.state == 'offline' and Login.state == 'offline')");
 
   server.http.Route("/update/latest", [&](const ServedRequest&) {
-    return ServedAnswer{.body = fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": 6, "sha256": "{}"}})",
-                                            server.http.Url(), ToHex(Sha256("honest")))};
+    return ServedAnswer{
+        .body = fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": 6, "sha256": "{}"}})",
+                            server.http.Url(), ToHex(Sha256("honest")))};
   });
   server.http.Route("/x.zip", [](const ServedRequest&) { return ServedAnswer{.body = "forged"}; });
   Play(server.http.Url());
@@ -113,7 +114,8 @@ TEST_F(SampleUpdateTest, AProcessKilledInEachStepIsMadeGoodByTheNext) {
   ChildProcess game(command);
   ASSERT_TRUE(game.AwaitOutput("Content 2.0.0 (current)")) << game.output();
   EXPECT_EQ(ListFilesBelow(installed).size(), kBundles + 1u);
-  for (int i = 0; i < kBundles; ++i) EXPECT_EQ(ZipReader(installed / fmt::format("b{}", i)).Read("data.txt"), contentOf(i));
+  for (int i = 0; i < kBundles; ++i)
+    EXPECT_EQ(ZipReader(installed / fmt::format("b{}", i)).Read("data.txt"), contentOf(i));
 }
 
 }  // namespace

@@ -40,13 +40,16 @@ void AnswerHeartbeat(GameSession& session, const sample::Heartbeat&) {
 }  // namespace
 
 void ServeLogin(SampleServer& server) {
-  server.http.Route("/ip", [](const ServedRequest& request) { return ServedAnswer{.body = request.peerAddress + "\n"}; });
+  server.http.Route("/ip",
+                    [](const ServedRequest& request) { return ServedAnswer{.body = request.peerAddress + "\n"}; });
   server.http.Route("/gateway", [port = server.game.port()](const ServedRequest&) {
-    return ServedAnswer{.body = fmt::format(R"({{"host":"127.0.0.1","port":{}}})", port), .contentType = "application/json"};
+    return ServedAnswer{.body = fmt::format(R"({{"host":"127.0.0.1","port":{}}})", port),
+                        .contentType = "application/json"};
   });
 
   server.game.Handle<sample::LoginRequest>(
-      sample::LOGIN_REQUEST, [players = PlayerIds()](GameSession& session, const sample::LoginRequest& request) mutable {
+      sample::LOGIN_REQUEST,
+      [players = PlayerIds()](GameSession& session, const sample::LoginRequest& request) mutable {
         session.Send(sample::LOGIN_REPLY, LogIn(players, session, request.account()));
       });
   server.game.Handle<sample::Heartbeat>(sample::HEARTBEAT, AnswerHeartbeat);

@@ -34,7 +34,9 @@ void ServeUpdate(SampleServer& server, const Path& folder) {
   server.http.Route("/update/latest", [text = description.dump()](const ServedRequest&) {
     return ServedAnswer{.body = text, .contentType = "application/json"};
   });
-  server.http.Route("/update/" + zipfile, [zip](const ServedRequest&) { return ServedAnswer{.body = zip, .contentType = "application/zip"}; });
+  server.http.Route("/update/" + zipfile, [zip](const ServedRequest&) {
+    return ServedAnswer{.body = zip, .contentType = "application/zip"};
+  });
 }
 
 }  // namespace orbis

@@ -17,7 +17,9 @@ void ResourceManager::GetRemoteText(const LuaTableRef& luaTable) { RequestRemote
 
 void ResourceManager::GetRemoteFileSize(const LuaTableRef& luaTable) { RequestRemoteFileSize(RequestTable(luaTable)); }
 
-void ResourceManager::StartDownloadZip(const LuaTableRef& luaTable) { m_Downloads.Start(*this, RequestTable(luaTable)); }
+void ResourceManager::StartDownloadZip(const LuaTableRef& luaTable) {
+  m_Downloads.Start(*this, RequestTable(luaTable));
+}
 
 void ResourceManager::ExtractZip(const LuaTableRef& luaTable) {
   StartCoroutine(CoExtractZip(ZipDir(), ZipDirUnCompressTempDir(), RequestTable(luaTable)));
@@ -34,7 +36,8 @@ void ResourceManager::RecompressAssetBundleFromTemp(const LuaTableRef& luaTable)
 }
 
 void ResourceManager::RecompressAssetBundleFromStreamingAssets(const LuaTableRef& luaTable) {
-  const Installation installation = Installation::OfShipped(StreamingAssetsBundlesDir(), Utils::LoadResourcesText("filelist"));
+  const Installation installation =
+      Installation::OfShipped(StreamingAssetsBundlesDir(), Utils::LoadResourcesText("filelist"));
   StartCoroutine(OnRecompressAssetBundleToUserFolder(installation, UserBundlesDir(), RequestTable(luaTable)));
 }
 

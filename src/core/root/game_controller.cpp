@@ -44,7 +44,8 @@ std::set<std::string> ReadDaemonBundles(const LuaController& lua) {
 
 }  // namespace
 
-GameController::GameController() : m_GameTime(std::make_shared<GameTime>()), m_SocketManager(std::make_shared<SocketManager>()) {
+GameController::GameController()
+    : m_GameTime(std::make_shared<GameTime>()), m_SocketManager(std::make_shared<SocketManager>()) {
   GameController* none = nullptr;
   if (Engine::isRunning()) Service<RootIdentity>().instance.compare_exchange_strong(none, this);
 }

@@ -37,7 +37,8 @@ void WriteWithin(std::string& array, int& position, std::string_view data) {
   const bool inside = position >= 0 && static_cast<size_t>(position) <= array.size();
   const size_t written = inside ? data.copy(array.data() + position, array.size() - position) : 0;
   position += static_cast<int>(written);
-  if (written < data.size()) throw Error("out of space: cannot write at {} in a buffer of {} bytes", position, array.size());
+  if (written < data.size())
+    throw Error("out of space: cannot write at {} in a buffer of {} bytes", position, array.size());
 }
 
 void NetBuffer::Describe(TypeBuilder<NetBuffer>& type) {

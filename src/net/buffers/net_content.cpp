@@ -26,8 +26,7 @@ struct SharedContent {
 }  // namespace
 
 void NetContent::Describe(TypeBuilder<NetContent>& type) {
-  type
-      .Constructor<>()
+  type.Constructor<>()
       .StaticProperty("EmptyContent", &NetContent::EmptyContent)
       .Property("LastTag", &NetContent::LastTag)
       .Property("ReachedLimit", &NetContent::ReachedLimit)

@@ -17,7 +17,9 @@ int Int64Size(int64_t value) { return static_cast<int>(WireFormatLite::Int64Size
 int UInt64Size(uint64_t value) { return static_cast<int>(WireFormatLite::UInt64Size(value)); }
 int SInt64Size(int64_t value) { return static_cast<int>(WireFormatLite::SInt64Size(value)); }
 int BytesSize(std::string_view value) { return static_cast<int>(WireFormatLite::LengthDelimitedSize(value.size())); }
-int TagSize(int fieldNumber) { return UInt32Size(WireFormatLite::MakeTag(fieldNumber, WireFormatLite::WIRETYPE_VARINT)); }
+int TagSize(int fieldNumber) {
+  return UInt32Size(WireFormatLite::MakeTag(fieldNumber, WireFormatLite::WIRETYPE_VARINT));
+}
 
 template <class Value, int kSize>
 int FixedSize(Value /*value*/) {

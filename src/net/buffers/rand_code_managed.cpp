@@ -19,6 +19,7 @@ uint32_t RandCodeManaged::GenerateSeed() {
   return static_cast<uint32_t>(now.count() % 1'000'000'000);
 }
 
-RandCodeManaged::RandCodeManaged(uint32_t seed, size_t len) : m_RandGenerator(seed), m_Aes(DeriveAes(m_RandGenerator, len)) {}
+RandCodeManaged::RandCodeManaged(uint32_t seed, size_t len)
+    : m_RandGenerator(seed), m_Aes(DeriveAes(m_RandGenerator, len)) {}
 
 }  // namespace orbis

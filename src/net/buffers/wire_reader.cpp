@@ -24,7 +24,9 @@ void WireReader::Consume(Read read) {
 uint32_t WireReader::ReadTag() {
   uint32_t tag = 0;
   if (available() > 0) {
-    Consume([&](CodedInputStream& stream) { return stream.ReadVarint32(&tag) && WireFormatLite::GetTagFieldNumber(tag) != 0; });
+    Consume([&](CodedInputStream& stream) {
+      return stream.ReadVarint32(&tag) && WireFormatLite::GetTagFieldNumber(tag) != 0;
+    });
   }
   return m_LastTag = tag;
 }

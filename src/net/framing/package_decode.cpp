@@ -74,10 +74,12 @@ void PackageDecode::ReadBody() {
 void PackageDecode::EndMessage() {
   m_Taken = 0;
   Utils::Log(fmt::format("剩余长度为{}", unread().size()));
-  Utils::Log(unread().empty() ? "网络层 _native已经没有数据了" : fmt::format("网络层 拷贝新缓存长度为： {}", unread().size()));
+  Utils::Log(unread().empty() ? "网络层 _native已经没有数据了"
+                              : fmt::format("网络层 拷贝新缓存长度为： {}", unread().size()));
 
   const auto message = std::make_shared<NetBuffer>(std::exchange(m_Message, {}));
-  if (message->bytes().size() > kMaxMessageSize) throw Error("dropped a message of more than {} bytes", kMaxMessageSize);
+  if (message->bytes().size() > kMaxMessageSize)
+    throw Error("dropped a message of more than {} bytes", kMaxMessageSize);
   message->UnpackRand(randGenerator());
   if (OnPackageDecoded) OnPackageDecoded(message);
 }

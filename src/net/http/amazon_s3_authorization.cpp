@@ -27,7 +27,8 @@ void AmazonS3Authorization::Describe(TypeBuilder<AmazonS3Authorization>& type) {
 }
 
 void AmazonS3Authorization::UseDefaultDate() {
-  date = fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(std::chrono::system_clock::to_time_t(Engine::current().systemClock().UtcNow())));
+  date = fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT",
+                     fmt::gmtime(std::chrono::system_clock::to_time_t(Engine::current().systemClock().UtcNow())));
 }
 
 void AmazonS3Authorization::Compute() {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/lua/lua_controller.h"
 #include "core/helpers/utils.h"
+#include "core/lua/lua_controller.h"
 #include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -16,7 +16,9 @@ namespace {
 
 bool Always() { return true; }
 
-void LogFailure(const HttpResponse& response) { Console::Info(fmt::format("code({}) : {}\n", response.status, response.error)); }
+void LogFailure(const HttpResponse& response) {
+  Console::Info(fmt::format("code({}) : {}\n", response.status, response.error));
+}
 
 void StoreOutcome(const LuaTableRef& table, int code, const std::optional<std::string>& error) {
   table.Set("success", !error);

@@ -46,10 +46,11 @@ void HttpRequest::Start(const Routine& routine) const {
 Routine HttpRequest::Exchange(std::shared_ptr<HttpRequest> self, std::function<bool()> isWanted,
                               std::function<void(const HttpResponse&)> onAnswer) {
   if (!isWanted()) co_return;
-  const std::unique_ptr<HttpTransfer> transfer = Http().Send({.url = self->url,
-                                                              .method = self->method,
-                                                              .headers = self->m_Headers,
-                                                              .timeout = std::chrono::seconds(std::max(self->timeout, 0))});
+  const std::unique_ptr<HttpTransfer> transfer =
+      Http().Send({.url = self->url,
+                   .method = self->method,
+                   .headers = self->m_Headers,
+                   .timeout = std::chrono::seconds(std::max(self->timeout, 0))});
   do {
     co_await NextFrame();
   } while (!transfer->Poll());

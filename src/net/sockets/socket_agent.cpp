@@ -8,7 +8,8 @@
 
 namespace orbis {
 
-SocketAgent::SocketAgent(std::string protoType, MakeController* makeController) : m_PackageEncode(m_Cipher, std::move(protoType)) {
+SocketAgent::SocketAgent(std::string protoType, MakeController* makeController)
+    : m_PackageEncode(m_Cipher, std::move(protoType)) {
   m_SocketController = makeController({
       .OnReceiveCallBack = [this](std::string bytes) { m_PackageDecode.OnReceiveData(std::move(bytes)); },
       .IsSaturated = [this] { return m_PackageDecode.saturated(); },

@@ -46,7 +46,8 @@ class TcpLink final : public SocketLink<tcp>, ReadableSocket {
       frame.remove_prefix(m_Socket.write_some(asio::buffer(frame), error));
       if (!error) continue;
       if (error != asio::error::would_block || waited >= kSendPatience) {
-        Utils::LogError(error == asio::error::would_block ? "网络层  检测到断线  111 the server takes no more bytes" : "网络层  检测到断线  103");
+        Utils::LogError(error == asio::error::would_block ? "网络层  检测到断线  111 the server takes no more bytes"
+                                                          : "网络层  检测到断线  103");
         DisConnect(true);
         return false;
       }
@@ -87,7 +88,9 @@ class TcpLink final : public SocketLink<tcp>, ReadableSocket {
     if (m_ReadError == asio::error::would_block) return StartReceive();
     Utils::Log(fmt::format("网络层Socket接收到了数据长度为{}", count));
     if (m_ReadError) {
-      Utils::LogError(m_ReadError == asio::error::eof ? "网络层  检测到断线  127" : fmt::format("网络层  检测到断线 156 {}", m_ReadError.message()));
+      Utils::LogError(m_ReadError == asio::error::eof
+                          ? "网络层  检测到断线  127"
+                          : fmt::format("网络层  检测到断线 156 {}", m_ReadError.message()));
       return DisConnect(true);
     }
     m_Hooks.OnReceiveCallBack(m_Buffer.bytes().substr(0, count));

@@ -30,7 +30,8 @@ class SocketLink {
   }
 
  protected:
-  SocketLink(const SocketController::Hooks& hooks, const Protocol& protocol) : m_Hooks(hooks), m_Socket(m_Context, protocol) {}
+  SocketLink(const SocketController::Hooks& hooks, const Protocol& protocol)
+      : m_Hooks(hooks), m_Socket(m_Context, protocol) {}
 
   /// Runs the operations that have been begun, and those that follow from them.
   void StartThread() {

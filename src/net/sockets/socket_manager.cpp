@@ -1,7 +1,7 @@
 #include "net/sockets/socket_manager.h"
 
-#include "core/root/game_controller.h"
 #include "core/helpers/utils.h"
+#include "core/root/game_controller.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
 #include "net/buffers/ip_address.h"
@@ -64,7 +64,8 @@ bool SocketManager::Connect(int handle, const std::string& ip, int port, bool is
   return agent && agent->Connect(ip, port, isCdn, callBack);
 }
 
-void SocketManager::AddAgentListener(int handle, const LuaFunctionRef& receiveCallBack, const LuaFunctionRef& disconnectCallBack) {
+void SocketManager::AddAgentListener(int handle, const LuaFunctionRef& receiveCallBack,
+                                     const LuaFunctionRef& disconnectCallBack) {
   if (const std::shared_ptr<SocketAgent> agent = Find(handle)) agent->AddListener(receiveCallBack, disconnectCallBack);
 }
 

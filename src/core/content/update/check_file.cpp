@@ -38,7 +38,8 @@ std::vector<CheckPoint> ParseCheckPoints(std::string_view text) {
   for (const std::string_view line : Split(text, '\n')) {
     const std::vector<std::string_view> fields = Split(Trim(line), ' ');
     CheckPoint point;
-    if (fields.size() == 2 && ParseWhole(fields[0], point.Advanced) && ParseWhole(fields[1], point.Value) && point.Advanced >= 0) {
+    if (fields.size() == 2 && ParseWhole(fields[0], point.Advanced) && ParseWhole(fields[1], point.Value) &&
+        point.Advanced >= 0) {
       points.push_back(point);
     }
   }

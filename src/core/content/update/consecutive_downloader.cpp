@@ -15,7 +15,8 @@ constexpr std::chrono::seconds kStallTimeout{1};
 
 }  // namespace
 
-ConsecutiveDownloader::ConsecutiveDownloader(HttpClient& client, std::string url, Path dest, Path checkFile, int64_t fileSize)
+ConsecutiveDownloader::ConsecutiveDownloader(HttpClient& client, std::string url, Path dest, Path checkFile,
+                                             int64_t fileSize)
     : Downloader(client, std::move(url), std::move(dest)), m_CheckFile(std::move(checkFile)), m_FileSize(fileSize) {}
 
 void ConsecutiveDownloader::OnStart() {
@@ -59,7 +60,8 @@ bool ConsecutiveDownloader::Accept(const HttpTransfer& request) {
   const std::string asked = fmt::format("bytes {}-{}/", m_WriteBytes, m_FileSize - 1);
   const std::optional<std::string> range = FindHeader(response.headers, "Content-Range");
   const bool isRest = response.status == 206 && (range == asked + std::to_string(m_FileSize) || range == asked + "*");
-  const bool isWhole = response.status == 200 && (request.downloadLength() == m_FileSize || request.downloadLength() == 0);
+  const bool isWhole =
+      response.status == 200 && (request.downloadLength() == m_FileSize || request.downloadLength() == 0);
   m_Accepted = isRest || isWhole;
   if (m_Accepted) KeepOnly(isRest ? m_WriteBytes : 0);
   return m_Accepted;

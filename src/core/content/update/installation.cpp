@@ -36,7 +36,8 @@ Routine CoInstall(Installation installation, Path userBundlesDir, RequestTable t
   }
   if (failed) throw Error("nothing was installed, since a bundle could not be rewritten");
 
-  for (const std::string& name : installation.texts) SafeWrite(staged.Place(name), ReadFile(installation.source / name));
+  for (const std::string& name : installation.texts)
+    SafeWrite(staged.Place(name), ReadFile(installation.source / name));
   staged.Commit();
   // The content is installed, however the tidying goes.
   if (installation.callBack) Guarded(installation.callBack);

@@ -12,7 +12,10 @@ constexpr std::chrono::seconds kConnectTimeout{3};
 constexpr std::chrono::seconds kStallTimeout{30};
 
 HttpQuery QueryFor(const RequestTable& table, std::string method) {
-  return {.url = table.Text("url"), .method = std::move(method), .connectTimeout = kConnectTimeout, .stallTimeout = kStallTimeout};
+  return {.url = table.Text("url"),
+          .method = std::move(method),
+          .connectTimeout = kConnectTimeout,
+          .stallTimeout = kStallTimeout};
 }
 
 }  // namespace

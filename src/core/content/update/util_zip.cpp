@@ -34,7 +34,8 @@ Path Util_Zip::ExtractZip(std::unique_ptr<std::istream> zipStream, const Path& d
 }
 
 void Util_DownloadZip::DownloadTo(std::string url, Path targetDirectory, Failed failedDel, Completed completeDel) {
-  StartCoroutine(CoDownloadTo(std::move(url), std::move(targetDirectory), std::move(failedDel), std::move(completeDel)));
+  StartCoroutine(
+      CoDownloadTo(std::move(url), std::move(targetDirectory), std::move(failedDel), std::move(completeDel)));
 }
 
 Routine Util_DownloadZip::CoDownloadTo(std::string url, Path targetDirectory, Failed failedDel, Completed completeDel) {

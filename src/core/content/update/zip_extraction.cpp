@@ -54,14 +54,16 @@ Routine CoVerifyAndExtract(Path zipFilePath, Path folder, RequestTable table) {
   if (total == 0) co_return;
 
   const auto count = std::make_shared<std::atomic<int>>(0);
-  const Routine extraction = CoOffThread([zip, folder, count] { ExtractAll(*zip, folder, {}, [&] { ++*count; }); },
-                                         [table, count, total] { table.Set("progress", static_cast<double>(*count) / total); });
+  const Routine extraction =
+      CoOffThread([zip, folder, count] { ExtractAll(*zip, folder, {}, [&] { ++*count; }); },
+                  [table, count, total] { table.Set("progress", static_cast<double>(*count) / total); });
   co_await extraction;
 }
 
 }  // namespace
 
-void ExtractAll(const ZipReader& zip, const Path& folder, const std::string& password, const std::function<void()>& onFile) {
+void ExtractAll(const ZipReader& zip, const Path& folder, const std::string& password,
+                const std::function<void()>& onFile) {
   for (const std::string& file : zip.files()) PathInside(folder, file);
   for (const std::string& file : zip.files()) {
     SafeWrite(folder / file, zip.Read(file, password));

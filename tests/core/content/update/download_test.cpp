@@ -22,11 +22,15 @@ class DownloadThreadTest : public UpdateFixture {
     server.Answer("/a.zip", {.body = content});
   }
 
-  bool Download(const std::string& url) { return Run("StartDownloadZip", fmt::format("url = '{}', zipfile = 'a.zip', size = {}", url, kSize)); }
+  bool Download(const std::string& url) {
+    return Run("StartDownloadZip", fmt::format("url = '{}', zipfile = 'a.zip', size = {}", url, kSize));
+  }
   bool HasExactZip() { return Holds("manager:HasZip('a.zip')") && ReadFile(zip) == content; }
   std::string LastRange() { return FindHeader(server.requests().back().headers, "Range").value_or(""); }
 
-  std::string Line(size_t count) const { return fmt::format("{} {}\r\n", count, static_cast<uint8_t>(content[count - 1])); }
+  std::string Line(size_t count) const {
+    return fmt::format("{} {}\r\n", count, static_cast<uint8_t>(content[count - 1]));
+  }
   void LeavePartial(std::string_view bytes, std::string_view checkText) const {
     SafeWrite(zip, bytes);
     SafeWrite(CheckFileOf(zip), checkText);
@@ -56,7 +60,8 @@ TEST_F(DownloadThreadTest, RemoteRequestsTellAnErrorPageFromAnAnswer) {
   EXPECT_TRUE(Run("GetRemoteText", "url = site .. '/text'") && Holds("request.result == '1.2.3'"));
   EXPECT_TRUE(!Run("GetRemoteText", "url = site .. '/missing'") && Holds("request.result == 'not found'"));
   EXPECT_TRUE(!Run("GetRemoteText", "") && Holds("request.result == nil"));
-  EXPECT_TRUE(Run("GetRemoteFileSize", "url = site .. '/a.zip'") && Holds("request.size == 700000 and request.count == 1"));
+  EXPECT_TRUE(Run("GetRemoteFileSize", "url = site .. '/a.zip'") &&
+              Holds("request.size == 700000 and request.count == 1"));
   EXPECT_EQ(server.requests().back().method, "HEAD");
   EXPECT_TRUE(!Run("GetRemoteFileSize", "url = site .. '/missing'") && Holds("request.size == nil"));
 }

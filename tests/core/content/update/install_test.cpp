@@ -33,7 +33,11 @@ TEST_F(InstallThreadTest, AVerifiedZipIsExtractedAndInstalledUncompressed) {
   folder.Write(installed / "ui/a", Bundle('o'));
   folder.Write(patches / "1.1.0.dat", "");
   // Large enough to be hashed off the main thread.
-  const ZipContents update = {{"ui/a", Bundle('a')}, {"b", Bundle('b')}, {"c", Bundle('c')}, {"notes/n.txt", std::string(3 << 20, 'n')}, {"version.txt", "1.1.0"}};
+  const ZipContents update = {{"ui/a", Bundle('a')},
+                              {"b", Bundle('b')},
+                              {"c", Bundle('c')},
+                              {"notes/n.txt", std::string(3 << 20, 'n')},
+                              {"version.txt", "1.1.0"}};
   ASSERT_TRUE(Extract(update));
   EXPECT_TRUE(Holds("request.total == 5 and request.error == false"));
   EXPECT_FALSE(fs::exists(installed / "version.txt"));
@@ -41,7 +45,8 @@ TEST_F(InstallThreadTest, AVerifiedZipIsExtractedAndInstalledUncompressed) {
   ASSERT_TRUE(Run("RecompressAssetBundleFromTemp", "versionCode = '1.1.0'"));
   EXPECT_TRUE(Holds("request.total == 3 and request.count == 3 and request.progress == 1"));
   EXPECT_THAT(ListFilesBelow(folder / "Persistent/update"),
-              ElementsAre("bundles/b", "bundles/c", "bundles/kept", "bundles/notes/n.txt", "bundles/ui/a", "bundles/version.txt", "patches/a.zip"));
+              ElementsAre("bundles/b", "bundles/c", "bundles/kept", "bundles/notes/n.txt", "bundles/ui/a",
+                          "bundles/version.txt", "patches/a.zip"));
   EXPECT_EQ(FillingOf("ui/a"), 'a');
   EXPECT_GT(fs::file_size(installed / "ui/a"), 5000u);
 }
@@ -74,7 +79,8 @@ TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
 TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
   folder.Write(installed / "a", Bundle('o'));
   folder.Write(installed / "version.txt", "1.0.0");
-  ASSERT_TRUE(Extract(ZipContents{{"a", Bundle('n')}, {"b", "no bundle"}, {"c", Bundle('n')}, {"version.txt", "1.1.0"}}));
+  ASSERT_TRUE(
+      Extract(ZipContents{{"a", Bundle('n')}, {"b", "no bundle"}, {"c", Bundle('n')}, {"version.txt", "1.1.0"}}));
   EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
   console.ExpectError("nothing was installed");
   console.ExpectError("temp/b");
@@ -101,7 +107,8 @@ TEST_F(InstallThreadTest, TheNextStartFinishesACommittedInstallationAndDiscardsA
   folder.Write("Persistent/update/bundles.staging/0/moved", "half a bundle");
 
   Launch();
-  EXPECT_THAT(ListFilesBelow(folder / "Persistent/update"), ElementsAre("bundles/moved", "bundles/ui/waiting", "bundles/version.txt"));
+  EXPECT_THAT(ListFilesBelow(folder / "Persistent/update"),
+              ElementsAre("bundles/moved", "bundles/ui/waiting", "bundles/version.txt"));
   EXPECT_EQ(FillingOf("ui/waiting"), 'n');
   EXPECT_EQ(ReadFile(installed / "version.txt"), "1.1.0");
 }
@@ -145,7 +152,9 @@ TEST_F(InstallThreadTest, ProtectedZipsAreMadeFetchedAndExtracted) {
   Util_DownloadZip& fetcher = Spawn(R"({"name": "Fetcher"})").AddComponent<Util_DownloadZip>();
   const auto outcomeOf = [&](std::string_view path) {
     std::string outcome;
-    fetcher.DownloadTo(server.Url(path), folder / "out", [&](const std::string& error) { outcome = error; }, [&] { outcome = "done"; });
+    fetcher.DownloadTo(
+        server.Url(path), folder / "out", [&](const std::string& error) { outcome = error; },
+        [&] { outcome = "done"; });
     StepUntil([&] { return !outcome.empty(); });
     return outcome;
   };
