@@ -9,6 +9,7 @@
 #include "engine/input/registration.h"
 #include "engine/particles/registration.h"
 #include "engine/physics/registration.h"
+#include "engine/ecs/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
   RegisterAnimationTypes(types);
   RegisterParticleTypes(types);
   RegisterTimelineTypes(types);
+  RegisterEcsTypes(types);
   RegisterMapRenderTypes(types);
   RegisterFortTypes(types);
 }
