@@ -6,10 +6,10 @@
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
 #include "engine/canvas/registration.h"
+#include "engine/ecs/registration.h"
 #include "engine/input/registration.h"
 #include "engine/particles/registration.h"
 #include "engine/physics/registration.h"
-#include "engine/ecs/registration.h"
 #include "engine/reflect/registration.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/registration.h"
@@ -20,6 +20,7 @@
 #include "map/forts/registration.h"
 #include "map/render/registration.h"
 #include "net/registration.h"
+#include "platform/registration.h"
 
 namespace orbis {
 
@@ -44,6 +45,7 @@ void RegisterAllTypes() {
   RegisterParticleTypes(types);
   RegisterTimelineTypes(types);
   RegisterEcsTypes(types);
+  RegisterPlatformTypes(types);
   RegisterMapRenderTypes(types);
   RegisterFortTypes(types);
 }

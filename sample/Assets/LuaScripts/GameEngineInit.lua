@@ -9,6 +9,7 @@ LogicMain = require("LogicMain")
 LogicMain.AddFeatures({
   "Features.ContentUpdate",
   "Features.Profile",
+  "Features.Platform",
   "Features.Login",
   "Features.Village",
 })

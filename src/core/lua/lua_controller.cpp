@@ -36,9 +36,10 @@ void LuaController::Describe(TypeBuilder<LuaController>& type) {
       .Method("Deserialize", &LuaController::Deserialize);
 }
 
-LuaController::LuaController() {
-  m_LuaState->SetFileLoader(
-      [loader = LuaCustomResLoader(true)](std::string_view name) { return loader.ReadFile(name); });
+LuaController::LuaController(bool is64Bit) {
+  LuaCustomResLoader loader(true);
+  if (is64Bit) loader.luaBundleName = "luascripts64";
+  m_LuaState->SetFileLoader([loader](std::string_view name) { return loader.ReadFile(name); });
   TimeWatcher::instance().Start();
 }
 

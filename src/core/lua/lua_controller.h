@@ -16,7 +16,8 @@ class LuaController {
  public:
   static void Describe(TypeBuilder<LuaController>& type);
 
-  LuaController();
+  /// `is64Bit` chooses the script bundle.
+  explicit LuaController(bool is64Bit = sizeof(void*) == 8);
 
   /// Closes the state: its handles turn empty, the beats do nothing and all else throws.
   void Release() { m_LuaState = nullptr; }

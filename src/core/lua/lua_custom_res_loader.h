@@ -31,7 +31,7 @@ class LuaCustomResLoader {
 
   /// Empty, or ends in "/".
   std::string MDevelopCustom;
-  std::string luaBundleName = sizeof(void*) == 8 ? "luascripts64" : "luascripts";
+  std::string luaBundleName = "luascripts";
 
  private:
   bool m_LoadFromBundle;

@@ -16,6 +16,10 @@
 #include "engine/scene/engine.h"
 #include "net/http/http_creator.h"
 #include "net/sockets/socket_manager.h"
+#include "platform/device_info.h"
+#include "platform/push/notification_tool.h"
+#include "platform/support/customer_service_tool.h"
+#include "platform/vantor_sdk_tool.h"
 
 namespace orbis {
 namespace {
@@ -69,6 +73,7 @@ void GameController::ForgetInstance() {
 
 void GameController::Awake() {
   TimeWatcher::instance().Start();
+  VantorSDKTool().InitSdk();
   m_HttpCreator = std::make_shared<HttpCreator>(this);
   FixToPortrait(Engine::current().screen());
   if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
@@ -78,6 +83,7 @@ void GameController::Awake() {
 
 void GameController::Start() {
   DontDestroyOnLoad(object());
+  Guarded(DeviceInfo::RequestGoogleAdID);
   m_SocketManager->Init(*m_HttpCreator);
   StartCoroutine(CoFirstStart());
 }
@@ -123,6 +129,7 @@ Routine GameController::CoStartSteps(bool loading) {
 }
 
 void GameController::TearDown() {
+  NotificationTool::CancelAllPush();
   m_MailFileSystem = m_PlayerSetting = m_BattleReports = nullptr;
   m_GameTime->ClearTimers();
   ReleaseLua();
@@ -144,7 +151,7 @@ Routine GameController::InitBundleManager() {
 
 void GameController::InitLua() {
   Service<RootIdentity>().mainThreadId = std::this_thread::get_id();
-  const auto lua = m_LogicController = std::make_shared<LuaController>();
+  const auto lua = m_LogicController = std::make_shared<LuaController>(DeviceInfo::Is64Bit());
   m_CoCallThreads.Reset(nullptr);
   m_CoCallFunctions.Clear();
   m_IapOperations.Clear();
@@ -182,6 +189,8 @@ void GameController::OnApplicationQuit() {
   Utils::Log("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
   Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit); });
+  Guarded(CustomerServiceTool::onAppExit);
+  VantorSDKTool::Shutdown();
   m_SocketManager->Clear();
 }
 

@@ -85,7 +85,9 @@ void MeshInstanceRendererSystem::GatherInstances() {
     for (size_t row = 0; row < archetype.size(); ++row) {
       if (!levels.empty() && !levels[row].shown) continue;
       // A shadow may fall into view from outside it, which only the pipeline can judge.
-      if (!frustum.Touches(bounds[row].value) && manager.GetShared(renderers[row]).castShadows == ShadowCastingMode::Off) continue;
+      if (!frustum.Touches(bounds[row].value) &&
+          manager.GetShared(renderers[row]).castShadows == ShadowCastingMode::Off)
+        continue;
       const uint32_t index = renderers[row].index;
       if (index >= m_Batches.size()) m_Batches.resize(index + 1);
       m_Batches[index].push_back(matrices[row].value);

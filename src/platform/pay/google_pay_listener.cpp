@@ -1,0 +1,121 @@
+#include "platform/pay/google_pay_listener.h"
+
+#include "core/helpers/utils.h"
+#include "core/lua/lua_table_expand.h"
+#include "engine/reflect/type_builder.h"
+#include "platform/host/java_classes.h"
+
+namespace orbis {
+
+using Text = const std::string&;
+
+class GooglePayListener::Operation : public IAPOperation {
+ public:
+  using Fields = std::vector<std::pair<std::string_view, LuaValue>>;
+
+  Operation(LuaTableRef callTable, std::string functionName, Fields fields)
+      : m_CallTable(std::move(callTable)), m_FunctionName(std::move(functionName)), m_Fields(std::move(fields)) {}
+
+  void DOIAPCallback() override {
+    if (!GameController::IsMainThread()) Utils::LogWarning("这不是主线程啊！！！！！！！！！！");
+    if (!m_CallTable) return;
+    const auto function = m_CallTable.Get<LuaFunctionRef>(m_FunctionName);
+    if (!function) return;
+
+    const LuaTableRef result = LuaTableExpand::GetCreateTable(m_CallTable, m_FunctionName + "Result");
+    LuaTableExpand::Clear(result);
+    for (const auto& field : m_Fields) result.Set(field.first, field.second);
+    GameController::instance()->LuaCoCall(function, m_CallTable);
+  }
+
+ private:
+  LuaTableRef m_CallTable;
+  std::string m_FunctionName;
+  Fields m_Fields;
+};
+
+class GooglePayListener::GooglePaySuccessOperation final : public Operation {
+ public:
+  GooglePaySuccessOperation(const LuaTableRef& table, Text purchaseData, Text signature, Text payload)
+      : Operation(table, "OnPaySuccess",
+                  {{"purchaseData", purchaseData}, {"signature", signature}, {"payload", payload}}) {}
+};
+
+class GooglePayListener::GoogleCheckSuccessOperation final : public Operation {
+ public:
+  GoogleCheckSuccessOperation(const LuaTableRef& table, Text purchaseData, Text signature, Text payload, Text productId)
+      : Operation(table, "OnCheckSuccess",
+                  {{"purchaseData", purchaseData},
+                   {"signature", signature},
+                   {"payload", payload},
+                   {"productId", productId}}) {}
+};
+
+class GooglePayListener::GooglePayFailedOperation final : public Operation {
+ public:
+  GooglePayFailedOperation(const LuaTableRef& table, int reasonId, Text productId)
+      : Operation(table, "OnPayFailed", {{"reasonId", reasonId}, {"productId", productId}}) {}
+};
+
+class GooglePayListener::GoogleConsumeSuccessOperation final : public Operation {
+ public:
+  GoogleConsumeSuccessOperation(const LuaTableRef& table, Text payload)
+      : Operation(table, "OnConsumeSuccess", {{"payload", payload}}) {}
+};
+
+class GooglePayListener::GoogleConsumeFailedOperation final : public Operation {
+ public:
+  explicit GoogleConsumeFailedOperation(const LuaTableRef& table) : Operation(table, "OnConsumeFailed", {}) {}
+};
+
+void GooglePayListener::Describe(TypeBuilder<GooglePayListener>& type) {
+  DescribeLocked<&GooglePayListener::m_LuaCallTable>(type, "luaCallTable");
+  type.Constructor<>()
+      .Method("PaySuccess", &GooglePayListener::PaySuccess)
+      .Method("CheckSuccess", &GooglePayListener::CheckSuccess)
+      .Method("PayFailed", &GooglePayListener::PayFailed)
+      .Method("PayConsumeSuccess", &GooglePayListener::PayConsumeSuccess)
+      .Method("PayConsumeFailed", &GooglePayListener::PayConsumeFailed)
+      .Method("Release", &GooglePayListener::Release);
+}
+
+GooglePayListener::GooglePayListener() : ListenerProxy(kJavaGooglePayListener) {}
+
+template <class Kind, class... Values>
+void GooglePayListener::Push(const Values&... values) const {
+  GameController::instance()->PushIapOperation(std::make_shared<Kind>(m_LuaCallTable.Load(), values...));
+}
+
+void GooglePayListener::PaySuccess(Text purchaseData, Text signature, Text payload) const {
+  Push<GooglePaySuccessOperation>(purchaseData, signature, payload);
+}
+
+void GooglePayListener::CheckSuccess(Text purchaseData, Text signature, Text payload, Text productId) const {
+  Push<GoogleCheckSuccessOperation>(purchaseData, signature, payload, productId);
+}
+
+void GooglePayListener::PayFailed(int reasonId, Text productId) const {
+  Push<GooglePayFailedOperation>(reasonId, productId);
+}
+
+void GooglePayListener::PayConsumeSuccess(Text payload) const {
+  Utils::Log("pay ConsumeSuccess");
+  Push<GoogleConsumeSuccessOperation>(payload);
+}
+
+void GooglePayListener::PayConsumeFailed() const {
+  Utils::Log("pay Consumefailed");
+  Push<GoogleConsumeFailedOperation>();
+}
+
+void GooglePayListener::Dispatch(std::string_view method, const JavaArguments& arguments) {
+  const auto text = [&](size_t index) { return TextAt(arguments, index); };
+  if (method == "PaySuccess") return PaySuccess(text(0), text(1), text(2));
+  if (method == "CheckSuccess") return CheckSuccess(text(0), text(1), text(2), text(3));
+  if (method == "PayFailed") return PayFailed(IntAt(arguments, 0), text(1));
+  if (method == "PayConsumeSuccess") return PayConsumeSuccess(text(0));
+  if (method == "PayConsumeFailed") return PayConsumeFailed();
+  ThrowUnknownMethod(method);
+}
+
+}  // namespace orbis
