@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "battle/timeline/registration.h"
 #include "core/content/registration.h"
 #include "core/registration.h"
 #include "engine/animation/registration.h"
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
   RegisterPlatformTypes(types);
   RegisterMapRenderTypes(types);
   RegisterFortTypes(types);
+  RegisterBattleTimelineTypes(types);
 }
 
 }  // namespace orbis

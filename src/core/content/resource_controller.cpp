@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
+#include "engine/timeline/timeline_asset.h"
 
 namespace orbis {
 namespace {
@@ -29,6 +30,7 @@ void ResourceController::Describe(TypeBuilder<ResourceController>& type) {
       .Static("LoadObject", &LoadObject)
       .Static("LoadScriptableObject", [](std::string_view filename) { return LoadScriptableObject(filename); })
       .Static("LoadPrefab", &LoadPrefab)
+      .Static("LoadTimelineAsset", &LoadTimelineAsset)
       .Static("LoadText", &LoadText)
       .Static("LoadVideoClip", &LoadVideoClip)
       .Static("LoadObjectAsync", &LoadObjectAsync)
@@ -64,6 +66,11 @@ Ref<SceneObject> ResourceController::LoadPrefab(std::string_view path) {
   auto prefab = Find(ResourcePath::AsGiven(path)).As<SceneObject>();
   if (!prefab) Console::Error(fmt::format("can not find object {}", path));
   return prefab;
+}
+
+Ref<TimelineAsset> ResourceController::LoadTimelineAsset(std::string_view path) {
+  Console::Info(fmt::format("ResourceController.LoadTimelineAsset({})", path));
+  return Find(ResourcePath::AsGiven(path)).As<TimelineAsset>();
 }
 
 std::optional<std::string> ResourceController::LoadText(std::string_view bundleName, std::string_view filename) {

@@ -15,6 +15,7 @@ class AssetBundleLoadAssetOperation;
 class ScriptableObject;
 class Shader;
 class Sprite;
+class TimelineAsset;
 class VideoClip;
 
 /// Loads by name everything that is shown. A path is a bundle's name, a slash and an asset's name. An asset that is not
@@ -50,6 +51,8 @@ class ResourceController {
   static Ref<ScriptableObject> LoadScriptableObject(std::string_view filename);
   /// The template itself. The bundle's name must be in lower case.
   static Ref<SceneObject> LoadPrefab(std::string_view path);
+  /// The asset itself, and null if it is missing. The bundle's name must be in lower case.
+  static Ref<TimelineAsset> LoadTimelineAsset(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view bundleName, std::string_view filename);
   /// From the built-in resources.
   static Ref<VideoClip> LoadVideoClip(std::string_view videoName);

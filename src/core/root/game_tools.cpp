@@ -1,6 +1,9 @@
 #include "core/root/game_tools.h"
 
+#include "battle/timeline/control/timeline_extensions.h"
+#include "battle/timeline/lua_clips/playable_lua_table.h"
 #include "core/helpers/engine_extend.h"
+#include "engine/animation/animator.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -15,6 +18,8 @@ void GameTools::Describe(TypeBuilder<GameTools>& type) {
   type.Static("FindChildByName", &FindChildByName)
       .Static("GetTransformLocalPoint", &GetTransformLocalPoint)
       .Static("GetInverseNode", &GetInverseNode);
+
+  type.Static("BindTimelineTrack", &BindTimelineTrack).Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
 }
 
 void GameTools::DestroyObject(Ref<Object> obj, float timeDelay) { orbis::Destroy(std::move(obj), timeDelay); }
@@ -38,6 +43,20 @@ Transform& GameTools::GetInverseNode(Transform& t) {
   node.SetLocalPosition({});
   node.SetLocalRotation(glm::inverse(t.localRotation()));
   return node;
+}
+
+void GameTools::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
+  if (!director.playableAsset().As<TimelineAsset>()) throw Error("the director \"{}\" has no timeline", director.name());
+  if (const auto track = TimelineExtensions::GetTrack(director, trackName)) director.SetGenericBinding(*track, animator);
+}
+
+Ref<PlayableLuaTableAsset> GameTools::GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name) {
+  const auto* director = go.GetComponent<PlayableDirector>();
+  if (!director) return nullptr;
+  for (const PlayableBinding& output : director->outputs()) {
+    if (output.streamName == name) return output.sourceObject.As<PlayableLuaTableAsset>();
+  }
+  return nullptr;
 }
 
 }  // namespace orbis

@@ -7,7 +7,11 @@
 
 namespace orbis {
 
+class Animator;
 class Component;
+class PlayableDirector;
+class PlayableLuaTableAsset;
+class SceneObject;
 class Transform;
 
 /// Scene and interface operations for scripts.
@@ -27,6 +31,11 @@ class GameTools {
   static Vector3 GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo);
   /// The child "Inverse", made if it is missing, turned so that its own children do not turn with `t`.
   static Transform& GetInverseNode(Transform& t);
+
+  /// Binds the first track of that name, if there is one. Throws unless the director's asset is a timeline.
+  static void BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator);
+  /// The source of the first output of that name of the object's director, if it is of this kind.
+  static Ref<PlayableLuaTableAsset> GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name);
 };
 
 }  // namespace orbis

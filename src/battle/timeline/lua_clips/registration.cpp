@@ -1,0 +1,16 @@
+#include "battle/timeline/lua_clips/registration.h"
+
+#include "battle/timeline/lua_clips/playable_lua_call.h"
+#include "battle/timeline/lua_clips/playable_lua_table.h"
+#include "engine/reflect/type_builder.h"
+
+namespace orbis {
+
+void RegisterLuaClipTypes(TypeRegistry& types) {
+  types.Add<PlayableLuaTable, PlayableBehaviour>("PlayableLuaTable");
+  types.Add<PlayableLuaTableAsset, PlayableAsset>("PlayableLuaTableAsset");
+  types.Add<PlayableLuaCall, PlayableBehaviour>("PlayableLuaCall");
+  types.Add<PlayableLuaCallAsset, PlayableAsset>("PlayableLuaCallAsset");
+}
+
+}  // namespace orbis

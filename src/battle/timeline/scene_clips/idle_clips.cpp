@@ -1,0 +1,40 @@
+#include "battle/timeline/scene_clips/idle_clips.h"
+
+#include "battle/timeline/control/playable_none.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/timeline/playable_director.h"
+
+namespace orbis {
+
+void PlayableObjectPathFindAsset::Describe(TypeBuilder<PlayableObjectPathFindAsset>& type) {
+  type.Field("refNodesParent", &PlayableObjectPathFindAsset::refNodesParent).Field("nodes", &PlayableObjectPathFindAsset::nodes);
+}
+
+void PlayableObjectPathMoveAsset::Describe(TypeBuilder<PlayableObjectPathMoveAsset>& type) {
+  type.Field("MoveSetting", &PlayableObjectPathMoveAsset::MoveSetting)
+      .Field("RotateSetting", &PlayableObjectPathMoveAsset::RotateSetting);
+}
+
+void PlayableObjectMovetoAsset::Describe(TypeBuilder<PlayableObjectMovetoAsset>& type) {
+  type.Field("refControl", &PlayableObjectMovetoAsset::refControl)
+      .Field("refTarget", &PlayableObjectMovetoAsset::refTarget)
+      .Field("isUseDuration", &MovetoPace::isUseDuration)
+      .Field("dotDuration", &MovetoPace::dotDuration)
+      .Field("isUseSpeed", &MovetoPace::isUseSpeed)
+      .Field("speed", &MovetoPace::speed);
+}
+
+BehaviourPtr PlayableObjectMovetoAsset::CreatePlayable(PlayableGraph& graph, SceneObject&) {
+  const auto behaviour = std::make_shared<PlayableObjectMovetoBehavior>(*this);
+  behaviour->tControl = refControl.Resolve<Transform>(graph.GetResolver());
+  behaviour->tTarget = refTarget.Resolve<Transform>(graph.GetResolver());
+  return behaviour->tControl && behaviour->tTarget ? behaviour : EmptyClip();
+}
+
+void PlayableObjectLookAtAsset::Describe(TypeBuilder<PlayableObjectLookAtAsset>& type) {
+  type.Field("tControl", &PlayableObjectLookAtAsset::tControl).Field("tTarget", &PlayableObjectLookAtAsset::tTarget);
+}
+
+BehaviourPtr PlayableObjectLookAtAsset::CreatePlayable(PlayableGraph&, SceneObject&) { return EmptyClip(); }
+
+}  // namespace orbis

@@ -1,0 +1,40 @@
+#include "battle/timeline/scene_clips/object_clips.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/timeline/playable_director.h"
+
+namespace orbis {
+
+void PlayableDestroyObject::OnPlayableDestroy(const Playable&) { Destroy(m_ObjectToDestroy); }
+
+void PlayableDestroyObjectAsset::Describe(TypeBuilder<PlayableDestroyObjectAsset>& type) {
+  type.Field("ObjectToDestroy", &PlayableDestroyObjectAsset::ObjectToDestroy);
+}
+
+BehaviourPtr PlayableDestroyObjectAsset::CreatePlayable(PlayableGraph& graph, SceneObject&) {
+  const auto behaviour = std::make_shared<PlayableDestroyObject>();
+  behaviour->Initialize(ObjectToDestroy.Resolve<SceneObject>(graph.GetResolver()));
+  return behaviour;
+}
+
+void PlayableFireVisible::Initialize(Ref<SceneObject> object, bool visible) {
+  m_Object = std::move(object);
+  m_Visible = visible;
+}
+
+void PlayableFireVisible::OnBehaviourPlay(const Playable&) {
+  if (m_Object) m_Object->SetActive(m_Visible);
+}
+
+void PlayableFireVisibleAsset::Describe(TypeBuilder<PlayableFireVisibleAsset>& type) {
+  type.Field("VisibleObject", &PlayableFireVisibleAsset::VisibleObject).Field("Visible", &PlayableFireVisibleAsset::Visible);
+}
+
+BehaviourPtr PlayableFireVisibleAsset::CreatePlayable(PlayableGraph& graph, SceneObject&) {
+  const auto behaviour = std::make_shared<PlayableFireVisible>();
+  behaviour->Initialize(VisibleObject.Resolve<SceneObject>(graph.GetResolver()), Visible);
+  return behaviour;
+}
+
+}  // namespace orbis
