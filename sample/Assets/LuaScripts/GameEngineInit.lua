@@ -12,4 +12,5 @@ LogicMain.AddFeatures({
   "Features.Platform",
   "Features.Login",
   "Features.Village",
+  "Features.Festival",
 })

@@ -46,8 +46,10 @@ Transform& GameTools::GetInverseNode(Transform& t) {
 }
 
 void GameTools::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
-  if (!director.playableAsset().As<TimelineAsset>()) throw Error("the director \"{}\" has no timeline", director.name());
-  if (const auto track = TimelineExtensions::GetTrack(director, trackName)) director.SetGenericBinding(*track, animator);
+  if (!director.playableAsset().As<TimelineAsset>())
+    throw Error("the director \"{}\" has no timeline", director.name());
+  if (const auto track = TimelineExtensions::GetTrack(director, trackName))
+    director.SetGenericBinding(*track, animator);
 }
 
 Ref<PlayableLuaTableAsset> GameTools::GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name) {

@@ -61,8 +61,8 @@ TEST_F(LuaClipsTest, AClipMayStopOrDestroyItsOwnDirectorAtAnyMoment) {
   for (const char* deed :
        {"director:Stop()", "Engine.Object.Destroy(self.goOwner)", "Engine.Object.DestroyImmediate(self.goOwner)",
         "self.goOwner:SetActive(false)", "self:OnPlayableDestroy()"}) {
-    for (const char* moment : {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame",
-                               "OnBehaviourPause", "OnGraphStop"}) {
+    for (const char* moment :
+         {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame", "OnBehaviourPause", "OnGraphStop"}) {
       const Ref<PlayableDirector> director = Stage();
       Lua(fmt::format("function react(callback, self) if callback == '{}' then react = nil; {} end end", moment, deed));
       Lua("director:Play()");
@@ -91,8 +91,8 @@ TEST_F(LuaClipsTest, AClipOutlivesItsLuaStateAndDoesWithoutItsTable) {
 TEST_F(LuaClipsTest, TheProbeWritesItsCallbacksToTheConsole) {
   Spawn(R"({"components": [{"type": "PlayableDirector", "playableAsset": {"type": "PlayableLuaCallAsset"}}]})");
   StepFor(1.1);
-  for (const std::string callback :
-       {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnBehaviourPause", "OnGraphStop", "OnPlayableDestroy"}) {
+  for (const std::string callback : {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnBehaviourPause",
+                                     "OnGraphStop", "OnPlayableDestroy"}) {
     EXPECT_EQ(console.Count(callback + " Playable("), 1) << callback;
   }
 }

@@ -17,7 +17,8 @@ class ReferenceDataTest : public EngineTest {
  protected:
   Transform& Node(std::string_view name) { return *camp.transform().Find(name); }
 
-  SceneObject& camp = Spawn(R"({"name": "Camp", "components": [{"type": "ReferenceDataTree"}, {"type": "NodePathMapBehaviour"}],
+  SceneObject& camp =
+      Spawn(R"({"name": "Camp", "components": [{"type": "ReferenceDataTree"}, {"type": "NodePathMapBehaviour"}],
     "children": [{"name": "Gate"}, {"name": "Well"},
                  {"name": "Proxy", "components": [{"type": "ReferenceDataTreeVirtualNode", "_dataRealTree": "#Camp"}]}]})");
   ReferenceDataTree& tree = *camp.GetComponent<ReferenceDataTree>();

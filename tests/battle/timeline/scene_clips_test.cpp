@@ -14,7 +14,8 @@ class SceneClipsTest : public EngineTest {
       "components": [{"type": "TimelineBehaviour", "_transformDictionary": {"hand": "#Hand", "hero": "#Hero"}}],
       "children": [
         {"name": "Hand", "position": [1, 2, 3]}, {"name": "Spark"},
-        {"name": "Encore", "components": [)" + DirectorJson("[0, 9]") + R"(]},
+        {"name": "Encore", "components": [)" +
+                  DirectorJson("[0, 9]") + R"(]},
         {"name": "Hero", "components": [{"type": "Animator", "controller": {"parameters": {"Action": 0},
           "layers": [{"states": [{"name": "Idle"}, {"name": "Cast"}]}]}}]},
         {"name": "Director", "components": [
@@ -32,7 +33,8 @@ class SceneClipsTest : public EngineTest {
   /// Beside the one that the stage begins with.
   static int CopiesOf(std::string_view name) {
     int count = -1;
-    Engine::current().scenes().VisitObjects(true, [&](SceneObject& object) { return count += object.name() == name, true; });
+    Engine::current().scenes().VisitObjects(true,
+                                            [&](SceneObject& object) { return count += object.name() == name, true; });
     return count;
   }
 
@@ -43,8 +45,8 @@ class SceneClipsTest : public EngineTest {
 
 TEST_F(SceneClipsTest, ClipsAnimateHidePlaceAndDestroy) {
   Play(ClipJson(0, 1, "AnimatorPlayableAsset", R"("_refAnimator": ["hero"], "stateName": "Cast",
-         "endSelector": {"selectType": "SetInt", "valueName": "Action", "valueInt": 3})") + "," +
-       ClipJson(0.1, 0.1, "PlayableFireVisibleAsset", R"("VisibleObject": ["hand"])") + "," +
+         "endSelector": {"selectType": "SetInt", "valueName": "Action", "valueInt": 3})") +
+       "," + ClipJson(0.1, 0.1, "PlayableFireVisibleAsset", R"("VisibleObject": ["hand"])") + "," +
        ClipJson(0.1, 0.1, "PlayableObjectSetPositionAsset", R"("refControl": ["hero"], "refTarget": ["hand"])") + "," +
        ClipJson(0, 0.1, "PlayableDestroyObjectAsset", R"("ObjectToDestroy": ["spark"])"));
   Animator& animator = *Node("Hero").object().GetComponent<Animator>();
@@ -69,7 +71,8 @@ TEST_F(SceneClipsTest, MountedEffectsLastForTheirClipOrTheRunAndNeverLonger) {
   const Case cases[] = {
       {"PlayableMountAsset", R"("EffectPrefab": "#Spark", "NodeInit": "hand", "NodeMount": "hero")", "Hero", 1},
       {"PlayableMountAsset", R"("EffectPrefab": "#Spark", "NodeInit": "hand", "inline": true)", "Hand", 0},
-      {"PlayableMountAsset", R"("EffectPrefab": "#Spark", "NodeMount": "hand", "EnableGenericBinding": true)", "Hand", 1},
+      {"PlayableMountAsset", R"("EffectPrefab": "#Spark", "NodeMount": "hand", "EnableGenericBinding": true)", "Hand",
+       1},
       {"PlayableObjectMountAsset", R"("effectPrefab": "#Spark", "refMountNode": ["hand"])", "Hand", 0},
   };
   for (const Case& entry : cases) {
@@ -106,7 +109,8 @@ TEST_F(SceneClipsTest, ANestedTimelineStartsWhenItsFlagsSay) {
       copies += std::to_string(CopiesOf("Encore"));
     }
     EXPECT_EQ(copies, entry.second);
-    EXPECT_EQ(stage->transform().children().back()->object().GetComponent<PlayableDirector>()->state(), PlayState::Playing);
+    EXPECT_EQ(stage->transform().children().back()->object().GetComponent<PlayableDirector>()->state(),
+              PlayState::Playing);
     DestroyImmediate(stage);
   }
 }

@@ -20,7 +20,8 @@ class TimelineBehaviourTest : public GameTest {
       return R"({"name": ")" + name + R"(", "components": [)" + director + "]}";
     };
     lua().globals().Set("panel", Spawn(R"({"components": [{"type": "TimelineBehaviour", "_timelinesObject": "#"}],
-      "children": [)" + child("Open") + "," + child("Open2") + "]}"));
+      "children": [)" + child("Open") + "," +
+                                       child("Open2") + "]}"));
     Lua(R"(timelines = panel:GetComponent(TimelineBehaviour)
            timelines:AddDirector()
            open, open2 = timelines:GetDirector("Open"), timelines.PlayableDictionary.Open2

@@ -15,7 +15,8 @@ inline std::string ClipJson(double start, double duration, const std::string& ty
 /// A director that waits to be played, with one track "Main" of these clips.
 inline std::string DirectorJson(const std::string& clips, const std::string& references = "") {
   return R"({"type": "PlayableDirector", "playOnAwake": false, "references": {)" + references + R"(}, "playableAsset":
-    {"type": "TimelineAsset", "tracks": [{"type": "PlayableTrack", "name": "Main", "clips": [)" + clips + "]}]}}";
+    {"type": "TimelineAsset", "tracks": [{"type": "PlayableTrack", "name": "Main", "clips": [)" +
+         clips + "]}]}}";
 }
 
 }  // namespace orbis

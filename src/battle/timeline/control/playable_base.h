@@ -27,7 +27,8 @@ class PlayableBase : public PlayableBehaviour, public EffectPlacement {
   Ref<Transform> MountNode;
   Ref<Transform> TargetNode;
 
-  /// Makes the effect below the mount node, or else the init node, and places it at the init node; false without a template.
+  /// Makes the effect below the mount node, or else the init node, and places it at the init node; false without a
+  /// template.
   bool InitEffect();
   /// Forgets the template too, so that the effect is never made again.
   void ReleaseEffect();

@@ -90,7 +90,8 @@ void TimelineBehaviour::AddDirectors() {
   for (PlayableDirector* director : m_TimelinesObject->GetComponentsInChildren<PlayableDirector>()) {
     const auto holdsIt = [&](const auto& entry) { return entry.second == director; };
     if (std::any_of(m_PlayableDictionary.begin(), m_PlayableDictionary.end(), holdsIt)) continue;
-    if (IsContainDirector(director->name())) throw Error("a director named \"{}\" is registered already", director->name());
+    if (IsContainDirector(director->name()))
+      throw Error("a director named \"{}\" is registered already", director->name());
     AddDirector(*director);
   }
 }
@@ -116,7 +117,8 @@ Routine TimelineBehaviour::OnDelayDestroyPd(Ref<PlayableDirector> director, LuaF
 }
 
 void TimelineContainer::Describe(TypeBuilder<TimelineContainer>& type) {
-  type.Stored("_timelineRoot", &TimelineContainer::TimelineRoot).Property("TimelineRoot", &TimelineContainer::TimelineRoot);
+  type.Stored("_timelineRoot", &TimelineContainer::TimelineRoot)
+      .Property("TimelineRoot", &TimelineContainer::TimelineRoot);
 }
 
 void TimelineRandomPlay::Awake() {

@@ -12,8 +12,8 @@ using PlayableDictionary = std::map<std::string, Ref<PlayableDirector>, std::les
 using TransformDictionary = std::map<std::string, Ref<Transform>, std::less<>>;
 
 /// Plays the timelines of a panel or a scene by name. A name that is not registered gives null, and so does an inactive
-/// director where it would have to move. Among the directors that it has started, a name matches the first whose object's
-/// name begins with it.
+/// director where it would have to move. Among the directors that it has started, a name matches the first whose
+/// object's name begins with it.
 class TimelineBehaviour : public Component {
  public:
   static void Describe(TypeBuilder<TimelineBehaviour>& type);

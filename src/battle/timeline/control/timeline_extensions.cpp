@@ -91,7 +91,8 @@ Ref<PlayableAsset> TimelineExtensions::GetPlayableAssetOfKind(const PlayableDire
   return FindClipAsset(director, OfKind(kind));
 }
 
-void TimelineExtensions::SetGenericBinding(PlayableDirector& director, std::string_view streamName, Ref<Object> object) {
+void TimelineExtensions::SetGenericBinding(PlayableDirector& director, std::string_view streamName,
+                                           Ref<Object> object) {
   for (const PlayableBinding& output : director.outputs()) {
     if (output.streamName == streamName) director.SetGenericBinding(*output.sourceObject, object);
   }

@@ -15,7 +15,8 @@ class TimelineExtensions {
   static bool IsPlaying(const PlayableDirector& director) { return director.playableGraph()->IsPlaying(); }
   static bool IsDone(const PlayableDirector& director) { return director.playableGraph()->IsDone(); }
 
-  /// Waits for the director to have a run, then for that run to be done or stopped; ends at once when there is no director.
+  /// Waits for the director to have a run, then for that run to be done or stopped; ends at once when there is no
+  /// director.
   static Routine CoAwaitRun(Ref<PlayableDirector> director);
   /// Calls the function after `CoAwaitRun`, from the application root.
   static void WaitDone(Ref<PlayableDirector> director, LuaFunctionRef function);

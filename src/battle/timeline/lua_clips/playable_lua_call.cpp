@@ -30,7 +30,8 @@ void PlayableLuaCall::OnGraphStop(const Playable& playable) { Trace("OnGraphStop
 void PlayableLuaCall::OnPlayableDestroy(const Playable& playable) { Trace("OnPlayableDestroy", playable); }
 
 void PlayableLuaCallAsset::Describe(TypeBuilder<PlayableLuaCallAsset>& type) {
-  type.Stored("_luaCallPath", &PlayableLuaCallAsset::luaCallPath).Property("luaCallPath", &PlayableLuaCallAsset::luaCallPath);
+  type.Stored("_luaCallPath", &PlayableLuaCallAsset::luaCallPath)
+      .Property("luaCallPath", &PlayableLuaCallAsset::luaCallPath);
 }
 
 BehaviourPtr PlayableLuaCallAsset::CreatePlayable(PlayableGraph& graph, SceneObject& owner) {

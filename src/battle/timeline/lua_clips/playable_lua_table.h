@@ -7,7 +7,8 @@
 namespace orbis {
 
 /// Passes a clip's callbacks on to the functions of a Lua table, as `t:OnGraphStart(self)` and so on. Each is looked up
-/// when it is due, but for "OnProcessFrame", which is taken at `Init`. Once destroyed it holds nothing and does nothing.
+/// when it is due, but for "OnProcessFrame", which is taken at `Init`. Once destroyed it holds nothing and does
+/// nothing.
 class PlayableLuaTable : public PlayableBehaviour {
  public:
   static void Describe(TypeBuilder<PlayableLuaTable>& type);

@@ -22,7 +22,8 @@ void NodePathMapBehaviour::Describe(TypeBuilder<NodePathMapBehaviour>& type) {
 }
 
 void NodePathBehaviour::Describe(TypeBuilder<NodePathBehaviour>& type) {
-  type.Stored("_NodeMapBehavior", &NodePathBehaviour::nodeMapBehavior).Stored("_PathName", &NodePathBehaviour::pathName);
+  type.Stored("_NodeMapBehavior", &NodePathBehaviour::nodeMapBehavior)
+      .Stored("_PathName", &NodePathBehaviour::pathName);
 }
 
 }  // namespace orbis

@@ -35,8 +35,8 @@ class ReferenceDataListBase {
   PropertyTablePtr m_PropertyTable;
 };
 
-/// A list of objects that is stored as their names. It has objects only once it has been resolved, and takes new ones only
-/// while it has a table, which a copy shares. An index out of range throws.
+/// A list of objects that is stored as their names. It has objects only once it has been resolved, and takes new ones
+/// only while it has a table, which a copy shares. An index out of range throws.
 template <class T>
 class ReferenceDataList : public ReferenceDataListBase {
  public:

@@ -47,7 +47,9 @@ class ReferenceDataTree : public ReferenceDataTreeBase {
   std::string SetReferenceValue(Ref<Object> object) override;
   void RemoveObject(Ref<Object> object) override;
   void RemoveID(const std::string& name) override { m_RefDataDict.Remove(name); }
-  std::optional<std::string> GetReferenceID(Ref<Object> object) const override { return m_RefDataDict.TryGetKey(object); }
+  std::optional<std::string> GetReferenceID(Ref<Object> object) const override {
+    return m_RefDataDict.TryGetKey(object);
+  }
 
  private:
   ReferenceDataDict m_RefDataDict;

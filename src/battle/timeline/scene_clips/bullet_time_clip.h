@@ -25,7 +25,8 @@ class PlayableBulletTime : public PlayableBehaviour {
   bool m_Began = false;
 };
 
-/// Eases the game's time scale to its own over the clip, and gives the one from before back when the run pauses or ends.
+/// Eases the game's time scale to its own over the clip, and gives the one from before back when the run pauses or
+/// ends.
 class PlayableBulletTimeAsset : public PlayableAsset {
  public:
   static void Describe(TypeBuilder<PlayableBulletTimeAsset>& type);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/timeline/track_asset.h"
+#include "engine/tween/tween.h"
 
 namespace orbis {
 

@@ -7,7 +7,8 @@
 namespace orbis {
 
 void PlayableObjectPathFindAsset::Describe(TypeBuilder<PlayableObjectPathFindAsset>& type) {
-  type.Field("refNodesParent", &PlayableObjectPathFindAsset::refNodesParent).Field("nodes", &PlayableObjectPathFindAsset::nodes);
+  type.Field("refNodesParent", &PlayableObjectPathFindAsset::refNodesParent)
+      .Field("nodes", &PlayableObjectPathFindAsset::nodes);
 }
 
 void PlayableObjectPathMoveAsset::Describe(TypeBuilder<PlayableObjectPathMoveAsset>& type) {

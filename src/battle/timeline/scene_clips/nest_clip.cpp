@@ -15,12 +15,14 @@ bool HasPlaceBeside(const SceneObject& owner) {
   if (const Transform* parent = owner.transform().parent()) return parent->object().activeInHierarchy();
   const Scenes& scenes = Engine::current().scenes();
   const auto holdsOwner = [&](const auto& scene) { return scene.get() == &owner.scene(); };
-  return &owner.scene() == &scenes.persistent() || std::any_of(scenes.loaded().begin(), scenes.loaded().end(), holdsOwner);
+  return &owner.scene() == &scenes.persistent() ||
+         std::any_of(scenes.loaded().begin(), scenes.loaded().end(), holdsOwner);
 }
 
 }  // namespace
 
-void PlayableNest::Initialize(Ref<SceneObject> playableObject, Ref<SceneObject> owner, bool playOnStart, bool playOnEnd) {
+void PlayableNest::Initialize(Ref<SceneObject> playableObject, Ref<SceneObject> owner, bool playOnStart,
+                              bool playOnEnd) {
   m_PlayableObject = std::move(playableObject);
   m_Owner = std::move(owner);
   m_PlayOnStart = playOnStart;

@@ -23,8 +23,8 @@ class PlayableNest : public PlayableBehaviour {
   bool m_PlayOnEnd = false;
 };
 
-/// Plays a copy of another director's object beside its own, and leaves the copy there: when the clip begins, when the run
-/// ends, or with neither flag when the clip ends.
+/// Plays a copy of another director's object beside its own, and leaves the copy there: when the clip begins, when the
+/// run ends, or with neither flag when the clip ends.
 class PlayableNestAsset : public PlayableAsset {
  public:
   static void Describe(TypeBuilder<PlayableNestAsset>& type);

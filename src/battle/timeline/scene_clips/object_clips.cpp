@@ -28,7 +28,8 @@ void PlayableFireVisible::OnBehaviourPlay(const Playable&) {
 }
 
 void PlayableFireVisibleAsset::Describe(TypeBuilder<PlayableFireVisibleAsset>& type) {
-  type.Field("VisibleObject", &PlayableFireVisibleAsset::VisibleObject).Field("Visible", &PlayableFireVisibleAsset::Visible);
+  type.Field("VisibleObject", &PlayableFireVisibleAsset::VisibleObject)
+      .Field("Visible", &PlayableFireVisibleAsset::Visible);
 }
 
 BehaviourPtr PlayableFireVisibleAsset::CreatePlayable(PlayableGraph& graph, SceneObject&) {
