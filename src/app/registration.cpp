@@ -8,6 +8,7 @@
 #include "engine/audio/registration.h"
 #include "engine/canvas/registration.h"
 #include "engine/ecs/registration.h"
+#include "engine/gestures/registration.h"
 #include "engine/input/registration.h"
 #include "engine/particles/registration.h"
 #include "engine/physics/registration.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
   RegisterCanvasTypes(types);
+  RegisterGestureTypes(types);
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
   RegisterNetTypes(types);

@@ -8,7 +8,10 @@
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/openal_device.h"
 #include "engine/base/error.h"
+#include "engine/input/window_input.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
@@ -67,6 +70,12 @@ std::unique_ptr<Display> OpenDisplay(Engine& engine, const RunOptions& options) 
   }
 }
 
+void ConnectPlayer(Engine& engine, Display& display) {
+  display.onEvent = [&engine](const SDL_Event& event) { FeedInput(Input::current(), event, engine.screen().size); };
+  engine.services().Provide<TextEntry>(MakeWindowTextEntry());
+  Service<AudioOutput>().open = OpenSpeakers;
+}
+
 void RunFrames(Engine& engine, Display* display, const RunOptions& options) {
   FramePacer pacer;
   while (!engine.exitCode() && !interrupted && engine.clock().frameCount() != options.frames) {
@@ -82,6 +91,7 @@ int RunGame(const RunOptions& options) {
   HandleSignals();
   Engine engine(SettingsFor(options));
   const std::unique_ptr<Display> display = OpenDisplay(engine, options);
+  if (!options.headless) ConnectPlayer(engine, *display);
   SceneManager::LoadScene(options.scene);
   RunFrames(engine, display.get(), options);
   if (!options.screenshot.empty()) SafeWrite(options.screenshot, Graphics::Get().ReadPixels().EncodePng());

@@ -4,7 +4,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_tweens.h"
+#include "engine/canvas/controls/registration.h"
 #include "engine/canvas/drawing/mask.h"
+#include "engine/canvas/events/registration.h"
 #include "engine/canvas/drawing/mesh_effect.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/image/raw_image.h"
@@ -87,6 +90,9 @@ void RegisterCanvasTypes(TypeRegistry& types) {
   RegisterImages(types);
   RegisterTexts(types);
   RegisterLayouts(types);
+  RegisterCanvasTweens(types);
+  RegisterEventTypes(types);
+  RegisterControlTypes(types);
 }
 
 }  // namespace orbis
