@@ -7,9 +7,9 @@
 
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/base/console.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/openal_device.h"
+#include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/input/window_input.h"
 #include "engine/render/display.h"

@@ -21,7 +21,8 @@ class InteractionTest : public CanvasTest {
   /// Notes `label`, with the event's argument after it, whenever the event is raised.
   template <class... P>
   void Watch(Event<P...>& event, const std::string& label) {
-    event.Subscribe([notes = m_Heard, label](P... values) { notes->push_back((label + ... + fmt::to_string(values))); });
+    event.Subscribe(
+        [notes = m_Heard, label](P... values) { notes->push_back((label + ... + fmt::to_string(values))); });
   }
   /// What has been noted since the last time.
   std::vector<std::string> Heard() { return std::exchange(*m_Heard, {}); }

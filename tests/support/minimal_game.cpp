@@ -11,11 +11,12 @@ constexpr const char* kInitScene = R"({"objects": [{
   "name": "GameController",
   "components": [{"type": "GameController", "mMainCanvas": "#UIRoot"}, {"type": "ResourceManager"}],
   "children": [
-    {"name": "UIRoot", "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler"}]},
-    {"name": "UIBillboard", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}]},
+    {"name": "UIRoot", "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler"},
+                                      {"type": "GraphicRaycaster"}]},
+    {"name": "UIBillboard", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}]},
     {"name": "UIEffect"},
     {"name": "UIDebug"},
-    {"name": "TouchManager"}
+    {"name": "TouchManager", "components": [{"type": "TouchManager"}]}
   ]
 }]})";
 

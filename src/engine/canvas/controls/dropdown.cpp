@@ -21,9 +21,10 @@ void Raise(RectTransform& rect, int sortingOrder) {
 }  // namespace
 
 void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
-  type
-      .Stored("options", &Dropdown::m_Options).Property("options", &Dropdown::options, &Dropdown::SetOptions)
-      .Stored("value", &Dropdown::m_Value).Property("value", &Dropdown::value, &Dropdown::SetValue)
+  type.Stored("options", &Dropdown::m_Options)
+      .Property("options", &Dropdown::options, &Dropdown::SetOptions)
+      .Stored("value", &Dropdown::m_Value)
+      .Property("value", &Dropdown::value, &Dropdown::SetValue)
       .Field("captionText", &Dropdown::captionText)
       .Field("listTemplate", &Dropdown::listTemplate)
       .Field("onValueChanged", &Dropdown::onValueChanged)

@@ -10,8 +10,8 @@
 namespace orbis {
 
 void InputField::Describe(TypeBuilder<InputField>& type) {
-  type
-      .Stored("text", &InputField::m_Text).Property("text", &InputField::text, &InputField::SetText)
+  type.Stored("text", &InputField::m_Text)
+      .Property("text", &InputField::text, &InputField::SetText)
       .Field("textComponent", &InputField::textComponent)
       .Field("placeholder", &InputField::placeholder)
       .Field("contentType", &InputField::contentType)

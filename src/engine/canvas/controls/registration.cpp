@@ -29,7 +29,8 @@ void RegisterControlTypes(TypeRegistry& types) {
   types.Add<Dropdown, Selectable>("Engine.Dropdown");
   types.Add<DropdownBlocker, Graphic>("Engine.DropdownBlocker").NotExported();
 
-  AddEnumInOrder<ContentType>(types, "Engine.ContentType", "Standard IntegerNumber DecimalNumber Alphanumeric Password");
+  AddEnumInOrder<ContentType>(types, "Engine.ContentType",
+                              "Standard IntegerNumber DecimalNumber Alphanumeric Password");
   types.Add<InputField, Selectable>("Engine.InputField");
   types.Add<TextMarks, Graphic>("Engine.TextMarks").NotExported();
 }

@@ -6,8 +6,7 @@
 namespace orbis {
 
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
-  type
-      .Field("content", &ScrollRect::content)
+  type.Field("content", &ScrollRect::content)
       .Field("viewport", &ScrollRect::viewport)
       .Field("horizontal", &ScrollRect::horizontal)
       .Field("vertical", &ScrollRect::vertical)
@@ -22,8 +21,10 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
       .Field("onEndDrag", &ScrollRect::onEndDrag)
       .Property("velocity", &ScrollRect::velocity)
       .Property("normalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition)
-      .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition)
-      .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition)
+      .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+                &ScrollRect::SetHorizontalNormalizedPosition)
+      .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                &ScrollRect::SetVerticalNormalizedPosition)
       .Method("StopMovement", &ScrollRect::StopMovement)
       .Method("DONormalizedPos", &ScrollRect::DONormalizedPos);
 }

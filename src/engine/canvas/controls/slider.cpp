@@ -7,10 +7,14 @@ namespace orbis {
 
 void Slider::Describe(TypeBuilder<Slider>& type) {
   type.Field("fillRect", &Slider::fillRect)
-      .Stored("value", &Slider::m_Value).Property("value", &Slider::value, &Slider::SetValue)
-      .Stored("minValue", &Slider::m_MinValue).Property("minValue", &Slider::minValue, &Slider::SetMinValue)
-      .Stored("maxValue", &Slider::m_MaxValue).Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
-      .Stored("wholeNumbers", &Slider::m_WholeNumbers).Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+      .Stored("value", &Slider::m_Value)
+      .Property("value", &Slider::value, &Slider::SetValue)
+      .Stored("minValue", &Slider::m_MinValue)
+      .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+      .Stored("maxValue", &Slider::m_MaxValue)
+      .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+      .Stored("wholeNumbers", &Slider::m_WholeNumbers)
+      .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
       .Property("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue)
       .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }
@@ -51,9 +55,10 @@ void Slider::ShowValue() {
 }
 
 void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
-  type
-      .Stored("value", &Scrollbar::m_Value).Property("value", &Scrollbar::value, &Scrollbar::SetValue)
-      .Stored("size", &Scrollbar::m_Size).Property("size", &Scrollbar::size, &Scrollbar::SetSize)
+  type.Stored("value", &Scrollbar::m_Value)
+      .Property("value", &Scrollbar::value, &Scrollbar::SetValue)
+      .Stored("size", &Scrollbar::m_Size)
+      .Property("size", &Scrollbar::size, &Scrollbar::SetSize)
       .Method("SetValueWithoutNotify", &Scrollbar::SetValueWithoutNotify);
 }
 
