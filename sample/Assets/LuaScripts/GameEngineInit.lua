@@ -9,6 +9,7 @@ LogicMain = require("LogicMain")
 LogicMain.AddFeatures({
   "Features.ContentUpdate",
   "Features.Profile",
+  "Features.Stage",
   "Features.Platform",
   "Features.Login",
   "Features.Village",
