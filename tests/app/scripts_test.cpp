@@ -84,7 +84,8 @@ TEST_F(ScriptsTest, ASaveSurvivesAKillInTheMiddleOfAWrite) {
 TEST_F(ScriptsTest, AnEncipheredSaveOpensWithOpenSsl) {
   PlayScript("root.playerSetting:WriteEncryptTable({gold = 120}, 'save.lua'); Engine.Application.Quit(0)");
   const Path save = folder / "Persistent/PlayerSetting/save.lua";
-  ChildProcess openssl({"openssl", "enc", "-d", "-aes-256-ecb", "-a", "-A", "-K", ToHex(kTestSaveFileKey), "-in", save});
+  ChildProcess openssl(
+      {"openssl", "enc", "-d", "-aes-256-ecb", "-a", "-A", "-K", ToHex(kTestSaveFileKey), "-in", save});
   EXPECT_EQ(openssl.Wait().output, "return {\n\tgold = 120,\n}");
 }
 

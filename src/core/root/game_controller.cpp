@@ -156,6 +156,8 @@ void GameController::InitLua() {
   m_CoCallFunctions.Clear();
   m_IapOperations.Clear();
 
+  // The scripts start before the first tick, and must not find the clock at 1970.
+  m_GameTime->UpdateTime();
   lua->DoFile("GameEngineInit.lua");
   m_CoCallThreads.Reset(lua->GetRawFunction("CoController.Start"));
   m_LogicMain = {.update = lua->GetRawFunction("LogicMain.Update"),

@@ -36,8 +36,10 @@ TEST_F(EngineExtendTest, SearchesDepthFirstAndStopsAtTheFirstName) {
 TEST_F(EngineExtendTest, DeferredCallsComeInTheirTimeAndStopWithTheirObject) {
   Transform& host = SceneObject::Create().transform();
   std::vector<std::string> calls;
-  EngineExtend::DelayCall(host, [&] { calls.push_back("delayed"); }, 0.5f);
-  EngineExtend::DelayCall(host, [&] { calls.push_back("too late"); }, 2);
+  EngineExtend::DelayCall(
+      host, [&] { calls.push_back("delayed"); }, 0.5f);
+  EngineExtend::DelayCall(
+      host, [&] { calls.push_back("too late"); }, 2);
   EngineExtend::CallFrameEnd(host, [&] { calls.push_back("end"); });
   OrbisEngineExtend::DoNextFrame(host, [&] { calls.push_back("next"); });
   StepFor(1);
@@ -97,7 +99,8 @@ TEST(WordSearch, AgreesWithAPlainSearchOnOverlappingWords) {
   for (int round = 0; round < 2000; ++round) {
     const std::array words{letters(3), letters(4), letters(4), letters(6)};
     const std::string text = letters(12);
-    const bool expected = std::any_of(words.begin(), words.end(), [&](const auto& word) { return text.find(word) != text.npos; });
+    const bool expected =
+        std::any_of(words.begin(), words.end(), [&](const auto& word) { return text.find(word) != text.npos; });
     ASSERT_EQ(WordSearch(fmt::to_string(fmt::join(words, "\n"))).ContainsAny(text), expected) << text;
   }
 }

@@ -50,7 +50,8 @@ TEST_F(UtilsTest, AnswersScripts) {
       {"join(Utils.SplitBotRID(0x000100020304, nil, nil, nil, nil))", "1 2 3 4"},
       {"join(Utils.SplitBotRID(0x000100020304, nil, nil, nil))", "65538 3 4"},
   };
-  for (const auto& [call, answer] : cases) EXPECT_EQ(Lua<std::string>(fmt::format("return tostring(({}))", call)), answer);
+  for (const auto& [call, answer] : cases)
+    EXPECT_EQ(Lua<std::string>(fmt::format("return tostring(({}))", call)), answer);
   console.ExpectError("{1}  format is error");
 }
 

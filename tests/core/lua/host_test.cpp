@@ -76,14 +76,17 @@ TEST_F(HostTest, ModulesComeFromTheScriptBundleAlone) {
   WriteAsset("LuaScripts/bridge/glue.lua", "return 'glue'");
   WriteAsset("Resources/Lua/builtin.lua.txt", "return 'built in'");
   Boot();
-  EXPECT_EQ(Lua<std::string>("return require('logic.main') .. require('logic/main') .. require('glue')"), "mainmainglue");
+  EXPECT_EQ(Lua<std::string>("return require('logic.main') .. require('logic/main') .. require('glue')"),
+            "mainmainglue");
   EXPECT_EQ(host().DoFile<std::string>("logic/main.lua"), "main");
   EXPECT_THAT(LuaError("require('builtin')"), HasSubstr("not found"));
   Lua("assert(require('cjson').encode and require('cjson.safe').decode('{') == nil and require('lpeg').match)");
 }
 
 TEST_F(HostTest, WithoutTheBundleTheDevelopersFolderComesBeforeTheResources) {
-  WriteAsset("Work/bridge/both.lua", "\xEF\xBB\xBF" "developer");
+  WriteAsset("Work/bridge/both.lua",
+             "\xEF\xBB\xBF"
+             "developer");
   WriteAsset("Resources/Lua/both.lua.txt", "resource");
   WriteAsset("Resources/Lua/bridge/only.lua.txt", "resource");
   folder.Write("Streaming/LuaScripts/shipped.lua", "shipped");

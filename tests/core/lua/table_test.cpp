@@ -15,7 +15,8 @@ class TableTest : public EngineTest {
 };
 
 TEST_F(TableTest, TypedReadsTruncateFallBackAndRefuseOtherTypes) {
-  const LuaTableRef table = Table("{up = 2.9, down = -2.9, yes = true, digits = '5', at = Engine.Vector3(1, 2, 3), 'one'}");
+  const LuaTableRef table =
+      Table("{up = 2.9, down = -2.9, yes = true, digits = '5', at = Engine.Vector3(1, 2, 3), 'one'}");
   EXPECT_EQ(Expand::GetInt(table, "up"), 2);
   EXPECT_EQ(Expand::GetLong(table, "down"), -2);
   EXPECT_EQ(Expand::GetFloat(table, "missing", 7), 7);
@@ -56,7 +57,8 @@ TEST_F(TableTest, WritesEachKindOfEntry) {
       {"{mode = Engine.LoadSceneMode.Additive}", "mode = Engine.LoadSceneMode.Additive"},
       {"{at = Engine.Vector2(1, 2)}", "at = (1, 2)"},
   };
-  for (const auto& [table, entries] : cases) EXPECT_EQ(Expand::Format(Table(table)), fmt::format("{{\n\t{},\n}}", entries));
+  for (const auto& [table, entries] : cases)
+    EXPECT_EQ(Expand::Format(Table(table)), fmt::format("{{\n\t{},\n}}", entries));
 }
 
 TEST_F(TableTest, AwkwardValuesReadBack) {

@@ -172,8 +172,8 @@ TEST_F(FrameTest, ComponentsInContentReachScriptsAsCoCalls) {
   Step();
   EXPECT_THAT(TakeNotes(), ElementsAre("hello"));
 
-  object.GetComponent<LuaTableBinder>()->luaTable = Lua<LuaTableRef>(
-      "return {name = 'gate', OnPointerUp = function(self) coroutine.yield(); note(self.name) end}");
+  object.GetComponent<LuaTableBinder>()->luaTable =
+      Lua<LuaTableRef>("return {name = 'gate', OnPointerUp = function(self) coroutine.yield(); note(self.name) end}");
   object.SendMessage("OnPointerDown");
   object.SendMessage("OnPointerUp");
   Step();

@@ -11,7 +11,8 @@ TEST_F(ServicesTest, TheInputLockCountsAndNeverGoesBelowZero) {
   Boot();
   EXPECT_EQ(Lua<int>("root:LockInput(); root:LockInput(); root:UnlockInput(); return root._inputLockCount"), 1);
   EXPECT_EQ(Lua<int>("root:UnlockInput(); root:UnlockInput(); return root._inputLockCount"), 0);
-  EXPECT_EQ(Lua<int>("root._inputLockCount = -2; root:UnlockInput(); root:LockInput(); return root.inputLockCount"), -1);
+  EXPECT_EQ(Lua<int>("root._inputLockCount = -2; root:UnlockInput(); root:LockInput(); return root.inputLockCount"),
+            -1);
 }
 
 TEST_F(ServicesTest, TheWordFilterOfAWorkerThreadIsTheOneOfTheLatestStart) {
