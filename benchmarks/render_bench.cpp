@@ -1,9 +1,9 @@
-#include <GLES3/gl3.h>
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/render/builtin_assets.h"
 #include "engine/render/camera.h"
-#include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int kRows = 50;
 constexpr int kPairs = 8;
 constexpr double kFrame = 1.0 / 60;
-constexpr Vector2Int kWindowSize{540, 960};
 
 /// 2,500 objects of eight kinds, mixed, all in view and all casting shadows.
 void BuildField() {
@@ -58,38 +57,33 @@ void PrepareFrame(benchmark::State& state) {
   for (auto _ : state) engine.Step(kFrame);
 }
 
-void StartEngine(benchmark::State& state) {
+/// Whole programs, so that loading their libraries counts too. Their windows need no display.
+void RunProgram(benchmark::State& state, std::vector<const char*> command) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  command.push_back(nullptr);
   for (auto _ : state) {
-    Engine engine({.screen = {kWindowSize}});
-    const Display display("Bench", true);
-    Graphics::Get().SetDrawOnDemand(false);
-    SceneObject::Create("Camera").AddComponent<Camera>();
-    engine.Step(kFrame);
-    glFinish();
+    pid_t child = 0;
+    int status = posix_spawn(&child, command[0], nullptr, nullptr, const_cast<char**>(command.data()), environ);
+    if (status == 0) waitpid(child, &status, 0);
+    if (status != 0) return state.SkipWithError("the program failed");
   }
 }
 
-void StartBareSdl(benchmark::State& state) {
-  for (auto _ : state) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Bench", 0, 0, kWindowSize.x, kWindowSize.y, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) return state.SkipWithError(SDL_GetError());
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
+void StartOrbis(benchmark::State& state) {
+  const std::string persistent = std::filesystem::temp_directory_path();
+  RunProgram(state,
+             {ORBIS_PROGRAM, "run", ORBIS_EMPTY_GAME, "--fast", "--frames", "1", "--persistent", persistent.c_str()});
 }
+
+void StartBareWindow(benchmark::State& state) { RunProgram(state, {ORBIS_BARE_WINDOW}); }
 
 const Benchmark kField({.name = "Preparing 2,500 objects, in 8 draws a pass", .ours = PrepareFrame});
-const Benchmark kStart(
-    {.name = "Start-up to the first frame", .ours = StartEngine, .baseline = StartBareSdl, .atMost = 1.3});
+const Benchmark kStart({.name = "Start-up to the first frame",
+                        .ours = StartOrbis,
+                        .baseline = StartBareWindow,
+                        .atMost = 1.3,
+                        .realTime = true});
 
 }  // namespace
 }  // namespace orbis
