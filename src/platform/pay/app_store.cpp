@@ -12,7 +12,7 @@
 namespace orbis {
 namespace {
 
-using Text = const std::string&;
+using TextArgument = const std::string&;
 
 struct StoreState {
   Ref<AppStoreHandler> handler;
@@ -70,16 +70,16 @@ void AppStoreHandler::FetchProducts(const std::optional<ProductIds>& products) {
   Utils::LogWarning(products ? "products is  empty" : "products is  null");
 }
 
-void AppStoreHandler::Purchase(Text productId, Text) { Utils::Log("CS.Purchase.productId" + productId); }
+void AppStoreHandler::Purchase(TextArgument productId, TextArgument) { Utils::Log("CS.Purchase.productId" + productId); }
 
-void AppStoreHandler::Restore(Text) { Utils::Log("CS.Handler.Restore"); }
+void AppStoreHandler::Restore(TextArgument) { Utils::Log("CS.Handler.Restore"); }
 
-bool AppStoreHandler::CanRestore(Text productId) const {
+bool AppStoreHandler::CanRestore(TextArgument productId) const {
   const ProductIds& restorable = AppStoreTool::canRestoreProductIds();
   return std::find(restorable.begin(), restorable.end(), productId) != restorable.end();
 }
 
-void AppStoreHandler::OnPaySuccess(Text message) {
+void AppStoreHandler::OnPaySuccess(TextArgument message) {
   const std::vector<std::string_view> parts = Split(message, '_');
   if (parts.size() < 3) return;
   const auto rid = parts.end() - 2;
@@ -94,17 +94,17 @@ void AppStoreHandler::OnPaySuccess(Text message) {
       std::make_shared<AppStoreListener::ApplePaySuccessOperation>(std::move(result)));
 }
 
-void AppStoreHandler::OnPayFailed(Text message) { Utils::LogError("支付失败：" + message); }
+void AppStoreHandler::OnPayFailed(TextArgument message) { Utils::LogError("支付失败：" + message); }
 
 void AppStoreTool::Describe(TypeBuilder<AppStoreTool>& type) {
   using Handler = AppStoreHandler;
   type.StaticProperty("canRestoreProductIds", [] { return canRestoreProductIds(); })
       .Static("Init", [] { Handler::Instance().Init(); })
       .Static("FetchPackage", [](std::optional<ProductIds> products) { Handler::Instance().FetchProducts(products); })
-      .Static("Purchase", [](Text productId, Text rid) { Handler::Instance().Purchase(productId, rid); })
-      .Static("Restore", [](Text productId) { Handler::Instance().Restore(productId); })
-      .Static("CanRestore", [](Text productId) { return Handler::Instance().CanRestore(productId); })
-      .Static("FinishTransaction", [](Text productId) { Handler::Instance().FinishTransaction(productId); });
+      .Static("Purchase", [](TextArgument productId, TextArgument rid) { Handler::Instance().Purchase(productId, rid); })
+      .Static("Restore", [](TextArgument productId) { Handler::Instance().Restore(productId); })
+      .Static("CanRestore", [](TextArgument productId) { return Handler::Instance().CanRestore(productId); })
+      .Static("FinishTransaction", [](TextArgument productId) { Handler::Instance().FinishTransaction(productId); });
 }
 
 ProductIds& AppStoreTool::canRestoreProductIds() { return Service<StoreState>().canRestoreProductIds; }

@@ -7,7 +7,7 @@
 
 namespace orbis {
 
-using Text = const std::string&;
+using TextArgument = const std::string&;
 
 class GooglePayListener::Operation : public IAPOperation {
  public:
@@ -36,14 +36,14 @@ class GooglePayListener::Operation : public IAPOperation {
 
 class GooglePayListener::GooglePaySuccessOperation final : public Operation {
  public:
-  GooglePaySuccessOperation(const LuaTableRef& table, Text purchaseData, Text signature, Text payload)
+  GooglePaySuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature, TextArgument payload)
       : Operation(table, "OnPaySuccess",
                   {{"purchaseData", purchaseData}, {"signature", signature}, {"payload", payload}}) {}
 };
 
 class GooglePayListener::GoogleCheckSuccessOperation final : public Operation {
  public:
-  GoogleCheckSuccessOperation(const LuaTableRef& table, Text purchaseData, Text signature, Text payload, Text productId)
+  GoogleCheckSuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature, TextArgument payload, TextArgument productId)
       : Operation(table, "OnCheckSuccess",
                   {{"purchaseData", purchaseData},
                    {"signature", signature},
@@ -53,13 +53,13 @@ class GooglePayListener::GoogleCheckSuccessOperation final : public Operation {
 
 class GooglePayListener::GooglePayFailedOperation final : public Operation {
  public:
-  GooglePayFailedOperation(const LuaTableRef& table, int reasonId, Text productId)
+  GooglePayFailedOperation(const LuaTableRef& table, int reasonId, TextArgument productId)
       : Operation(table, "OnPayFailed", {{"reasonId", reasonId}, {"productId", productId}}) {}
 };
 
 class GooglePayListener::GoogleConsumeSuccessOperation final : public Operation {
  public:
-  GoogleConsumeSuccessOperation(const LuaTableRef& table, Text payload)
+  GoogleConsumeSuccessOperation(const LuaTableRef& table, TextArgument payload)
       : Operation(table, "OnConsumeSuccess", {{"payload", payload}}) {}
 };
 
@@ -86,19 +86,19 @@ void GooglePayListener::Push(const Values&... values) const {
   GameController::instance()->PushIapOperation(std::make_shared<Kind>(m_LuaCallTable.Load(), values...));
 }
 
-void GooglePayListener::PaySuccess(Text purchaseData, Text signature, Text payload) const {
+void GooglePayListener::PaySuccess(TextArgument purchaseData, TextArgument signature, TextArgument payload) const {
   Push<GooglePaySuccessOperation>(purchaseData, signature, payload);
 }
 
-void GooglePayListener::CheckSuccess(Text purchaseData, Text signature, Text payload, Text productId) const {
+void GooglePayListener::CheckSuccess(TextArgument purchaseData, TextArgument signature, TextArgument payload, TextArgument productId) const {
   Push<GoogleCheckSuccessOperation>(purchaseData, signature, payload, productId);
 }
 
-void GooglePayListener::PayFailed(int reasonId, Text productId) const {
+void GooglePayListener::PayFailed(int reasonId, TextArgument productId) const {
   Push<GooglePayFailedOperation>(reasonId, productId);
 }
 
-void GooglePayListener::PayConsumeSuccess(Text payload) const {
+void GooglePayListener::PayConsumeSuccess(TextArgument payload) const {
   Utils::Log("pay ConsumeSuccess");
   Push<GoogleConsumeSuccessOperation>(payload);
 }

@@ -11,26 +11,26 @@
 namespace orbis {
 namespace {
 
-using Text = const std::string&;
+using TextArgument = const std::string&;
 
 void LogNotice(std::string_view what, std::string_view detail = {}) {
   Utils::Log(fmt::format("Customer service: {}{}{}", what, detail.empty() ? "" : " ", detail));
 }
 
 /// Empty when the text is no JSON object or lacks the item.
-std::string JsonItem(Text json, const char* key) {
+std::string JsonItem(TextArgument json, const char* key) {
   const auto object = nlohmann::json::parse(json, nullptr, false);
   const auto item = object.find(key);
   if (item == object.end() || item->is_structured()) return "";
   return item->is_string() ? item->get<std::string>() : item->dump();
 }
 
-void LogSurvey(CustomerServiceHandler&, Text json) {
+void LogSurvey(CustomerServiceHandler&, TextArgument json) {
   LogNotice("survey completed:", fmt::format("rating {}, {}", JsonItem(json, "rating"), JsonItem(json, "feedback")));
 }
 
 /// The message has the player's token too, so only these two items are shown.
-void LogAuthenticationFailure(CustomerServiceHandler&, Text json) {
+void LogAuthenticationFailure(CustomerServiceHandler&, TextArgument json) {
   LogNotice("authentication failed:",
             fmt::format("user {}, {}", HideAccount(JsonItem(json, "identifier")), JsonItem(json, "reason")));
 }
@@ -42,11 +42,11 @@ void CustomerServiceHandler::Describe(TypeBuilder<CustomerServiceHandler>& type)
   type.NotExported()
       .Method("OnSessionBegan", [](Self) { LogNotice("the support screens opened"); })
       .Method("OnSessionEnded", [](Self) { LogNotice("the support screens closed"); })
-      .Method("OnRateAppAction", [](Self, Text action) { LogNotice("rate-the-app action:", action); })
-      .Method("OnNotificationCount", [](Self, Text count) { LogNotice("notifications:", count); })
-      .Method("OnInAppNotificationCount", [](Self, Text count) { LogNotice("in-app notifications:", count); })
-      .Method("OnUnreadMessagesCount", [](Self, Text count) { LogNotice("unread messages:", count); })
-      .Method("OnConversationActive", [](Self, Text active) { LogNotice("conversation active:", active); })
+      .Method("OnRateAppAction", [](Self, TextArgument action) { LogNotice("rate-the-app action:", action); })
+      .Method("OnNotificationCount", [](Self, TextArgument count) { LogNotice("notifications:", count); })
+      .Method("OnInAppNotificationCount", [](Self, TextArgument count) { LogNotice("in-app notifications:", count); })
+      .Method("OnUnreadMessagesCount", [](Self, TextArgument count) { LogNotice("unread messages:", count); })
+      .Method("OnConversationActive", [](Self, TextArgument active) { LogNotice("conversation active:", active); })
       .Method("OnConversationStarted", [](Self) { LogNotice("a conversation started"); })
       .Method("OnConversationEnded", [](Self) { LogNotice("the conversation ended"); })
       .Method("OnUserReplied", [](Self) { LogNotice("the player replied"); })
@@ -59,7 +59,7 @@ CustomerServiceHandler& CustomerServiceHandler::Instance() {
   return GameController::instance()->object().GetOrAddComponent<CustomerServiceHandler>();
 }
 
-void CustomerServiceHandler::Init(Text apiKey, Text domainName, Text appId) {
+void CustomerServiceHandler::Init(TextArgument apiKey, TextArgument domainName, TextArgument appId) {
   m_Sdk = Host().customerService;
   m_Sdk->Install(apiKey, domainName, appId,
                  {{CustomerServiceSdk::kCallbackObjectKey, kRootObjectName},

@@ -10,7 +10,7 @@
 namespace orbis {
 namespace {
 
-using Text = const std::string&;
+using TextArgument = const std::string&;
 
 /// Null before `Init`. It does not make the handler, as it is also asked while the application quits.
 CustomerServiceSdk* InstalledSdk() {
@@ -21,7 +21,7 @@ CustomerServiceSdk* InstalledSdk() {
 }  // namespace
 
 void CustomerServiceTool::Describe(TypeBuilder<CustomerServiceTool>& type) {
-  type.Static("Init", [](Text apiKey, Text domainName, Text appId) { Init(apiKey, domainName, appId); })
+  type.Static("Init", [](TextArgument apiKey, TextArgument domainName, TextArgument appId) { Init(apiKey, domainName, appId); })
       .Static("ShowFAQs", &ShowFAQs)
       .Static("ShowSingleFAQ", &ShowSingleFAQ)
       .Static("ShowContactUs", &ShowContactUs)
@@ -29,7 +29,7 @@ void CustomerServiceTool::Describe(TypeBuilder<CustomerServiceTool>& type) {
       .Static("LogoutCustomerService", &LogoutCustomerService);
 }
 
-void CustomerServiceTool::Init(Text apiKey, Text domainName, Text appId) {
+void CustomerServiceTool::Init(TextArgument apiKey, TextArgument domainName, TextArgument appId) {
   CustomerServiceHandler::Instance().Init(apiKey, domainName, appId);
 }
 
@@ -61,7 +61,7 @@ void CustomerServiceTool::ShowContactUs() {
                          {"showConversationInfoScreen", "yes"}});
 }
 
-void CustomerServiceTool::LoginCustomerService(Text identifier, Text name) {
+void CustomerServiceTool::LoginCustomerService(TextArgument identifier, TextArgument name) {
   if (auto* sdk = InstalledSdk()) sdk->Login({.identifier = identifier, .email = "", .name = name});
 }
 
