@@ -53,9 +53,7 @@ Canvas* Graphic::canvas() const { return Canvas::Above(&transform()); }
 
 int Graphic::depth() {
   Canvas* above = canvas();
-  if (!above) return -1;
-  const std::vector<Graphic*>& drawn = above->graphics();
-  return m_Renderer.depth < drawn.size() && drawn[m_Renderer.depth] == this ? static_cast<int>(m_Renderer.depth) : -1;
+  return above && above->sortingCanvas().batch().Holds(*this) ? static_cast<int>(m_Renderer.depth) : -1;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {

@@ -65,6 +65,20 @@ TEST_F(DrawingTest, GroupsFadeAndInnerCanvasesSortByThemselves) {
   EXPECT_TRUE(inner.graphics().empty());
 }
 
+TEST_F(DrawingTest, WhatChangesBelowADisabledCanvasShowsOnlyOnceItIsEnabled) {
+  auto& inner = Add<Canvas>({0, 0, 100, 100});
+  Image& hidden = AddBox({0, 0, 50, 100}, kRed, &inner);
+  AddBox({50, 0, 50, 100}, kBlue);
+  Step();
+  inner.SetEnabled(false);
+  Step();
+  hidden.SetColor(kGreen);
+  EXPECT_THAT(Seen(25, 50), LooksLike(kBlack));
+  EXPECT_THAT(Seen(75, 50), LooksLike(kBlue));
+  inner.SetEnabled(true);
+  EXPECT_THAT(Seen(25, 50), LooksLike(kGreen));
+}
+
 TEST_F(DrawingTest, NestedMasksShowOnlyTheirCommonShapeAndLeaveNoTrace) {
   Image& outer = AddBox({0, 0, 60, 60}, kBlue);
   outer.object().AddComponent<Mask>();

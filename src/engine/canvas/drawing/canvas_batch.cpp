@@ -58,7 +58,15 @@ void CanvasBatch::MarkOrderDirty() {
 }
 
 void CanvasBatch::MarkChanged(Graphic& graphic) {
-  if (!std::exchange(graphic.canvasRenderer().changed, true) && !m_BatchesDirty) m_Changed.push_back(&graphic);
+  if (std::exchange(graphic.canvasRenderer().changed, true) || m_BatchesDirty) return;
+  // One that has been hidden since has lost its slot.
+  if (Holds(graphic)) m_Changed.push_back(&graphic);
+}
+
+bool CanvasBatch::Holds(Graphic& graphic) {
+  const std::vector<Graphic*>& drawn = graphics();
+  const size_t depth = graphic.canvasRenderer().depth;
+  return depth < drawn.size() && drawn[depth] == &graphic;
 }
 
 const std::vector<Graphic*>& CanvasBatch::graphics() {
@@ -211,7 +219,7 @@ void CanvasBatch::AddToBatches(const Step& step, MeshData& data, size_t& subMesh
 
 void CanvasBatch::MakeDraws() {
   const Ref<Material> standard = BuiltinAssets::Get().MaterialOf("UI/Default");
-  if (m_Fonts.size() < m_Batches.size()) m_Fonts.resize(m_Batches.size());
+  m_Fonts.resize(m_Batches.size());
   m_Draws.clear();
   for (const Batch& batch : m_Batches) {
     PropertyBlock& font = m_Fonts[m_Draws.size()];

@@ -20,11 +20,12 @@ class CanvasBatch {
   void MarkOrderDirty();
   /// A material or a texture changed.
   void MarkBatchesDirty() { m_BatchesDirty = true; }
-  /// A graphic that this batch holds has moved or has a new mesh.
+  /// A graphic has moved or has a new mesh.
   void MarkChanged(Graphic& graphic);
 
   /// From back to front.
   const std::vector<Graphic*>& graphics();
+  bool Holds(Graphic& graphic);
   void Update();
   /// As of the last update, at the canvas's present place.
   std::span<const DrawItem> Draws();

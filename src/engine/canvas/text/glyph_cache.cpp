@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kSystemFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                         "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+constexpr float kBlanksInTab = 4;
 constexpr int kFirstAtlasSize = 512;
 constexpr int kLastAtlasSize = 4096;
 /// Larger glyphs are magnified, so that one chat line cannot fill the atlas.
@@ -41,6 +42,8 @@ Typeface& GlyphCache::FaceFor(char32_t character) {
 }
 
 Glyph GlyphCache::Get(char32_t character, int pixelSize, FontStyle style) {
+  if (character == U'\t') return {{}, {}, Get(U' ', pixelSize, style).advance * kBlanksInTab};
+  if (character < U' ') return {};
   if (pixelSize > kLargestDrawnSize) {
     const Glyph drawn = Get(character, kLargestDrawnSize, style);
     const float scale = static_cast<float>(pixelSize) / kLargestDrawnSize;

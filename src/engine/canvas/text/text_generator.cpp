@@ -14,7 +14,6 @@ using Role = CharacterStyle::Role;
 constexpr char32_t kObjectCharacter = 0xFFFC;
 /// What a quad shows until a picture takes its place.
 constexpr char32_t kEmptyBox = 0x25A1;
-constexpr float kBlanksInTab = 4;
 /// Lets a text fit a rectangle that was given its preferred size, whatever the rounding on the way.
 constexpr float kSlack = 0.05f;
 constexpr int kLargestPixelSize = 4096;
@@ -22,11 +21,6 @@ constexpr int kLargestPixelSize = 4096;
 bool IsBlank(char32_t character) { return character <= U' ' || character == 0x3000; }
 
 int PixelSize(float size, float scale) { return std::clamp(RoundToInt(size * scale), 1, kLargestPixelSize); }
-
-Glyph FindGlyph(GlyphCache& glyphs, char32_t character, int size, FontStyle style) {
-  if (character == U'\t') return {{}, {}, glyphs.Get(U' ', size, style).advance * kBlanksInTab};
-  return character < U' ' ? Glyph{} : glyphs.Get(character, size, style);
-}
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void TextGenerator::FindGlyphs(GlyphCache& glyphs, float scale) {
       const float width = std::round(size * style.aspect);
       m_Cells[index] = {{{0, 0, width, size}, glyphs.Get(kEmptyBox, pixels, FontStyle::Normal).uv, width}, size};
     } else {
-      m_Cells[index] = {FindGlyph(glyphs, m_Characters[index], pixels, style.fontStyle), ascent * size, descent * size};
+      m_Cells[index] = {glyphs.Get(m_Characters[index], pixels, style.fontStyle), ascent * size, descent * size};
     }
   }
 }
