@@ -23,6 +23,8 @@
 #include "map/render/registration.h"
 #include "net/registration.h"
 #include "platform/registration.h"
+#include "ui/image/registration.h"
+#include "ui/text/registration.h"
 
 namespace orbis {
 
@@ -44,6 +46,8 @@ void RegisterAllTypes() {
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
   RegisterNetTypes(types);
+  RegisterTextWidgetTypes(types);
+  RegisterImageWidgetTypes(types);
   RegisterAnimationTypes(types);
   RegisterParticleTypes(types);
   RegisterTimelineTypes(types);

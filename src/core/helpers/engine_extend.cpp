@@ -1,5 +1,7 @@
 #include "core/helpers/engine_extend.h"
 
+#include "engine/canvas/rect_transform_utility.h"
+
 namespace orbis {
 namespace {
 
@@ -49,6 +51,36 @@ SceneObject* EngineExtend::FindObject(Transform* t, std::string_view name) {
 void EngineExtend::SetLocalPositionX(Transform& t, float value) { SetLocalAxis(t, 0, value); }
 void EngineExtend::SetLocalPositionY(Transform& t, float value) { SetLocalAxis(t, 1, value); }
 void EngineExtend::SetLocalPositionZ(Transform& t, float value) { SetLocalAxis(t, 2, value); }
+
+Vector2 EngineExtend::SetAnchoredPositionX(RectTransform& rect, float value) {
+  rect.SetAnchoredPosition({value, rect.anchoredPosition().y});
+  return rect.anchoredPosition();
+}
+
+Vector2 EngineExtend::SetAnchoredPositionY(RectTransform& rect, float value) {
+  rect.SetAnchoredPosition({rect.anchoredPosition().x, value});
+  return rect.anchoredPosition();
+}
+
+Vector2 EngineExtend::MoveAnchoredPositionX(RectTransform& rect, float value) {
+  return SetAnchoredPositionX(rect, rect.anchoredPosition().x + value);
+}
+
+Vector2 EngineExtend::MoveAnchoredPositionY(RectTransform& rect, float value) {
+  return SetAnchoredPositionY(rect, rect.anchoredPosition().y + value);
+}
+
+bool EngineExtend::ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, const Camera* uiCamera,
+                                  Vector2& localPoint) {
+  const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, uiCamera);
+  localPoint = point.value_or(Vector2());
+  return point.has_value();
+}
+
+Rect EngineExtend::GetWorldRect(const RectTransform& rect) {
+  const std::array<Vector3, 4> corners = rect.GetWorldCorners();
+  return Rect::FromMinMax(corners[0], corners[2]);
+}
 
 void EngineExtend::ClearChildren(Transform& t) {
   for (const Transform* child : t.children()) Destroy(child->object());

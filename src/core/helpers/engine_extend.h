@@ -3,11 +3,15 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/scene_object.h"
 
 // Searches by name go depth first, each child before its own descendants, and end at the first name that matches.
 // Deferred calls are routines of the given component, and stop with it.
 namespace orbis {
+
+class Camera;
+class RectTransform;
 
 struct OrbisEngineExtend {
   /// Searches below `transform`.
@@ -54,6 +58,21 @@ struct EngineExtend {
   static void SetLocalPositionX(Transform& t, float value);
   static void SetLocalPositionY(Transform& t, float value);
   static void SetLocalPositionZ(Transform& t, float value);
+
+  // These four answer the new anchored position.
+  static Vector2 SetAnchoredPositionX(RectTransform& rect, float value);
+  static Vector2 SetAnchoredPositionY(RectTransform& rect, float value);
+  static Vector2 MoveAnchoredPositionX(RectTransform& rect, float value);
+  static Vector2 MoveAnchoredPositionY(RectTransform& rect, float value);
+
+  /// Whether the point can be projected into the rectangle's plane, inside the rectangle or not. An overlay canvas has
+  /// no camera.
+  static bool ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, const Camera* uiCamera, Vector2& localPoint);
+  static bool ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, Vector2& localPoint) {
+    return ScreenPointHit(rect, screenPoint, nullptr, localPoint);
+  }
+  /// From the lower left corner to the upper right one.
+  static Rect GetWorldRect(const RectTransform& rect);
 
   /// The children leave at once and are destroyed at the end of the frame.
   static void ClearChildren(Transform& t);

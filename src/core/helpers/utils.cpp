@@ -10,6 +10,8 @@
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/canvas/text/characters.h"
+#include "engine/canvas/text/text.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
 
@@ -65,6 +67,14 @@ std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::s
 }
 
 bool Utils::CheckDirtyWorlds(std::string_view text) { return GameController::instance()->HasDirtyWord(text); }
+
+int Utils::GetTextWidth(const Text& text) {
+  Font& font = *text.font();
+  font.RequestCharactersInTexture(text.text(), font.fontSize, text.fontStyle());
+  double width = 0;
+  for (const char32_t character : DecodeUtf8(text.text())) width += font.GetGlyph(character).bounds.width;
+  return RoundToInt(width);
+}
 
 std::string Utils::AseBase64Encrypt(std::string_view content, std::string_view key) {
   const Aes cipher = Aes::Cbc(std::string(key), GenerateAesIV(key.empty() ? 0 : key.front()));

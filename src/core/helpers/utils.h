@@ -13,6 +13,7 @@ namespace orbis {
 
 class LuaValue;
 class SceneObject;
+class Text;
 
 /// Small jobs for scripts and for the framework.
 class Utils {
@@ -47,6 +48,8 @@ class Utils {
   /// Empty when there is no such built-in text.
   static std::string LoadResourcesText(std::string_view fileName);
   static bool CheckDirtyWorlds(std::string_view text);
+  /// The sum of the widths of the glyphs' ink, in pixels at the font's own size; blanks have none.
+  static int GetTextWidth(const Text& text);
 
   /// CBC, in URL-safe Base64. `AesBase64Decrypt` is not its inverse.
   static std::string AseBase64Encrypt(std::string_view content, std::string_view key);

@@ -1,4 +1,5 @@
 #include "core/helpers/utils.h"
+#include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_value.h"
@@ -37,6 +38,7 @@ void Utils::Describe(TypeBuilder<Utils>& type) {
       .Static("GetLuaStringLenth", &GetLuaStringLenth)
       .Static("GetTranslateFilterContent", &GetTranslateFilterContent)
       .Static("LoadResourcesText", &LoadResourcesText)
+      .Static("GetTextWidth", &GetTextWidth)
       .Static("CheckDirtyWorlds", &CheckDirtyWorlds)
       .Static("AseBase64Encrypt", &AseBase64Encrypt)
       .Static("AesBase64Decrypt", &AesBase64Decrypt)

@@ -4,7 +4,9 @@
 #include "battle/timeline/lua_clips/playable_lua_table.h"
 #include "core/helpers/engine_extend.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
 
 namespace orbis {
 
@@ -17,6 +19,7 @@ void GameTools::Describe(TypeBuilder<GameTools>& type) {
 
   type.Static("FindChildByName", &FindChildByName)
       .Static("GetTransformLocalPoint", &GetTransformLocalPoint)
+      .Static("Adjust", &Adjust)
       .Static("GetInverseNode", &GetInverseNode);
 
   type.Static("BindTimelineTrack", &BindTimelineTrack).Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
@@ -34,6 +37,10 @@ Transform* GameTools::FindChildByName(const Transform& transform, std::string_vi
 
 Vector3 GameTools::GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo) {
   return tTo.InverseTransformPoint(tFrom.TransformPoint(v3From));
+}
+
+void GameTools::Adjust(const Transform& t, RectTransform& bt, const Camera& c, const CanvasScaler& scaler) {
+  bt.SetAnchoredPosition(Vector2(c.WorldToViewportPoint(t.position())) * scaler.referenceResolution);
 }
 
 Transform& GameTools::GetInverseNode(Transform& t) {

@@ -8,7 +8,10 @@
 namespace orbis {
 
 class Animator;
+class Camera;
+class CanvasScaler;
 class Component;
+class RectTransform;
 class PlayableDirector;
 class PlayableLuaTableAsset;
 class SceneObject;
@@ -29,6 +32,8 @@ class GameTools {
   static Transform* FindChildByName(const Transform& transform, std::string_view name);
   /// A point of the local space of `tFrom` in that of `tTo`.
   static Vector3 GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo);
+  /// Puts `bt`, which is anchored at the lower left of the scaler's canvas, where the camera shows `t`.
+  static void Adjust(const Transform& t, RectTransform& bt, const Camera& c, const CanvasScaler& scaler);
   /// The child "Inverse", made if it is missing, turned so that its own children do not turn with `t`.
   static Transform& GetInverseNode(Transform& t);
 

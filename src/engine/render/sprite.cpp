@@ -5,6 +5,8 @@
 namespace orbis {
 namespace {
 
+const std::vector<int> kQuadTriangles{0, 1, 2, 2, 3, 0};
+
 void CheckOutline(const std::vector<Vector2>& points, const std::vector<int>& triangles) {
   const auto isPoint = [&points](int index) { return index >= 0 && index < std::ssize(points); };
   if (triangles.size() % 3 != 0 || triangles.empty() != points.empty() ||
@@ -51,11 +53,24 @@ Vector4 Sprite::innerUV() const { return {ToUV(m_Border), ToUV(rect().size() - V
 
 Vector2 Sprite::ToUV(Vector2 pixel) const { return (rect().min() + pixel) / textureSize(); }
 
-std::vector<Vector2> Sprite::Outline() const {
-  if (!m_Points.empty()) return m_Points;
+void Sprite::CopyOutline(std::vector<Vector2>& points) const {
   const Vector2 min(m_Padding);
   const Vector2 max = min + textureRect().size();
-  return {min, {min.x, max.y}, max, {max.x, min.y}};
+  points = m_Points;
+  if (points.empty()) points = {min, {min.x, max.y}, max, {max.x, min.y}};
+}
+
+std::vector<Vector2> Sprite::Outline() const {
+  std::vector<Vector2> points;
+  CopyOutline(points);
+  return points;
+}
+
+void Sprite::CopyMesh(std::vector<Vector2>& uv, std::vector<uint32_t>& triangles) const {
+  CopyOutline(uv);
+  for (Vector2& point : uv) point = ToUV(point);
+  const std::vector<int>& own = m_Points.empty() ? kQuadTriangles : m_Triangles;
+  triangles.assign(own.begin(), own.end());
 }
 
 std::vector<Vector2> Sprite::uv() const {
@@ -70,7 +85,7 @@ std::vector<Vector2> Sprite::vertices() const {
   return points;
 }
 
-std::vector<int> Sprite::triangles() const { return m_Points.empty() ? std::vector{0, 1, 2, 2, 3, 0} : m_Triangles; }
+std::vector<int> Sprite::triangles() const { return m_Points.empty() ? kQuadTriangles : m_Triangles; }
 
 void Sprite::OverrideGeometry(std::vector<Vector2> points, std::vector<int> triangles) {
   CheckOutline(points, triangles);

@@ -37,6 +37,8 @@ class Sprite : public Asset {
   /// The same points in units from the pivot.
   std::vector<Vector2> vertices() const;
   std::vector<int> triangles() const;
+  /// `uv` and `triangles` into lists whose memory is used again.
+  void CopyMesh(std::vector<Vector2>& uv, std::vector<uint32_t>& triangles) const;
   /// Gives it an outline, in pixels from the lower left corner of `rect`.
   void OverrideGeometry(std::vector<Vector2> points, std::vector<int> triangles);
 
@@ -44,6 +46,7 @@ class Sprite : public Asset {
   void Check() const;
   Vector2 textureSize() const;
   std::vector<Vector2> Outline() const;
+  void CopyOutline(std::vector<Vector2>& points) const;
   Vector2 ToUV(Vector2 pixel) const;
 
   Ref<Texture> m_Texture;
