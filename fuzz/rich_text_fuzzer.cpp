@@ -36,7 +36,8 @@ class Chat {
     m_Engine.Step(1.0 / 60);
     for (const Ref<Text>& text : m_Texts) {
       const MeshBuilder& mesh = text->mesh();
-      if (std::any_of(mesh.indices.begin(), mesh.indices.end(), [&](size_t at) { return at >= mesh.vertices.size(); })) {
+      if (std::any_of(mesh.indices.begin(), mesh.indices.end(),
+                      [&](size_t at) { return at >= mesh.vertices.size(); })) {
         std::abort();
       }
       text->CaretRect(text->CaretIndexAt({}));

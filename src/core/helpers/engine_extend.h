@@ -67,7 +67,8 @@ struct EngineExtend {
 
   /// Whether the point can be projected into the rectangle's plane, inside the rectangle or not. An overlay canvas has
   /// no camera.
-  static bool ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, const Camera* uiCamera, Vector2& localPoint);
+  static bool ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, const Camera* uiCamera,
+                             Vector2& localPoint);
   static bool ScreenPointHit(const RectTransform& rect, Vector2 screenPoint, Vector2& localPoint) {
     return ScreenPointHit(rect, screenPoint, nullptr, localPoint);
   }

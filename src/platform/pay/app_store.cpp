@@ -70,7 +70,9 @@ void AppStoreHandler::FetchProducts(const std::optional<ProductIds>& products) {
   Utils::LogWarning(products ? "products is  empty" : "products is  null");
 }
 
-void AppStoreHandler::Purchase(TextArgument productId, TextArgument) { Utils::Log("CS.Purchase.productId" + productId); }
+void AppStoreHandler::Purchase(TextArgument productId, TextArgument) {
+  Utils::Log("CS.Purchase.productId" + productId);
+}
 
 void AppStoreHandler::Restore(TextArgument) { Utils::Log("CS.Handler.Restore"); }
 
@@ -101,7 +103,8 @@ void AppStoreTool::Describe(TypeBuilder<AppStoreTool>& type) {
   type.StaticProperty("canRestoreProductIds", [] { return canRestoreProductIds(); })
       .Static("Init", [] { Handler::Instance().Init(); })
       .Static("FetchPackage", [](std::optional<ProductIds> products) { Handler::Instance().FetchProducts(products); })
-      .Static("Purchase", [](TextArgument productId, TextArgument rid) { Handler::Instance().Purchase(productId, rid); })
+      .Static("Purchase",
+              [](TextArgument productId, TextArgument rid) { Handler::Instance().Purchase(productId, rid); })
       .Static("Restore", [](TextArgument productId) { Handler::Instance().Restore(productId); })
       .Static("CanRestore", [](TextArgument productId) { return Handler::Instance().CanRestore(productId); })
       .Static("FinishTransaction", [](TextArgument productId) { Handler::Instance().FinishTransaction(productId); });

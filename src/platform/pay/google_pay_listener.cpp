@@ -36,14 +36,16 @@ class GooglePayListener::Operation : public IAPOperation {
 
 class GooglePayListener::GooglePaySuccessOperation final : public Operation {
  public:
-  GooglePaySuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature, TextArgument payload)
+  GooglePaySuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature,
+                            TextArgument payload)
       : Operation(table, "OnPaySuccess",
                   {{"purchaseData", purchaseData}, {"signature", signature}, {"payload", payload}}) {}
 };
 
 class GooglePayListener::GoogleCheckSuccessOperation final : public Operation {
  public:
-  GoogleCheckSuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature, TextArgument payload, TextArgument productId)
+  GoogleCheckSuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature,
+                              TextArgument payload, TextArgument productId)
       : Operation(table, "OnCheckSuccess",
                   {{"purchaseData", purchaseData},
                    {"signature", signature},
@@ -90,7 +92,8 @@ void GooglePayListener::PaySuccess(TextArgument purchaseData, TextArgument signa
   Push<GooglePaySuccessOperation>(purchaseData, signature, payload);
 }
 
-void GooglePayListener::CheckSuccess(TextArgument purchaseData, TextArgument signature, TextArgument payload, TextArgument productId) const {
+void GooglePayListener::CheckSuccess(TextArgument purchaseData, TextArgument signature, TextArgument payload,
+                                     TextArgument productId) const {
   Push<GoogleCheckSuccessOperation>(purchaseData, signature, payload, productId);
 }
 

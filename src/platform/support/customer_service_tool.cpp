@@ -21,7 +21,8 @@ CustomerServiceSdk* InstalledSdk() {
 }  // namespace
 
 void CustomerServiceTool::Describe(TypeBuilder<CustomerServiceTool>& type) {
-  type.Static("Init", [](TextArgument apiKey, TextArgument domainName, TextArgument appId) { Init(apiKey, domainName, appId); })
+  type.Static("Init",
+              [](TextArgument apiKey, TextArgument domainName, TextArgument appId) { Init(apiKey, domainName, appId); })
       .Static("ShowFAQs", &ShowFAQs)
       .Static("ShowSingleFAQ", &ShowSingleFAQ)
       .Static("ShowContactUs", &ShowContactUs)

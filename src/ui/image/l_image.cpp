@@ -42,7 +42,8 @@ bool LImage::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCame
   if (!m_UsePolyMesh || !m_UsePolyRaycastTarget || m_PolyMeshVertices.empty()) {
     return Image::IsRaycastLocationValid(screenPoint, eventCamera);
   }
-  const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera);
+  const auto point =
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera);
   const auto corner = [&](size_t index) { return m_PolyMeshVertices[m_PolyTriangles[index]]; };
   for (size_t first = 0; point && first + 2 < m_PolyTriangles.size(); first += 3) {
     if (IsInTriangle(corner(first), corner(first + 1), corner(first + 2), *point)) return true;

@@ -41,7 +41,8 @@ void HypertextBase::HideEmotion() {
 void HypertextBase::OnPointerClick(const PointerEventData& data) {
   std::optional<Vector2> point = Vector2();
   if (Canvas* above = canvas()) {
-    const Camera* camera = above->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : data.pressEventCamera().get();
+    const Camera* camera =
+        above->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : data.pressEventCamera().get();
     point = RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), data.position, camera);
   }
   if (!point) return;
@@ -49,7 +50,8 @@ void HypertextBase::OnPointerClick(const PointerEventData& data) {
   // Gathered first, since an action may change the entries.
   std::vector<std::function<void()>> actions;
   for (const ClickableEntry& entry : m_Entries) {
-    const bool hit = std::any_of(entry.Rects.begin(), entry.Rects.end(), [&](const Rect& row) { return row.Contains(*point); });
+    const bool hit =
+        std::any_of(entry.Rects.begin(), entry.Rects.end(), [&](const Rect& row) { return row.Contains(*point); });
     if (hit && entry.OnClick) actions.push_back(entry.OnClick);
   }
   for (const std::function<void()>& action : actions) action();
@@ -58,8 +60,15 @@ void HypertextBase::OnPointerClick(const PointerEventData& data) {
 void HypertextBase::RegisterClickable(int startIndex, int wordLength, Color color, std::function<void()> onClick,
                                       bool isEmotion, bool isHyperlink, float emotionSize, int emotionID) {
   if (startIndex < 0 || wordLength < 0 || wordLength > std::ssize(m_Characters) - startIndex) return;
-  m_Entries.push_back({m_Characters.substr(startIndex, wordLength), startIndex, color, std::move(onClick), {}, isEmotion,
-                       isHyperlink, emotionSize, emotionID});
+  m_Entries.push_back({m_Characters.substr(startIndex, wordLength),
+                       startIndex,
+                       color,
+                       std::move(onClick),
+                       {},
+                       isEmotion,
+                       isHyperlink,
+                       emotionSize,
+                       emotionID});
 }
 
 void HypertextBase::OnPopulateMesh(MeshBuilder& mesh) {

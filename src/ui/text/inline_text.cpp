@@ -28,7 +28,8 @@ void InlineText::generateEmoji() {
     const EmojiPrefabInfo* known = getEmojiPrefabInfo(tag.groups[1]);
     if (!known || !known->prefab) continue;
     SceneObject& instance = Instantiate(*known->prefab, &transform());
-    m_EmojiObjects.push_back({tag.groups[1], instance, RectTransform::Of(&instance.transform()), tag.index, tag.length - 1});
+    m_EmojiObjects.push_back(
+        {tag.groups[1], instance, RectTransform::Of(&instance.transform()), tag.index, tag.length - 1});
   }
 }
 

@@ -28,11 +28,14 @@ class LocalizationTool {
   // All that follow throw if no language is loaded.
   /// Fills the text's "{0}" placeholders.
   static std::string GetLocalizedTextArgsN(const std::string& id, const std::vector<std::string>& arguments);
-  static std::string GetLocalizedTextArgs1(const std::string& id, const std::string& first) { return GetLocalizedTextArgsN(id, {first}); }
+  static std::string GetLocalizedTextArgs1(const std::string& id, const std::string& first) {
+    return GetLocalizedTextArgsN(id, {first});
+  }
   static std::string GetLocalizedTextArgs2(const std::string& id, const std::string& first, const std::string& second) {
     return GetLocalizedTextArgsN(id, {first, second});
   }
-  static std::string GetLocalizedTextArgs3(const std::string& id, const std::string& first, const std::string& second, const std::string& third) {
+  static std::string GetLocalizedTextArgs3(const std::string& id, const std::string& first, const std::string& second,
+                                           const std::string& third) {
     return GetLocalizedTextArgsN(id, {first, second, third});
   }
 

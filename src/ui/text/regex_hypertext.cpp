@@ -50,7 +50,8 @@ void RegexHypertext::RegisterClickable() {
     const auto add = [&](const TextPattern::Match& match) {
       const float size = entry.IsEmotion ? NumberOrZero<float>(match.groups[2]) : 0;
       const int id = entry.IsEmotion ? NumberOrZero<int>(match.groups[1]) : 0;
-      RegisterClickable(match.index, match.length, entry.Color, entry.OnClick, entry.IsEmotion, entry.IsHyperLink, size, id);
+      RegisterClickable(match.index, match.length, entry.Color, entry.OnClick, entry.IsEmotion, entry.IsHyperLink, size,
+                        id);
     };
     if (entry.compiled) {
       for (const TextPattern::Match& match : entry.compiled->Matches(text())) add(match);

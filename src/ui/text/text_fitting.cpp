@@ -6,13 +6,15 @@
 namespace orbis {
 
 void UITextFitController::Describe(TypeBuilder<UITextFitController>& type) {
-  type.Field("offsetPixels", &UITextFitController::offsetPixels).Method("RefreshText", &UITextFitController::RefreshText);
+  type.Field("offsetPixels", &UITextFitController::offsetPixels)
+      .Method("RefreshText", &UITextFitController::RefreshText);
 }
 
 void UITextFitController::Awake() {
   m_LayoutElement = object().GetComponent<LayoutElement>();
   m_Text = object().GetComponent<Text>();
-  if (!m_LayoutElement || !m_Text) throw Error("the UITextFitController on \"{}\" needs a Text and a LayoutElement", name());
+  if (!m_LayoutElement || !m_Text)
+    throw Error("the UITextFitController on \"{}\" needs a Text and a LayoutElement", name());
   m_EachLineMaxWidth = m_Text->rectTransform().sizeDelta().x;
   m_TextEachLineHeight = m_LayoutElement->preferredHeight();
 }
@@ -21,7 +23,8 @@ void UITextFitController::RefreshText() {
   constexpr float kNarrowestLine = 10;
   const float width = m_Text->MeasureWidth(m_Text->text()) / m_Text->pixelsPerUnit();
   const int lines = CeilToInt(width / std::max(m_EachLineMaxWidth - static_cast<float>(offsetPixels), kNarrowestLine));
-  if (Change(m_CurrentLines, lines)) m_LayoutElement->SetPreferredHeight(m_TextEachLineHeight * static_cast<float>(lines));
+  if (Change(m_CurrentLines, lines))
+    m_LayoutElement->SetPreferredHeight(m_TextEachLineHeight * static_cast<float>(lines));
 }
 
 void InterceptLongContent::Describe(TypeBuilder<InterceptLongContent>& type) {

@@ -29,7 +29,8 @@ class UITextFitController : public Component {
 struct InterceptLongContent {
   static void Describe(TypeBuilder<InterceptLongContent>& type);
 
-  /// Puts "..." in place of the character at which the text, at its font's own size, reaches the width, and of the rest.
+  /// Puts "..." in place of the character at which the text, at its font's own size, reaches the width, and of the
+  /// rest.
   static void SetTextAfterCut(Ref<Text> text, float limitWidth);
 };
 

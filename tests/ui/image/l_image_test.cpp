@@ -20,9 +20,12 @@ TEST(MathUtility, CuttingKeepsTheAreaAndLeavesNoTriangleAcrossTheLine) {
     MathUtility::NewLineCut(points, cut, {2, 1}, angle);
     EXPECT_NEAR(AreaOf(points, cut), AreaOf(corners, whole), 1e-3);
 
-    const auto side = [&](Vector2 point) { return MathUtility::Cross({std::cos(angle), std::sin(angle)}, point, {2, 1}); };
+    const auto side = [&](Vector2 point) {
+      return MathUtility::Cross({std::cos(angle), std::sin(angle)}, point, {2, 1});
+    };
     for (size_t first = 0; first < cut.size(); first += 3) {
-      const auto range = std::minmax({side(points[cut[first]]), side(points[cut[first + 1]]), side(points[cut[first + 2]])});
+      const auto range =
+          std::minmax({side(points[cut[first]]), side(points[cut[first + 1]]), side(points[cut[first + 2]])});
       EXPECT_GT(range.first * range.second, -1e-4) << angle;
     }
   }

@@ -137,7 +137,8 @@ TEST_F(HypertextTest, EmotionObjectsStandAtTheirTagsUntilTheyAreHandedBack) {
   Step();
   EXPECT_EQ(text.entries()[0].EmotionID, 7);
   EXPECT_EQ(text.entries()[1].EmotionSize, 0);
-  EXPECT_THAT(Vector2(smile.transform().localPosition()), IsNear(BoxAround(Character(text, 0)).center() - Vector2(0, 12)));
+  EXPECT_THAT(Vector2(smile.transform().localPosition()),
+              IsNear(BoxAround(Character(text, 0)).center() - Vector2(0, 12)));
   EXPECT_EQ(Character(text, 0)[0].uv0, Vector2(0));
   EXPECT_NE(Character(text, 23)[0].uv0, Vector2(0));
 

@@ -12,7 +12,8 @@ namespace {
 using TextComponentsTest = CanvasTest;
 
 TEST_F(TextComponentsTest, AStyleIsAppliedAtLoadAndWhenItsNumberChanges) {
-  SceneObject& label = Spawn(R"({"components": [{"type": "FontSetter", "rFontID": 38}, {"type": "Text"}, {"type": "Outline"}]})");
+  SceneObject& label =
+      Spawn(R"({"components": [{"type": "FontSetter", "rFontID": 38}, {"type": "Text"}, {"type": "Outline"}]})");
   Text& text = *label.GetComponent<Text>();
   FontSetter& setter = *label.GetComponent<FontSetter>();
   EXPECT_EQ(text.fontSize(), 18);
@@ -47,9 +48,12 @@ TEST_F(TextComponentsTest, TheFitControllerCountsLinesInUnitsAtAnyScale) {
 
 TEST_F(TextComponentsTest, ALongTextIsCutBetweenCharacters) {
   // An ideograph is as wide as the font's own size, 16.
-  const std::tuple<const char*, float, const char*> cases[] = {
-      {"联盟领地", 48, "联盟..."}, {"联盟领地", 49, "联盟领..."}, {"联盟领地", 65, "联盟领地"},
-      {"联盟", 0, "..."},         {"", -1, ""},                 {"\xFF联盟", 30, "\uFFFD..."}};
+  const std::tuple<const char*, float, const char*> cases[] = {{"联盟领地", 48, "联盟..."},
+                                                               {"联盟领地", 49, "联盟领..."},
+                                                               {"联盟领地", 65, "联盟领地"},
+                                                               {"联盟", 0, "..."},
+                                                               {"", -1, ""},
+                                                               {"\xFF联盟", 30, "\uFFFD..."}};
   for (const auto& [words, limit, expected] : cases) {
     Text& text = AddText(words);
     InterceptLongContent::SetTextAfterCut(text, limit);

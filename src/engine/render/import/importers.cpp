@@ -25,7 +25,8 @@ void RegisterRenderImporters(TypeRegistry& types) {
     Importers::AddEngineAsset(fmt::format("Meshes/{}", kPrimitiveNames[index]),
                               [index] { return BuiltinAssets::Get().MeshOf(static_cast<PrimitiveType>(index)); });
   }
-  for (const std::string_view name : {"Lit", "Unlit", "Unlit/Transparent", "Unlit/Additive", "UI/Default", "UI/Emoji", "Skybox"}) {
+  for (const std::string_view name :
+       {"Lit", "Unlit", "Unlit/Transparent", "Unlit/Additive", "UI/Default", "UI/Emoji", "Skybox"}) {
     Importers::AddEngineAsset(fmt::format("Shaders/{}", name), [name] { return Shader::Find(name); });
     Importers::AddEngineAsset(fmt::format("Materials/{}", name),
                               [name] { return BuiltinAssets::Get().MaterialOf(name); });
