@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/registration.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
