@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/scoped_value.h"
+#include "engine/script/resume_each.h"
 
 namespace orbis {
 namespace {
@@ -30,7 +31,7 @@ void CoCallThreads::Start(const LuaFunctionRef& function, std::span<const LuaVal
 
 void CoCallThreads::ResumeAll() {
   m_Resuming.swap(m_Live);
-  std::erase_if(m_Resuming, [](const LuaThreadRef& thread) { return !LuaCoCallThread(thread); });
+  ResumeEach(m_Resuming);
   m_Resuming.insert(m_Resuming.end(), m_Live.begin(), m_Live.end());
   m_Live.clear();
   m_Live.swap(m_Resuming);

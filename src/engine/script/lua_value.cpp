@@ -6,6 +6,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/script/bridge/marshal.h"
 #include "engine/script/bridge/proxy.h"
+#include "engine/script/resume_each.h"
 
 namespace orbis {
 namespace {
@@ -34,6 +35,16 @@ bool IsSuspended(lua_State* thread) {
   lua_Debug frame;
   const int status = lua_status(thread);
   return status == LUA_YIELD || (status == 0 && lua_gettop(thread) > 0 && !lua_getstack(thread, 0, &frame));
+}
+
+/// For a coroutine that is kept from the collector, inside an entry to its state.
+bool ResumeHeld(lua_State* L, const LuaSlot& held) {
+  auto* const thread = static_cast<lua_State*>(const_cast<void*>(held.identity));
+  if (!IsSuspended(thread)) throw Error("a coroutine that is not suspended cannot be resumed");
+  const int status = lua_resume(thread, 0);
+  if (status > LUA_YIELD) throw Error(DescribeError(L, thread, -1, 0));
+  lua_settop(thread, 0);
+  return status == LUA_YIELD;
 }
 
 }  // namespace
@@ -117,15 +128,25 @@ bool LuaThreadRef::suspended() const {
 
 bool LuaThreadRef::Resume() const {
   const LuaSlot& held = slot();
-  auto* const thread = static_cast<lua_State*>(const_cast<void*>(held.identity));
-  if (!IsSuspended(thread)) throw Error("a coroutine that is not suspended cannot be resumed");
   const LuaCore::Entry L(*held.core);
   // On the stack, in case the coroutine drops the last handle to itself.
   lua_rawgeti(L, LUA_REGISTRYINDEX, held.ref);
-  const int status = lua_resume(thread, 0);
-  if (status > LUA_YIELD) throw Error(DescribeError(L, thread, -1, 0));
-  lua_settop(thread, 0);
-  return status == LUA_YIELD;
+  return ResumeHeld(L, held);
+}
+
+void ResumeEach(std::vector<LuaThreadRef>& threads) {
+  const auto open =
+      std::find_if(threads.begin(), threads.end(), [](const LuaThreadRef& thread) { return bool(thread); });
+  if (open == threads.end()) return threads.clear();
+
+  const std::shared_ptr<LuaCore> core = LuaCore::SlotOf(*open)->core;
+  const LuaCore::Entry L(*core);
+  std::erase_if(threads, [&](const LuaThreadRef& thread) {
+    const LuaSlot* held = LuaCore::SlotOf(thread);
+    bool waits = false;
+    Guarded([&] { waits = held && held->core == core && core->open() && ResumeHeld(L, *held); });
+    return !waits;
+  });
 }
 
 const EnumValue* LuaValue::enumValue() const {

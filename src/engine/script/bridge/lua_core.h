@@ -53,6 +53,7 @@ class LuaCore : public std::enable_shared_from_this<LuaCore> {
   LuaVM& vm() const { return m_VM; }
   lua_State* state() const { return m_State; }
 
+  static const LuaSlot* SlotOf(const LuaHandle& handle) { return handle.m_Slot.get(); }
   /// Points the handle at the value at `index`.
   void Hold(lua_State* L, int index, LuaHandle& handle);
   /// An empty handle is nil; one of another state is an error.

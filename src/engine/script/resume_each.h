@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/script/lua_value.h"
+
+namespace orbis {
+
+/// Resumes coroutines of one state in order, for much less than a `Resume` each, and keeps only those that yield again.
+/// An error in one is reported. Nothing else may change the list meanwhile.
+void ResumeEach(std::vector<LuaThreadRef>& threads);
+
+}  // namespace orbis
