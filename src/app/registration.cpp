@@ -1,7 +1,9 @@
 #include "app/registration.h"
 
 #include "battle/timeline/registration.h"
+#include "core/audio/registration.h"
 #include "core/content/registration.h"
+#include "core/picking/registration.h"
 #include "core/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
@@ -45,6 +47,8 @@ void RegisterAllTypes() {
   RegisterGestureTypes(types);
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
+  RegisterGameAudioTypes(types);
+  RegisterPickingTypes(types);
   RegisterNetTypes(types);
   RegisterTextWidgetTypes(types);
   RegisterImageWidgetTypes(types);

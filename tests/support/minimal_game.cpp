@@ -16,6 +16,23 @@ constexpr const char* kInitScene = R"({"objects": [{
     {"name": "UIBillboard", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}]},
     {"name": "UIEffect"},
     {"name": "UIDebug"},
+    {
+      "name": "Audio",
+      "components": [{
+        "type": "AudioController", "musicPlayer": "#MusicA", "_musicPlayers": ["#MusicA", "#MusicB"],
+        "soundPlayerList": ["#Sound1", "#Sound2", "#Sound3"],
+        "battleSoundPlayerList": ["#BattleSound1"], "voicePlayer": "#Voice"
+      }],
+      "children": [
+        {"name": "MusicA", "components": [{"type": "AudioSource"}]},
+        {"name": "MusicB", "components": [{"type": "AudioSource"}]},
+        {"name": "Voice", "components": [{"type": "AudioSource"}]},
+        {"name": "Sound1", "components": [{"type": "AudioSource"}]},
+        {"name": "Sound2", "components": [{"type": "AudioSource"}]},
+        {"name": "Sound3", "components": [{"type": "AudioSource"}]},
+        {"name": "BattleSound1", "components": [{"type": "AudioSource"}]}
+      ]
+    },
     {"name": "TouchManager", "components": [{"type": "TouchManager"}]}
   ]
 }]})";

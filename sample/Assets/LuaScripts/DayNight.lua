@@ -9,4 +9,10 @@ function DayNight.Show(cycle, seconds)
   cycle:SetInterpolationValue(seconds % (2 * half) < half and change or 1 - change)
 end
 
+--- From the beginning of dusk to the beginning of dawn.
+function DayNight.IsNight(cycle, seconds)
+  local half = cycle.IntervalTime + cycle.TransitionTime
+  return (seconds - cycle.IntervalTime) % (2 * half) < half
+end
+
 return DayNight

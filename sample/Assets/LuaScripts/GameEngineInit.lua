@@ -13,5 +13,6 @@ LogicMain.AddFeatures({
   "Features.Platform",
   "Features.Login",
   "Features.Village",
+  "Features.VillageLife",
   "Features.Festival",
 })

@@ -1,5 +1,6 @@
 #include "core/root/game_controller.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/clock/game_time.h"
 #include "core/clock/time_watcher.h"
 #include "core/content/asset_bundle_manager.h"
@@ -126,10 +127,12 @@ Routine GameController::CoStartSteps(bool loading) {
   InitLua();
   object().GetOrAddComponent<GameControllerUpdate>();
   m_InputLockCount = 0;
+  EnablePanelHits(true);
 }
 
 void GameController::TearDown() {
   NotificationTool::CancelAllPush();
+  if (const Ref<AudioController> audio = AudioController::instance()) audio->StopAll();
   m_MailFileSystem = m_PlayerSetting = m_BattleReports = nullptr;
   m_GameTime->ClearTimers();
   ReleaseLua();

@@ -15,6 +15,7 @@
 
 namespace orbis {
 
+class AudioClip;
 class Camera;
 class Canvas;
 class CanvasScaler;
@@ -23,6 +24,8 @@ class HttpCreator;
 class LuaFileSystem;
 class RectTransform;
 class SocketManager;
+class TouchableController;
+class TouchManager;
 class WordSearch;
 
 /// A script call on its way to the main loop.
@@ -117,11 +120,6 @@ class GameController : public Component {
   /// Has the main canvas keep the design's height on a screen that is wider than the design, and its width otherwise.
   void ScreenAdptation();
 
-  /// Above 0 while input is locked.
-  int inputLockCount() const { return m_InputLockCount; }
-  void LockInput();
-  void UnlockInput();
-
   /// Builds the filter, one word a line, on a worker.
   void BuildDirtyWords(std::string text);
   /// Waits for the newest filter; false before the first.
@@ -135,6 +133,18 @@ class GameController : public Component {
 
   void UnloadUnusedAssets();
   void CollectUnloadAsset();
+
+  // Input (game_controller_input.cpp).
+  /// Above 0 while input is locked: panels get no pointer events, and nothing in the world can be picked.
+  int inputLockCount() const { return m_InputLockCount; }
+  void LockInput();
+  void UnlockInput();
+  const std::shared_ptr<TouchableController>& touchableController();
+  Ref<TouchManager> touchManager();
+
+  // Sound (game_controller_audio.cpp). Scripts find more of `AudioController` here.
+  void PlaySound(const std::string& filename, int loopCount);
+  void PlaySound(const Ref<AudioClip>& clip);
 
   Vector2 DesignResolution{1080, 1920};
   /// Kept for the scripts; the framework gives them no meaning.
@@ -156,6 +166,9 @@ class GameController : public Component {
     LuaFunctionRef onApplicationQuit;
   };
 
+  static void DescribeInput(TypeBuilder<GameController>& type);
+  static void DescribeAudio(TypeBuilder<GameController>& type);
+
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
@@ -166,6 +179,7 @@ class GameController : public Component {
   Routine CoStartSteps(bool loading);
   void TearDown();
   void ForgetInstance();
+  void EnablePanelHits(bool enabled);
 
   /// By value, since the function may end the Lua state.
   static void CallIfSet(LuaFunctionRef function);
@@ -185,6 +199,8 @@ class GameController : public Component {
   std::shared_ptr<LuaFileSystem> m_BattleReports;
   std::shared_future<std::shared_ptr<const WordSearch>> m_SearchWords;
   int m_InputLockCount = 0;
+  std::shared_ptr<TouchableController> m_TouchableController;
+  Ref<TouchManager> m_TouchManager;
 
   std::shared_ptr<LuaController> m_LogicController;
   LogicMain m_LogicMain;

@@ -52,14 +52,13 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
       .Property("mailFileSystem", &GameController::mailFileSystem)
       .Property("playerSetting", &GameController::playerSetting)
       .Property("lfsBattleReports", &GameController::lfsBattleReports)
-      .Property("_inputLockCount", &GameController::m_InputLockCount)
-      .Property("inputLockCount", &GameController::inputLockCount)
-      .Method("LockInput", &GameController::LockInput)
-      .Method("UnlockInput", &GameController::UnlockInput)
       .Method("HasDirtyWord", &GameController::HasDirtyWord)
       .Method("SetScreenSleep", &GameController::SetScreenSleep)
       .Method("SetLog", &GameController::SetLog)
       .Static("RandomHit", &RandomHit);
+
+  DescribeInput(type);
+  DescribeAudio(type);
 }
 
 }  // namespace orbis

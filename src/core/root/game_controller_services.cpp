@@ -47,14 +47,6 @@ void GameController::ScreenAdptation() {
   scaler->matchWidthOrHeight = screen.x / screen.y > DesignResolution.x / DesignResolution.y ? 1 : 0;
 }
 
-void GameController::LockInput() {
-  if (m_InputLockCount < std::numeric_limits<int>::max()) ++m_InputLockCount;
-}
-
-void GameController::UnlockInput() {
-  if (m_InputLockCount > 0) --m_InputLockCount;
-}
-
 void GameController::BuildDirtyWords(std::string text) {
   const auto build = std::make_shared<std::packaged_task<std::shared_ptr<const WordSearch>()>>(
       [words = std::move(text)] { return std::make_shared<WordSearch>(words); });

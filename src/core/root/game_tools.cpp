@@ -23,6 +23,7 @@ void GameTools::Describe(TypeBuilder<GameTools>& type) {
       .Static("GetInverseNode", &GetInverseNode);
 
   type.Static("BindTimelineTrack", &BindTimelineTrack).Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
+  DescribeScrolling(type);
 }
 
 void GameTools::DestroyObject(Ref<Object> obj, float timeDelay) { orbis::Destroy(std::move(obj), timeDelay); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/maths.h"
@@ -15,6 +16,7 @@ class RectTransform;
 class PlayableDirector;
 class PlayableLuaTableAsset;
 class SceneObject;
+class ScrollRect;
 class Transform;
 
 /// Scene and interface operations for scripts.
@@ -41,6 +43,23 @@ class GameTools {
   static void BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator);
   /// The source of the first output of that name of the object's director, if it is of this kind.
   static Ref<PlayableLuaTableAsset> GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name);
+
+  // Pointers and scroll views (game_tools_scrolling.cpp). Points are in the local space of what they are named after.
+  /// Whether the pointer could be projected into the rectangle through the UI camera, and where it is there.
+  static std::pair<bool, Vector2> GetInputRectPosition(Ref<Transform> transform);
+  /// Takes the item's place in the view, over the content's size, as the normalized position.
+  static void MoveToScrollNormalizedPosition(ScrollRect& scroll, const Transform& tItem, std::optional<float> time);
+  /// Brings the item's origin to a point of the viewport, at once.
+  static void MoveScrollToItem(ScrollRect& scroll, const Transform& tItem, Vector3 v3view);
+  /// The same over time, but never to a negative anchored position.
+  static void MoveScrollToItem(ScrollRect& scroll, const Transform& tItem, Vector3 v3view, float duration);
+  /// At once for a duration of 0.
+  static void MoveScrollToItem(ScrollRect& scroll, const Transform& item, Vector3 viewPoint, Vector3 itemPoint,
+                               float duration);
+  static void MoveScrollToContent(ScrollRect& scroll, Vector3 viewPoint, Vector3 contentPoint, float duration);
+
+ private:
+  static void DescribeScrolling(TypeBuilder<GameTools>& type);
 };
 
 }  // namespace orbis

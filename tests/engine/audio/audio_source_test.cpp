@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "support/content_test.h"
+#include "support/project_paths.h"
 #include "support/sounds.h"
 
 namespace orbis {
@@ -28,6 +29,17 @@ TEST_F(AudioSourceTest, VolumeMuteAndPitchShapeTheMixedSamples) {
   StepFor(0.1);
   EXPECT_NEAR(ear.Level(400), 0, 0.01);
   EXPECT_NEAR(ear.Level(800), 0.5, 0.03);
+}
+
+TEST_F(AudioSourceTest, AnOggVorbisFileSoundsAsItWasEncoded) {
+  // Half a second at half of full scale, made by the format's reference encoder.
+  WriteAsset("Bundles/sounds/tone.ogg", ReadFile(SampleFolder() / "../tests/engine/audio/tone_400_hz.ogg"));
+  const Ear ear;
+  source.SetClip(LoadAsset<AudioClip>("sounds/tone"));
+  source.Play();
+  StepFor(0.2);
+  EXPECT_FLOAT_EQ(source.clip()->length(), 0.5f);
+  EXPECT_NEAR(ear.Level(400), 1, 0.1);
 }
 
 /// With the mixer, and with no device at all.
