@@ -27,6 +27,7 @@
 #include "platform/registration.h"
 #include "ui/image/registration.h"
 #include "ui/text/registration.h"
+#include "map/world/registration.h"
 
 namespace orbis {
 
@@ -58,6 +59,7 @@ void RegisterAllTypes() {
   RegisterEcsTypes(types);
   RegisterPlatformTypes(types);
   RegisterMapRenderTypes(types);
+  RegisterMapWorldTypes(types);
   RegisterFortTypes(types);
   RegisterBattleTimelineTypes(types);
 }

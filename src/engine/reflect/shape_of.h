@@ -151,9 +151,20 @@ struct ShapeMaker<std::shared_ptr<T>> {
   }
 };
 
-template <class List>
-requires(!std::is_same_v<List, std::string> && !std::is_same_v<List, std::string_view> && !HasDescribe<List> &&
-         requires(List list) { list.data() + list.size(); }) struct ShapeMaker<List> {
+/// Not `std::vector<bool>`, whose elements have no address; a `std::deque<bool>` serves instead.
+template <class T>
+concept IsList = !std::is_convertible_v<T, std::string_view> && !HasDescribe<T> && requires(T list) {
+  &list.front();
+  list[list.size()];
+};
+
+template <class T>
+concept IsMap = !HasDescribe<T> && requires {
+  typename T::mapped_type;
+};
+
+template <IsList List>
+struct ShapeMaker<List> {
   static constexpr Shape Make() {
     Shape shape = Basic<List>(Kind::List);
     shape.element = &kShapeOf<typename List::value_type>;
@@ -167,8 +178,8 @@ requires(!std::is_same_v<List, std::string> && !std::is_same_v<List, std::string
   }
 };
 
-template <class Map>
-requires(!HasDescribe<Map> && requires { typename Map::mapped_type; }) struct ShapeMaker<Map> {
+template <IsMap Map>
+struct ShapeMaker<Map> {
   using Key = typename Map::key_type;
   static constexpr Shape Make() {
     Shape shape = Basic<Map>(Kind::Map);
