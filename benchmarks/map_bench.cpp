@@ -11,14 +11,16 @@ namespace {
 /// A tree of one of eight kinds on every tile.
 Ref<WorldMapInfo> Forest() {
   const auto info = CreateAsset<WorldMapInfo>();
-  const Ref<Mesh> cube = Mesh::Create(BuildPrimitive(PrimitiveType::Cube));
-  for (int kind = 0; kind < 8; ++kind) info->WorldObjectMeshRenderPool.push_back({cube, Material::Create(Shader::Find("Lit"))});
+  const Ref<Mesh> cube = Mesh::Create(PrimitiveMeshData(PrimitiveType::Cube));
+  for (int kind = 0; kind < 8; ++kind)
+    info->WorldObjectMeshRenderPool.push_back({cube, Material::Create(Shader::Find("Lit"))});
   info->WorldTerrainMeshRenderPool = info->WorldObjectMeshRenderPool;
   info->WorldmapTerrainIndex.TerrainIndexes.assign(169, 1);
   TerrainObject& terrain = *info->Terrains.emplace_back(std::make_shared<TerrainObject>());
   terrain.TerrainPartials = {{.Scale = {800, 1, 800}}};
   for (int16_t tile = 0; tile < 6400; ++tile) {
-    terrain.ObjectsInfos.push_back({static_cast<int16_t>(tile % 8), Vector3(tile % 80 * 10 - 395, 1, 395 - tile / 80 * 10)});
+    terrain.ObjectsInfos.push_back(
+        {static_cast<int16_t>(tile % 8), Vector3(tile % 80 * 10 - 395, 1, 395 - tile / 80 * 10)});
     terrain.TileObjects.push_back({{tile}});
   }
   return info;

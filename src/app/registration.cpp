@@ -23,6 +23,7 @@
 #include "engine/tween/registration.h"
 #include "map/forts/registration.h"
 #include "map/render/registration.h"
+#include "map/world/registration.h"
 #include "net/registration.h"
 #include "platform/registration.h"
 #include "ui/image/registration.h"

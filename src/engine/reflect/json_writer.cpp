@@ -12,7 +12,7 @@
 namespace orbis {
 namespace {
 
-constexpr int kDeepestRecord = 64;
+constexpr int kDeepestSavedRecord = 64;
 
 Json WriteReal(ValueView value) {
   double number = LoadNumber(value);
@@ -84,7 +84,7 @@ Json JsonWriter::Write(ValueView value) {
 }
 
 Json JsonWriter::WriteFields(const TypeInfo& type, const void* instance, bool named) {
-  if (m_Depth >= kDeepestRecord) throw Error("cannot save a {} that contains itself", type.name);
+  if (m_Depth >= kDeepestSavedRecord) throw Error("cannot save a {} that contains itself", type.name);
   const ScopedValue depth(m_Depth, m_Depth + 1);
   type.RunBeforeWrite(instance);
   if (type.compact && !named) {

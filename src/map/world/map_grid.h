@@ -4,8 +4,8 @@
 
 #include "engine/base/geometry.h"
 
-// The world map lies on the plane y = 0 from the origin to the east (+x) and the north (+z). Columns count from the west
-// and rows from the north.
+// The world map lies on the plane y = 0 from the origin to the east (+x) and the north (+z). Columns count from the
+// west and rows from the north.
 namespace orbis {
 
 class Camera;

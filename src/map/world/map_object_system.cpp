@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kLift = 10'000;
 
-float RestoredHeight(float height) { return height > 100 && height < kLift ? height - kLift : std::fmod(height, kLift); }
+float RestoredHeight(float height) {
+  return height > 100 && height < kLift ? height - kLift : std::fmod(height, kLift);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void MapObjectSystem::TryGetLocalCoord(int worldLength, int row, int col, int wo
 
 void MapObjectSystem::Init(const WorldBootstrap& worldBootstrap) {
   for (int row = 1; row < kBlocksPerSide - 1; ++row) {
-    for (int col = 1; col < kBlocksPerSide - 1; ++col) BlockOf(MakeKey(row, col, 0)) = {worldBootstrap.TerrainAt(row, col)};
+    for (int col = 1; col < kBlocksPerSide - 1; ++col)
+      BlockOf(MakeKey(row, col, 0)) = {worldBootstrap.TerrainAt(row, col)};
   }
   Camera = worldBootstrap.Camera;
 }

@@ -23,7 +23,8 @@ class MapObjectSystem : public ComponentSystem {
   /// An object's key holds its block and its index there.
   static int MakeKey(int row, int col, int index) { return row * kKeysPerRow + col * kKeysPerBlock + index; }
   static void TryGetCoord(int key, int& row, int& col);
-  static void TryGetLocalCoord(int worldLength, int row, int col, int worldRow, int worldCol, int& localRow, int& localCol);
+  static void TryGetLocalCoord(int worldLength, int row, int col, int worldRow, int worldCol, int& localRow,
+                               int& localCol);
   static Vector3 CastPlane(const Ray& ray) { return CastGround(ray); }
 
   void Init(const WorldBootstrap& worldBootstrap);

@@ -24,7 +24,8 @@ void TerrainSystem::OnCreate() {
   }
 
   std::vector<Entity> made(pieces.size());
-  entities().CreateEntities(entities().CreateArchetype<Coord, MeshInstanceRenderer, Position, Rotation, NonUniformScale>(), made);
+  entities().CreateEntities(
+      entities().CreateArchetype<Coord, MeshInstanceRenderer, Position, Rotation, NonUniformScale>(), made);
   for (size_t index = 0; index < pieces.size(); ++index) {
     const TerrainPartial& piece = pieces[index];
     const Vector3 position = GetTerrainPos(piece.Coord.Row, piece.Coord.Col) + piece.FrozenObject.Position;
@@ -36,7 +37,8 @@ void TerrainSystem::OnCreate() {
 void PlaceOnMap(EntityManager& entities, Entity entity, const FrozenObject& placement, Vector3 position, float scale,
                 std::span<const MeshInstanceRenderer> pool) {
   if (placement.MeshrenderIndex < 0 || placement.MeshrenderIndex >= std::ssize(pool)) {
-    throw Error("the map has a MeshrenderIndex of {}, and its pool has {} renderers", placement.MeshrenderIndex, pool.size());
+    throw Error("the map has a MeshrenderIndex of {}, and its pool has {} renderers", placement.MeshrenderIndex,
+                pool.size());
   }
   entities.SetComponent(entity, Position{position});
   entities.SetComponent(entity, Rotation{placement.Rotation});

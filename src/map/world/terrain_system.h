@@ -17,7 +17,8 @@ class CoordComponent : public ComponentDataWrapper<Coord> {
   static void Describe(TypeBuilder<CoordComponent>& type);
 };
 
-/// Makes the terrain of all blocks when it is created, from the `WorldBootstrap` instance's map. Nothing changes it later.
+/// Makes the terrain of all blocks when it is created, from the `WorldBootstrap` instance's map. Nothing changes it
+/// later.
 class TerrainSystem : public ComponentSystem {
  public:
   struct TerrainPartial {

@@ -60,7 +60,8 @@ RectInt WorldBootstrap::GetViewRectInt(int tileSize, int worldHeight) const {
 const std::shared_ptr<TerrainObject>& WorldBootstrap::TerrainAt(int row, int col) const {
   const int index = WorldmapTerrainIndex.GetTerrainIndex(row, col);
   if (index < 0 || index >= std::ssize(Terrains) || !Terrains[index]) {
-    throw Error("the map's block at row {}, column {} has the terrain {}, which is not among its Terrains", row, col, index + 1);
+    throw Error("the map's block at row {}, column {} has the terrain {}, which is not among its Terrains", row, col,
+                index + 1);
   }
   return Terrains[index];
 }

@@ -27,14 +27,15 @@ TEST(MapGrid, ColumnsCountFromTheWestAndRowsFromTheNorth) {
 class WorldMap : public EngineTest {
  protected:
   WorldMap() {
-    const Ref<Mesh> cube = Mesh::Create(BuildPrimitive(PrimitiveType::Cube));
+    const Ref<Mesh> cube = Mesh::Create(PrimitiveMeshData(PrimitiveType::Cube));
     info->WorldTerrainMeshRenderPool = {{cube, Colored(kGreen)}};
     info->WorldObjectMeshRenderPool = {{cube, Colored(kRed)}};
     info->WorldmapTerrainIndex.TerrainIndexes.assign(169, 1);
     info->Terrains = {terrain};
     terrain->TerrainPartials = {{.Position = {0, -1, 0}, .Scale = {800, 1, 800}}};
     for (int16_t tile = 0; tile < 6400; ++tile) {
-      terrain->ObjectsInfos.push_back({.Position = Vector3(tile % 80 * 10 - 395, 1, 395 - tile / 80 * 10), .Scale = Vector3(4)});
+      terrain->ObjectsInfos.push_back(
+          {.Position = Vector3(tile % 80 * 10 - 395, 1, 395 - tile / 80 * 10), .Scale = Vector3(4)});
       terrain->Replacements.push_back(tile % 2 == 0);
       terrain->TileObjects.push_back({{tile}});
     }
@@ -64,7 +65,8 @@ class WorldMap : public EngineTest {
     std::map<std::pair<int, int>, Entity> trees;
     EntityManager& entities = WorldBootstrap::MapWorld()->entities();
     entities.ForEach<Position>([&](Entity entity, const Position& position) {
-      if (!entities.HasComponent<Coord>(entity)) trees.emplace(std::pair<int, int>(position.value.x, position.value.z), entity);
+      if (!entities.HasComponent<Coord>(entity))
+        trees.emplace(std::pair<int, int>(position.value.x, position.value.z), entity);
     });
     EXPECT_EQ(trees.size() + 169, entities.entityCount());
     return trees;

@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::chrono::seconds kConnectTimeout{3};
 /// Without it, a server that accepts and then says nothing would keep the game at its first screen for ever.
-constexpr std::chrono::seconds kStallTimeout{30};
+constexpr std::chrono::seconds kRequestStallTimeout{30};
 
 HttpQuery QueryFor(const RequestTable& table, std::string method) {
   return {.url = table.Text("url"),
           .method = std::move(method),
           .connectTimeout = kConnectTimeout,
-          .stallTimeout = kStallTimeout};
+          .stallTimeout = kRequestStallTimeout};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace orbis {
 namespace {
 
 const ShaderId kKeyword = "_LIGHT_SHADOW_COLOR";
-const ShaderId kShadowColorId = "_LightShadowColor";
+const ShaderId kLightShadowColorId = "_LightShadowColor";
 const ShaderId kOcclusionColorId = "_OcclusionColor";
 const ShaderId kShadowIntensityId = "_LightShadowColorIntensity";
 const ShaderId kOcclusionIntensityId = "_OcclusionColorIntensity";
@@ -27,7 +27,7 @@ void LightShadowPassImpl::Execute(ForwardRenderer* renderer, RenderContext& cont
   RequireRenderer(renderer);
   UpdateState(data.lights);
   m_Commands.SetKeyword(kKeyword, m_Enabled);
-  m_Commands.SetGlobalColor(kShadowColorId, m_ShadowColor);
+  m_Commands.SetGlobalColor(kLightShadowColorId, m_ShadowColor);
   m_Commands.SetGlobalColor(kOcclusionColorId, m_OcclusionColor);
   m_Commands.SetGlobalFloat(kShadowIntensityId, m_LightShadowColorIntensity);
   m_Commands.SetGlobalFloat(kOcclusionIntensityId, m_OcclusionColorIntensity);
