@@ -72,7 +72,6 @@ void Download(benchmark::State& state) {
     site.CheckAndClear(state);
   }
   Console::SetEcho(true);
-  state.SetLabel(fmt::format("{} MiB of extra memory", extra >> 20));
   if (extra >= kMemoryLimit) state.SkipWithError("it took 32 MiB of extra memory or more");
 }
 

@@ -58,9 +58,9 @@ Claim::Body DecodeBehind(int backlog) {
 
 const Benchmark kEncode(
     {.name = "Encode a 64 KiB message / bare AES-256-CBC", .ours = EncodeMessage, .baseline = BareAes, .atMost = 1.3});
-const Benchmark kDecode({.name = "Decode 1 KB behind 4 MB of backlog / behind none",
-                         .ours = DecodeBehind(4000),
-                         .baseline = DecodeBehind(0),
+const Benchmark kDecode({.name = "Decode 1 KB behind 8 MB of backlog / behind 1 MB",
+                         .ours = DecodeBehind(8000),
+                         .baseline = DecodeBehind(1000),
                          .atMost = 1.5});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/reflect/type_builder.h"
 #include "net/buffers/net_content.h"
 #include "net/buffers/net_stream_tools.h"
+#include "net/buffers/rand_code_managed.h"
 #include "net/http/amazon_s3_authorization.h"
 #include "net/http/http_creator.h"
 #include "net/sockets/socket_manager.h"
@@ -10,6 +11,7 @@
 namespace orbis {
 
 void RegisterNetTypes(TypeRegistry& types) {
+  types.Add<RandCodeManaged>("RandCodeManaged").NotExported();
   types.Add<NetBuffer>("NetBuffer");
   types.Add<NetContent, NetBuffer>("NetContent");
   types.Add<NetStreamTools>("NetStreamTools");

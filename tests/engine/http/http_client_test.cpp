@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
+#include "support/child_process.h"
 #include "support/scripted_peer.h"
+#include "support/temp_folder.h"
 #include "support/test_http_server.h"
 
 namespace orbis {
@@ -63,6 +65,22 @@ TEST_F(HttpClientThreadTest, RefusesOtherProtocolsAndLineBreaks) {
   EXPECT_THROW(Fetch({.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}}), Error);
   EXPECT_THROW(Fetch({.url = server.Url(), .headers = {{"A\nB", "c"}}}), Error);
   EXPECT_THROW(Fetch({.url = server.Url(), .method = "GET / HTTP/1.1\r\n"}), Error);
+}
+
+TEST_F(HttpClientThreadTest, RefusesACertificateThatNobodyVouchesFor) {
+  const TempFolder folder;
+  const std::string pem = folder / "server.pem";
+  ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", pem,
+                "-out", pem})
+      .Wait();
+  ChildProcess impostor({"openssl", "s_server", "-www", "-cert", pem, "-accept", "127.0.0.1:0"});
+  const std::string_view listening = "ACCEPT ";
+  ASSERT_TRUE(impostor.AwaitOutput(listening)) << impostor.output();
+  const std::string address = impostor.output().substr(impostor.output().find(listening) + listening.size());
+
+  const HttpResponse response = Fetch({.url = "https://" + address.substr(0, address.find('\n'))});
+  EXPECT_EQ(response.state, HttpState::Error);
+  EXPECT_THAT(response.error, HasSubstr("certificate"));
 }
 
 TEST_F(HttpClientThreadTest, ACutOrSilentServerIsANetworkError) {
