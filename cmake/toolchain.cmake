@@ -17,6 +17,10 @@ if(ORBIS_SANITIZE)
   add_compile_options(-fsanitize=${ORBIS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ORBIS_SANITIZE})
 endif()
+if(ORBIS_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Asio has fences, which ThreadSanitizer does not model; they only add to the locks that it does see.
+  add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
