@@ -1,36 +1,36 @@
 #include "engine/timeline/activation_track.h"
 
 #include "engine/reflect/type_builder.h"
-#include "engine/scene/scene_object.h"
 #include "engine/timeline/clip_finder.h"
-#include "engine/timeline/playable_director.h"
+#include "engine/timeline/track_binding.h"
 
 namespace orbis {
 namespace {
 
 class ActivationMixer : public PlayableBehaviour {
  public:
-  ActivationMixer(const ActivationTrack& track, SceneObject& object, double timelineEnd)
-      : m_Clips(track.clips, timelineEnd),
-        m_Object(object),
-        m_Afterwards(track.postPlaybackState),
-        m_WasActive(object.activeSelf()) {}
+  ActivationMixer(const PlayableGraph& graph, ActivationTrack& track)
+      : m_Clips(track.clips, graph.duration()), m_Binding(graph, track), m_Afterwards(track.postPlaybackState) {}
 
   void ProcessFrame(const Playable& playable) override {
-    if (m_Object) m_Object->SetActive(!m_Clips.PlayingAt(playable.time).empty());
+    const bool rebound = m_Binding.Refresh();
+    SceneObject* object = m_Binding.object().get();
+    if (!object) return;
+    if (rebound) m_WasActive = object->activeSelf();
+    object->SetActive(!m_Clips.PlayingAt(playable.time).empty());
   }
 
   void OnPlayableDestroy(const Playable&) override {
-    if (!m_Object || m_Afterwards == PostPlaybackState::LeaveAsIs) return;
-    m_Object->SetActive(m_Afterwards == PostPlaybackState::Revert ? m_WasActive
-                                                                  : m_Afterwards == PostPlaybackState::Active);
+    if (!m_Binding.object() || m_Afterwards == PostPlaybackState::LeaveAsIs) return;
+    const bool reverts = m_Afterwards == PostPlaybackState::Revert;
+    m_Binding.object()->SetActive(reverts ? m_WasActive : m_Afterwards == PostPlaybackState::Active);
   }
 
  private:
   ClipFinder m_Clips;
-  Ref<SceneObject> m_Object;
+  TrackBinding m_Binding;
   PostPlaybackState m_Afterwards;
-  bool m_WasActive;
+  bool m_WasActive = false;
 };
 
 }  // namespace
@@ -40,8 +40,7 @@ void ActivationTrack::Describe(TypeBuilder<ActivationTrack>& type) {
 }
 
 BehaviourPtr ActivationTrack::CreateTrackMixer(PlayableGraph& graph, SceneObject&) {
-  const auto object = FacetOf<SceneObject>(graph.GetResolver()->GetGenericBinding(*this));
-  return object ? std::make_shared<ActivationMixer>(*this, *object, graph.duration()) : nullptr;
+  return std::make_shared<ActivationMixer>(graph, *this);
 }
 
 }  // namespace orbis

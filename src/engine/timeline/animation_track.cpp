@@ -3,9 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/pose.h"
 #include "engine/reflect/type_builder.h"
-#include "engine/scene/scene_object.h"
 #include "engine/timeline/clip_finder.h"
-#include "engine/timeline/playable_director.h"
+#include "engine/timeline/track_binding.h"
 
 namespace orbis {
 namespace {
@@ -22,14 +21,13 @@ std::vector<TimelineClip> WithAnimation(std::vector<TimelineClip> clips) {
 
 class AnimationMixer : public PlayableBehaviour {
  public:
-  AnimationMixer(const AnimationTrack& track, SceneObject& root, double timelineEnd)
-      : m_Clips(WithAnimation(track.clips), timelineEnd), m_Root(root) {
-    if (Animator* animator = root.GetComponent<Animator>()) m_Takeover = animator->TakeOver();
-  }
+  AnimationMixer(const PlayableGraph& graph, AnimationTrack& track)
+      : m_Clips(WithAnimation(track.clips), graph.duration()), m_Binding(graph, track) {}
 
   void ProcessFrame(const Playable& playable) override {
+    if (m_Binding.Refresh()) TakeOver();
     const TimelineClip* nearest = m_Clips.Nearest(playable.time);
-    if (!m_Root || !nearest) return;
+    if (!m_Binding.object() || !nearest) return;
     const std::vector<const TimelineClip*>& playing = m_Clips.PlayingAt(playable.time);
     if (playing.size() < 2) {
       Add(playing.empty() ? *nearest : *playing[0], playable.time, 1);
@@ -45,13 +43,19 @@ class AnimationMixer : public PlayableBehaviour {
   }
 
  private:
+  void TakeOver() {
+    Animator* animator = m_Binding.object() ? m_Binding.object()->GetComponent<Animator>() : nullptr;
+    m_Takeover = animator ? animator->TakeOver() : nullptr;
+    m_Pose = Pose();
+  }
+
   void Add(const TimelineClip& clip, double time, float weight) {
     const AnimationPlayableAsset& asset = AssetOf(clip);
-    m_Pose.Add(m_Root->transform(), asset.PlayheadAt(std::min(time, clip.end()) - clip.start), weight);
+    m_Pose.Add(m_Binding.object()->transform(), asset.PlayheadAt(std::min(time, clip.end()) - clip.start), weight);
   }
 
   ClipFinder m_Clips;
-  Ref<SceneObject> m_Root;
+  TrackBinding m_Binding;
   Pose m_Pose;
   Animator::Takeover m_Takeover;
 };
@@ -59,7 +63,8 @@ class AnimationMixer : public PlayableBehaviour {
 /// Raises the events of an animation as its clip on the timeline passes them.
 class AnimationEventSender : public PlayableBehaviour {
  public:
-  AnimationEventSender(const TimelineClip& clip, SceneObject& root) : m_Asset(clip.asset), m_Root(root) {}
+  AnimationEventSender(const TimelineClip& clip, TrackBinding binding)
+      : m_Asset(clip.asset), m_Binding(std::move(binding)) {}
 
   void OnBehaviourPlay(const Playable& playable) override {
     if (playable.resumed) return;
@@ -71,12 +76,14 @@ class AnimationEventSender : public PlayableBehaviour {
     const auto& asset = static_cast<const AnimationPlayableAsset&>(*m_Asset);
     const double from = std::exchange(m_Time, playable.time);
     const bool began = std::exchange(m_Began, false);
-    if (m_Root) SendAnimationEvents(*m_Root, asset.PlayheadAt(playable.time), from * asset.speed, began);
+    m_Binding.Refresh();
+    if (!m_Binding.object()) return;
+    SendAnimationEvents(*m_Binding.object(), asset.PlayheadAt(playable.time), from * asset.speed, began);
   }
 
  private:
   Ref<PlayableAsset> m_Asset;
-  Ref<SceneObject> m_Root;
+  TrackBinding m_Binding;
   double m_Time = 0;
   bool m_Began = false;
 };
@@ -98,14 +105,12 @@ Playhead AnimationPlayableAsset::PlayheadAt(double time) const {
 }
 
 void AnimationTrack::Populate(PlayableGraph& graph, SceneObject&) {
-  const PlayableDirector* director = graph.GetResolver();
-  const auto root = FacetOf<SceneObject>(director ? director->GetGenericBinding(*this) : nullptr);
-  if (!root) return;
   for (const TimelineClip& clip : WithAnimation(clips)) {
     if (AssetOf(clip).clip->events.empty()) continue;
-    graph.AddClip(clip.span(), [&] { return std::make_shared<AnimationEventSender>(clip, *root); });
+    graph.AddClip(clip.span(),
+                  [&] { return std::make_shared<AnimationEventSender>(clip, TrackBinding(graph, *this)); });
   }
-  graph.AddMixer([&] { return std::make_shared<AnimationMixer>(*this, *root, graph.duration()); });
+  graph.AddMixer([&] { return std::make_shared<AnimationMixer>(graph, *this); });
 }
 
 }  // namespace orbis

@@ -75,6 +75,7 @@ Ref<Object> PlayableDirector::GetGenericBinding(const PlayableAsset& source) con
 
 void PlayableDirector::SetGenericBinding(const PlayableAsset& source, Ref<Object> object) {
   m_Bindings[BindingKey(source)] = std::move(object);
+  ++m_BindingsVersion;
 }
 
 Ref<Object> PlayableDirector::GetReferenceValue(const std::string& name, bool& valid) const {

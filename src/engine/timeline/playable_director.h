@@ -63,8 +63,9 @@ class PlayableDirector : public Component, public IExposedPropertyTable {
 
   /// The object that the output of `source`, a track of the asset, acts on.
   Ref<Object> GetGenericBinding(const PlayableAsset& source) const;
-  /// Counts from the next run.
   void SetGenericBinding(const PlayableAsset& source, Ref<Object> object);
+  /// Changes with every binding that is set.
+  int64_t bindingsVersion() const { return m_BindingsVersion; }
 
   Ref<Object> GetReferenceValue(const std::string& name, bool& valid) const override;
   void SetReferenceValue(const std::string& name, Ref<Object> object) override { m_References[name] = object; }
@@ -86,6 +87,7 @@ class PlayableDirector : public Component, public IExposedPropertyTable {
 
   std::shared_ptr<PlayableGraph> m_Graph = std::make_shared<PlayableGraph>();
   std::optional<double> m_NextStart;
+  int64_t m_BindingsVersion = 0;
   bool m_FirstFrame = false;
   ListenerId m_Listener = 0;
 };

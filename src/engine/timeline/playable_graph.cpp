@@ -129,11 +129,22 @@ void PlayableGraph::Advance(double deltaTime) {
 void PlayableGraph::Sweep(double from, double to, bool jumped) {
   if (jumped) PauseClips([&](const Node& clip) { return !clip.span.Covers(from, m_Duration); }, false);
   if (!m_Valid) return;
-  m_Touched.clear();
-  m_Index.Find(from, to, m_Touched);
+  FindTouched(from, to, jumped);
   for (const size_t index : m_Touched) {
     if (m_Valid) Visit(m_Clips[index], from, to, jumped);
   }
+}
+
+void PlayableGraph::FindTouched(double from, double to, bool jumped) {
+  if (jumped) {
+    m_Touched.clear();
+    m_Index.Find(from, from, m_Touched);
+    const auto begun = [&](const Node& clip) { return clip.span.start <= from; };
+    m_NextClip = std::partition_point(m_Clips.begin(), m_Clips.end(), begun) - m_Clips.begin();
+  } else {
+    std::erase_if(m_Touched, [&](size_t index) { return m_Clips[index].span.end < from; });
+  }
+  while (m_NextClip < m_Clips.size() && m_Clips[m_NextClip].span.start <= to) m_Touched.push_back(m_NextClip++);
 }
 
 void PlayableGraph::Visit(Node& clip, double from, double to, bool jumped) {

@@ -71,6 +71,8 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
 
   void Advance(double deltaTime);
   void Sweep(double from, double to, bool jumped);
+  /// Goes on from the last sweep, so that only a jump costs a search.
+  void FindTouched(double from, double to, bool jumped);
   void Visit(Node& clip, double from, double to, bool jumped);
   void PauseClips(const std::function<bool(const Node&)>& which, bool interrupted);
   void AnnounceStart();
@@ -85,6 +87,8 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
   SpanIndex m_Index;
   /// The clips that the last sweep touched, which include all that are playing.
   std::vector<size_t> m_Touched;
+  /// The first clip that starts after the last sweep.
+  size_t m_NextClip = 0;
 
   FrameData m_Frame;
   double m_Time = 0;

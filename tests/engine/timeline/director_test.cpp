@@ -206,16 +206,16 @@ TEST_F(DirectorTest, StockTracksActivateAndPoseTheirBoundObjects) {
   EXPECT_THAT(events, ElementsAre("Halfway"));
 }
 
-TEST_F(DirectorTest, ScriptsBindTracksOfOneNameApartAndHearOfTheEnd) {
+TEST_F(DirectorTest, ScriptsBindTracksOfOneNameApartDuringARunAndHearOfTheEnd) {
   lua().globals().Set("stage", Spawn(R"({"components": [{"type": "PlayableDirector", "playOnAwake": false,
     "playableAsset": {"type": "TimelineAsset", "duration": 0.5, "tracks": [
       {"type": "ActivationTrack", "name": "Twin"}, {"type": "ActivationTrack", "name": "Twin"}]}}]})"));
   Lua(R"(director, flag = stage:GetComponent(Engine.PlayableDirector), Engine.SceneObject("Flag")
+         director:Play()
          local outputs = director.playableAsset.outputs
          director:SetGenericBinding(outputs[2].sourceObject, flag)
          assert(director:GetGenericBinding(outputs[1].sourceObject) == nil)
          director.stopped:AddListener(function() ended = true end)
-         director:Play()
          assert(director.state == Engine.PlayState.Playing))");
   StepFor(0.6);
   EXPECT_TRUE(Lua<bool>("return ended and not flag.activeSelf"));
