@@ -26,9 +26,13 @@
 #include "map/world/registration.h"
 #include "net/registration.h"
 #include "platform/registration.h"
+#include "ui/billboards/registration.h"
+#include "ui/binding/registration.h"
+#include "ui/events/registration.h"
 #include "ui/image/registration.h"
+#include "ui/panels/registration.h"
+#include "ui/rows/registration.h"
 #include "ui/text/registration.h"
-#include "map/world/registration.h"
 
 namespace orbis {
 
@@ -59,6 +63,11 @@ void RegisterAllTypes() {
   RegisterTimelineTypes(types);
   RegisterEcsTypes(types);
   RegisterPlatformTypes(types);
+  RegisterPanelTypes(types);
+  RegisterBindingTypes(types);
+  RegisterRowTypes(types);
+  RegisterUIEventTypes(types);
+  RegisterBillboardTypes(types);
   RegisterMapRenderTypes(types);
   RegisterMapWorldTypes(types);
   RegisterFortTypes(types);

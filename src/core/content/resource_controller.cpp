@@ -45,6 +45,7 @@ void ResourceController::Describe(TypeBuilder<ResourceController>& type) {
       .Defaults(false)
       .Static("CollectUnloadAsset", &CollectUnloadAsset)
       .Defaults(false);
+  DescribePanels(type);
   DescribePictures(type);
 }
 

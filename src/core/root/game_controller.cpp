@@ -6,7 +6,6 @@
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
 #include "core/content/resource_manager.h"
-#include "core/helpers/engine_extend.h"
 #include "core/helpers/utils.h"
 #include "core/root/game_controller_update.h"
 #include "core/root/game_editor_setting.h"
@@ -21,6 +20,8 @@
 #include "platform/push/notification_tool.h"
 #include "platform/support/customer_service_tool.h"
 #include "platform/vantor_sdk_tool.h"
+#include "ui/billboards/billboard_controller.h"
+#include "ui/panels/ui_controller.h"
 
 namespace orbis {
 namespace {
@@ -50,7 +51,11 @@ std::set<std::string> ReadDaemonBundles(const LuaController& lua) {
 }  // namespace
 
 GameController::GameController()
-    : m_GameTime(std::make_shared<GameTime>()), m_SocketManager(std::make_shared<SocketManager>()) {
+    : m_GameTime(std::make_shared<GameTime>()),
+      m_SocketManager(std::make_shared<SocketManager>()),
+      m_MainUIController(std::make_shared<UIController>()),
+      m_BillboardUIController(std::make_shared<UIController>()),
+      m_BillboardController(BillboardController::Create()) {
   GameController* none = nullptr;
   if (Engine::isRunning()) Service<RootIdentity>().instance.compare_exchange_strong(none, this);
 }
@@ -137,9 +142,7 @@ void GameController::TearDown() {
   m_GameTime->ClearTimers();
   ReleaseLua();
   m_SocketManager->Clear();
-  for (const char* layer : {"UIRoot", "UIBillboard", "UIEffect", "UIDebug"}) {
-    if (Transform* found = OrbisEngineExtend::FindChildByName(transform(), layer)) EngineExtend::ClearChildren(*found);
-  }
+  ClearPanels();
   AssetBundleManager::Reset();
   AssetBundle::UnloadAllAssetBundles(false);
 }

@@ -16,6 +16,7 @@
 namespace orbis {
 
 class AudioClip;
+class BillboardController;
 class Camera;
 class Canvas;
 class CanvasScaler;
@@ -26,6 +27,8 @@ class RectTransform;
 class SocketManager;
 class TouchableController;
 class TouchManager;
+class UIBase;
+class UIController;
 class WordSearch;
 
 /// A script call on its way to the main loop.
@@ -142,6 +145,17 @@ class GameController : public Component {
   const std::shared_ptr<TouchableController>& touchableController();
   Ref<TouchManager> touchManager();
 
+  // Panels (game_controller_panels.cpp).
+  /// The controllers of the panels below "UIRoot" and below "UIBillboard".
+  const std::shared_ptr<UIController>& MainUIController() const { return m_MainUIController; }
+  const std::shared_ptr<UIController>& BillboardUIController() const { return m_BillboardUIController; }
+  const std::shared_ptr<BillboardController>& billboardController() const { return m_BillboardController; }
+  UIBase* GetUI(const std::string& name) const;
+  UIBase& LoadUI(const std::string& name);
+  void UnloadUI(const std::string& name);
+  UIBase* GetBillboardUI(const std::string& name) const;
+  UIBase& LoadBillboardUI(const std::string& name);
+
   // Sound (game_controller_audio.cpp). Scripts find more of `AudioController` here.
   void PlaySound(const std::string& filename, int loopCount);
   void PlaySound(const Ref<AudioClip>& clip);
@@ -167,6 +181,7 @@ class GameController : public Component {
   };
 
   static void DescribeInput(TypeBuilder<GameController>& type);
+  static void DescribePanels(TypeBuilder<GameController>& type);
   static void DescribeAudio(TypeBuilder<GameController>& type);
 
   void Awake() override;
@@ -178,6 +193,7 @@ class GameController : public Component {
   Routine CoFirstStart();
   Routine CoStartSteps(bool loading);
   void TearDown();
+  void ClearPanels();
   void ForgetInstance();
   void EnablePanelHits(bool enabled);
 
@@ -193,6 +209,9 @@ class GameController : public Component {
 
   std::shared_ptr<GameTime> m_GameTime;
   std::shared_ptr<SocketManager> m_SocketManager;
+  std::shared_ptr<UIController> m_MainUIController;
+  std::shared_ptr<UIController> m_BillboardUIController;
+  std::shared_ptr<BillboardController> m_BillboardController;
   std::shared_ptr<HttpCreator> m_HttpCreator;
   std::shared_ptr<LuaFileSystem> m_MailFileSystem;
   std::shared_ptr<LuaFileSystem> m_PlayerSetting;

@@ -58,6 +58,7 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
       .Static("RandomHit", &RandomHit);
 
   DescribeInput(type);
+  DescribePanels(type);
   DescribeAudio(type);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/scoped_value.h"
 #include "net/sockets/socket_manager.h"
+#include "ui/billboards/billboard_controller.h"
 
 namespace orbis {
 namespace {
@@ -24,6 +25,7 @@ void GameController::Tick() {
   const ScopedValue inTick(m_InTick, true);
   m_GameTime->Update();
   m_SocketManager->Update();
+  m_BillboardController->UpdateAll();
   CallLogicUpdate();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/events/graphic_raycaster.h"
 #include "engine/gestures/touch_manager.h"
 #include "engine/reflect/type_builder.h"
+#include "ui/panels/ui_controller.h"
 
 namespace orbis {
 
@@ -36,8 +37,9 @@ Ref<TouchManager> GameController::touchManager() {
 }
 
 void GameController::EnablePanelHits(bool enabled) {
-  for (const char* layer : {"UIRoot", "UIBillboard"}) {
-    const Ref<GraphicRaycaster> tester = OrbisEngineExtend::FindChildByName<GraphicRaycaster>(transform(), layer);
+  for (const Ref<RectTransform>& layer :
+       {m_MainUIController->parentTransform, m_BillboardUIController->parentTransform}) {
+    GraphicRaycaster* tester = layer ? layer->object().GetComponent<GraphicRaycaster>() : nullptr;
     if (tester) tester->SetEnabled(enabled);
   }
 }

@@ -7,6 +7,8 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
+#include "ui/binding/control_binder_set.h"
+#include "ui/panels/ui_base.h"
 
 namespace orbis {
 
@@ -20,6 +22,7 @@ void GameTools::Describe(TypeBuilder<GameTools>& type) {
   type.Static("FindChildByName", &FindChildByName)
       .Static("GetTransformLocalPoint", &GetTransformLocalPoint)
       .Static("Adjust", &Adjust)
+      .Static("BindControls", &BindControls)
       .Static("GetInverseNode", &GetInverseNode);
 
   type.Static("BindTimelineTrack", &BindTimelineTrack).Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
@@ -42,6 +45,10 @@ Vector3 GameTools::GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From
 
 void GameTools::Adjust(const Transform& t, RectTransform& bt, const Camera& c, const CanvasScaler& scaler) {
   bt.SetAnchoredPosition(Vector2(c.WorldToViewportPoint(t.position())) * scaler.referenceResolution);
+}
+
+void GameTools::BindControls(const LuaTableRef& t, const SceneObject& go) {
+  UIBase::gBinderDefault().BindCheckChildren(t, go.transform());
 }
 
 Transform& GameTools::GetInverseNode(Transform& t) {

@@ -13,6 +13,7 @@ class Camera;
 class CanvasScaler;
 class Component;
 class RectTransform;
+class LuaTableRef;
 class PlayableDirector;
 class PlayableLuaTableAsset;
 class SceneObject;
@@ -29,6 +30,9 @@ class GameTools {
   static void Destroy(Ref<Object> obj) { DestroyObject(std::move(obj)); }
   static void DestroyComponentObject(Ref<Component> component);
   static bool IsObjectValid(Ref<Object> obj) { return static_cast<bool>(obj); }
+
+  /// Binds the controls below `go` into `t`, as a panel does.
+  static void BindControls(const LuaTableRef& t, const SceneObject& go);
 
   /// Searches depth first below `transform`.
   static Transform* FindChildByName(const Transform& transform, std::string_view name);

@@ -1,0 +1,71 @@
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/dropdown.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/image/image.h"
+#include "engine/canvas/image/raw_image.h"
+#include "engine/canvas/text/text_mesh.h"
+#include "engine/render/camera.h"
+#include "platform/support/web_view_controller.h"
+#include "ui/binding/binders.h"
+#include "ui/rows/list_controller.h"
+#include "ui/text/emoji_text.h"
+
+namespace orbis {
+namespace {
+
+class DefaultBinders : public ControlBinderSet {
+ public:
+  DefaultBinders() {
+    using Word = UIBase::BindKeyword;
+    Add(ObjectBinder(ObjectNameSuffixChecker<>(Word::kObj)));
+    AddControl<Transform>(Word::kNode);
+    Add(ObjectBinder(ObjectNameSuffixChecker<>(Word::kPanel)));
+    AddControl<Text>(Word::kTxt);
+    AddControl<EmojiText>(Word::kHypertext);
+    AddControl<TextMesh>(Word::kTxt);
+    AddControl<Button>(Word::kBtn);
+    AddControl<Image>(Word::kImg);
+    AddControl<Toggle>(Word::kToggle);
+    AddControl<Dropdown>(Word::kDropdown);
+    AddControl<ToggleGroup>(Word::kToggleGroup);
+    AddControl<Slider>(Word::kSlider);
+
+    Add(GroupBinder<RectTransform>(this, Word::kLayer));
+    Add(GroupBinder<Toggle>(this, Word::kGroup));
+    AddGroup<ListItem>(Word::kListItem);
+    AddGroup<InputField>(Word::kInputField);
+
+    AddList<ListController>(Word::kList);
+
+    AddControl<Camera>(Word::kCamera);
+    AddControl<RawImage>(Word::kRawimg);
+    AddControl<WebViewController>(Word::kWebView);
+  }
+
+ private:
+  template <class T>
+  void AddControl(std::string_view suffix) {
+    Add(ControlBinder<T>(ObjectNameSuffixChecker<T>(suffix)));
+  }
+
+  template <class T>
+  void AddGroup(std::string_view suffix) {
+    Add(GroupBinder<T>(this, ObjectNameSuffixChecker<T>(suffix)));
+  }
+
+  template <class Controller>
+  void AddList(std::string_view suffix) {
+    Add(RowHostBinder<Controller>(this, ObjectNameSuffixChecker<Controller>(suffix)));
+  }
+};
+
+}  // namespace
+
+const ControlBinderSet& UIBase::gBinderDefault() {
+  static const DefaultBinders binders;
+  return binders;
+}
+
+}  // namespace orbis

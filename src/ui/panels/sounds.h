@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/root/game_controller.h"
+#include "engine/base/error.h"
+
+namespace orbis {
+
+/// Plays a sound once for an event that a template has wired; wiring that forgot the name is an error.
+inline void PlayNamedSound(const std::optional<std::string>& soundName) {
+  if (!soundName) throw Error("the argument soundName is missing");
+  GameController::instance()->PlaySound(*soundName, 0);
+}
+
+}  // namespace orbis
