@@ -23,6 +23,7 @@
 #include "engine/tween/registration.h"
 #include "map/forts/registration.h"
 #include "map/render/registration.h"
+#include "map/scene/registration.h"
 #include "map/world/registration.h"
 #include "net/registration.h"
 #include "platform/registration.h"
@@ -71,6 +72,7 @@ void RegisterAllTypes() {
   RegisterMapRenderTypes(types);
   RegisterMapWorldTypes(types);
   RegisterFortTypes(types);
+  RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
 }
 

@@ -151,7 +151,7 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> AssetBundleManager::LoadAsset
                                                     Engine::current().scenes().active().name());
 }
 
-std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevel(const std::string& assetBundleName,
+std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevel(const std::string& assetBundleName,
                                                                         const std::string& levelName, bool isAdditive) {
   Log(LogType::Info, fmt::format("LoadLevelAsync Loading {} from {} bundle", levelName, assetBundleName));
   LoadAssetBundleFromFile(assetBundleName);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/content/bundles/asset_operation.h"
+#include "core/content/bundles/level_operation.h"
 #include "core/content/bundles/loaded_asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/scene/singleton.h"
@@ -44,7 +45,7 @@ class AssetBundleManager : public MonoSingleton<AssetBundleManager> {
   static std::shared_ptr<AssetBundleLoadAssetOperationFull> LoadAssetFromFileAsync(const std::string& assetBundleName,
                                                                                    const std::string& assetName,
                                                                                    const TypeInfo& type);
-  static std::shared_ptr<AssetBundleLoadOperation> LoadLevel(const std::string& assetBundleName,
+  static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevel(const std::string& assetBundleName,
                                                              const std::string& levelName, bool isAdditive);
   static void LoadAssetBundleAll(const std::string& assetBundleName);
   /// Leaves out the assets of bundles whose names begin with "levels".

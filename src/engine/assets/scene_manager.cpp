@@ -36,7 +36,7 @@ void SceneManager::Describe(TypeBuilder<SceneManager>& type) {
       .Defaults(LoadSceneMode::Single)
       .Static("LoadSceneAsync", &LoadSceneAsync)
       .Defaults(LoadSceneMode::Single)
-      .Static("UnloadSceneAsync", &UnloadSceneAsync)
+      .Static("UnloadSceneAsync", [](std::string_view name) { return UnloadSceneAsync(name); })
       .Static("GetActiveScene", [] { return &LoadedScenes().active(); })
       .Static("SetActiveScene", [](Scene& scene) { LoadedScenes().SetActive(scene); })
       .Static("GetSceneByName", [](std::string_view name) { return LoadedScenes().Find(name); })
@@ -62,10 +62,14 @@ std::shared_ptr<ContentRequest> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   Scene* found = LoadedScenes().Find(name);
-  if (!found || LoadedScenes().loaded().size() == 1) return nullptr;
+  return found ? UnloadSceneAsync(*found) : nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
+  if (!scene.isLoaded() || LoadedScenes().loaded().size() == 1) return nullptr;
   auto operation = std::make_shared<AsyncOperation>();
-  Engine::current().Post([operation, scene = found->shared_from_this()] {
-    LoadedScenes().Unload(*scene);
+  Engine::current().Post([operation, kept = scene.shared_from_this()] {
+    LoadedScenes().Unload(*kept);
     operation->Complete();
   });
   return operation;

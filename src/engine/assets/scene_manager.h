@@ -18,6 +18,7 @@ class SceneManager {
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   /// Unloads at the start of the next frame. Null for a scene that is not loaded or is the only one.
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
 };
 
 }  // namespace orbis

@@ -14,7 +14,7 @@ AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBu
 }
 
 bool AssetBundleLoadLevelOperation::Update() {
-  Guarded([this] {
+  m_Succeeded = Guarded([this] {
     // Something may have been unloaded by name since the request.
     AssetBundleManager::OpenWithDependencies(m_AssetBundleName);
     SceneManager::LoadScene(m_AssetBundleName + "/" + m_LevelName,

@@ -13,6 +13,7 @@ class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 
   bool Update() override;
   bool IsDone() override { return m_FinishLoad; }
+  bool succeeded() const { return m_Succeeded; }
 
  private:
   /// An empty object in the active scene, which keeps the bundle open.
@@ -22,6 +23,7 @@ class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
   std::string m_LevelName;
   bool m_IsAdditive;
   bool m_FinishLoad = false;
+  bool m_Succeeded = false;
 };
 
 }  // namespace orbis
