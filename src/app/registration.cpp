@@ -21,6 +21,7 @@
 #include "engine/script/registration.h"
 #include "engine/timeline/registration.h"
 #include "engine/tween/registration.h"
+#include "map/camera/registration.h"
 #include "map/forts/registration.h"
 #include "map/render/registration.h"
 #include "map/scene/registration.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
   RegisterMapRenderTypes(types);
   RegisterMapWorldTypes(types);
   RegisterFortTypes(types);
+  RegisterMapCameraTypes(types);
   RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
 }
