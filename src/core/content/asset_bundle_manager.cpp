@@ -152,7 +152,8 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> AssetBundleManager::LoadAsset
 }
 
 std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevel(const std::string& assetBundleName,
-                                                                        const std::string& levelName, bool isAdditive) {
+                                                                             const std::string& levelName,
+                                                                             bool isAdditive) {
   Log(LogType::Info, fmt::format("LoadLevelAsync Loading {} from {} bundle", levelName, assetBundleName));
   LoadAssetBundleFromFile(assetBundleName);
   SetDirty(false);

@@ -46,7 +46,7 @@ class AssetBundleManager : public MonoSingleton<AssetBundleManager> {
                                                                                    const std::string& assetName,
                                                                                    const TypeInfo& type);
   static std::shared_ptr<AssetBundleLoadLevelOperation> LoadLevel(const std::string& assetBundleName,
-                                                             const std::string& levelName, bool isAdditive);
+                                                                  const std::string& levelName, bool isAdditive);
   static void LoadAssetBundleAll(const std::string& assetBundleName);
   /// Leaves out the assets of bundles whose names begin with "levels".
   static void LoadAllAssetBundlesAndLoadAllAssets(bool loadAssets);

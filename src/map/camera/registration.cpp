@@ -5,8 +5,6 @@
 
 namespace orbis {
 
-void RegisterMapCameraTypes(TypeRegistry& types) {
-  types.Add<CameraCopy, Component>("Game.GameCamera.CameraCopy");
-}
+void RegisterMapCameraTypes(TypeRegistry& types) { types.Add<CameraCopy, Component>("Game.GameCamera.CameraCopy"); }
 
 }  // namespace orbis

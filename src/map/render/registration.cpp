@@ -45,7 +45,7 @@ void RegisterLighting(TypeRegistry& types) {
   types.AddEnum<Compression>("ReflectionCubemapCompression", {{"Uncompressed", Compression::Uncompressed},
                                                               {"Compressed", Compression::Compressed},
                                                               {"Auto", Compression::Auto}});
-  types.Add<LightingConfiguration, Asset>("LightingConfiguration");
+  types.Add<LightingConfiguration, ScriptableObject>("LightingConfiguration");
   types.Add<LightingSettingsManager, Component>("LightingSettingsManager").NotExported();
   types.Add<ILightingSettings, Component>("ILightingSettings");
   types.Add<StaticLightingSettingsComponent, ILightingSettings>("StaticLightingSettingsComponent")

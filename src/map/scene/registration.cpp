@@ -5,8 +5,6 @@
 
 namespace orbis {
 
-void RegisterMapSceneTypes(TypeRegistry& types) {
-  types.Add<SceneLoader, Component>("Game.Scene.SceneLoader");
-}
+void RegisterMapSceneTypes(TypeRegistry& types) { types.Add<SceneLoader, Component>("Game.Scene.SceneLoader"); }
 
 }  // namespace orbis

@@ -185,11 +185,8 @@ SceneObject* SceneLoader::FindObjectInScene(std::string_view sceneName, std::str
 }
 
 void SceneLoader::SetLightingSettingsByName(const std::string& name) {
-  // With its last preset a game loses the bundle too; that is still only a missing preset.
-  Guarded([&] {
-    const auto preset = ResourceController::LoadScriptableObject("LightingSettingsPreset/" + name);
-    if (const auto lighting = preset.As<LightingConfiguration>()) lighting->Load();
-  });
+  const auto preset = ResourceController::LoadScriptableObject("LightingSettingsPreset/" + name);
+  if (const auto lighting = preset.As<LightingConfiguration>()) lighting->Load();
   CurrentLightingSettingsName = name;
   OnSceneLightSettingsApply.Invoke();
 }

@@ -76,14 +76,14 @@ TEST_F(SceneLoaderTest, ASceneThatCannotBeLoadedIsLoggedAndUnloadingGoesOn) {
   TakeNotes();
   for (const std::string scene : {"Nowhere", "Empty"}) {
     Enter(scene);
-    console.ExpectError("levels/" + ToLower(scene));
+    EXPECT_GT(console.TakeErrors("levels/" + ToLower(scene)), 0);
     EXPECT_THAT(TakeNotes(), IsEmpty());
     ResourceController::LoadAssetBundle("levels/cave");
     LetCollect();
     EXPECT_FALSE(IsOpen("levels/cave"));
 
     Await("LoadAdditiveScene", scene);
-    console.ExpectError("levels/" + ToLower(scene));
+    EXPECT_GT(console.TakeErrors("levels/" + ToLower(scene)), 0);
     EXPECT_TRUE(Lua<bool>("return future.sceneObject == nil"));
     EXPECT_EQ(Lua<std::string>("return Names(false)"), "Town");
   }

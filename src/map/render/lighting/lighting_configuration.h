@@ -27,7 +27,7 @@ struct BakeSettings {
 };
 
 /// A scene's lighting as an asset.
-class LightingConfiguration : public Asset, public Lighting, public BakeSettings {
+class LightingConfiguration : public ScriptableObject, public Lighting, public BakeSettings {
  public:
   static constexpr std::string_view FLAT_GI_AMBIENT_COLOR_PROPERTY = "_flatGIAmbientColor";
 
