@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "battle/sandtable/registration.h"
 #include "battle/timeline/registration.h"
 #include "core/audio/registration.h"
 #include "core/content/registration.h"
@@ -76,6 +77,7 @@ void RegisterAllTypes() {
   RegisterMapCameraTypes(types);
   RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
+  RegisterSandTableTypes(types);
 }
 
 }  // namespace orbis

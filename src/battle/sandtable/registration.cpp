@@ -1,0 +1,17 @@
+#include "battle/sandtable/registration.h"
+
+#include "battle/sandtable/battle_controller.h"
+#include "battle/sandtable/unit_timeline.h"
+#include "engine/reflect/type_builder.h"
+
+namespace orbis {
+
+void RegisterSandTableTypes(TypeRegistry& types) {
+  types.AddEnum<Team>("Team", {{"Player", Team::Player}, {"Enemy", Team::Enemy}});
+  types.Add<Unit, Component>("Unit");
+  types.Add<BattleController, Component>("BattleController");
+  types.Add<UnitTargetGetter, NodeGetter>("UnitTargetGetter").NotExported();
+  types.Add<UnitAttackTimelineAsset, PlayableAsset>("UnitAttackTimelineAsset").NotExported();
+}
+
+}  // namespace orbis
