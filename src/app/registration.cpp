@@ -34,6 +34,7 @@
 #include "ui/events/registration.h"
 #include "ui/image/registration.h"
 #include "ui/panels/registration.h"
+#include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
 #include "ui/text/registration.h"
 
@@ -71,6 +72,7 @@ void RegisterAllTypes() {
   RegisterRowTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
+  RegisterRewardTypes(types);
   RegisterMapRenderTypes(types);
   RegisterMapWorldTypes(types);
   RegisterFortTypes(types);
