@@ -1,0 +1,78 @@
+#include "editors/skill/model/skill_editor_config.h"
+
+#include "core/helpers/parse_number.h"
+#include "core/lua/lua_table_expand.h"
+#include "editors/skill/model/hero_skill.h"
+#include "engine/base/console.h"
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+#include "engine/scene/engine.h"
+
+namespace orbis {
+namespace {
+
+constexpr std::string_view kEditorFolder = "Scripts/HeroBattle/SkillEditor/Config";
+constexpr std::string_view kBattleFolder = "LuaScripts/HeroBattle/heroBattleConfig";
+
+std::string SkillFileName(int skillId) { return fmt::format("SkillPerformance/{}.lua", skillId); }
+
+/// `name` is a file's, or a module's as `require` gives it.
+std::optional<std::string> FindConfigFile(std::string_view name) {
+  const std::string file = name.ends_with(".lua") ? std::string(name) : ReplaceAll(name, ".", "/") + ".lua";
+  for (const std::string_view folder : {kEditorFolder, kBattleFolder}) {
+    const Path path = PathInside(Engine::current().settings().dataFolder / folder, file);
+    if (std::filesystem::exists(path)) return ReadFile(path);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SkillEditorConfig::SkillEditorConfig() {
+  m_LuaState.SetFileLoader(FindConfigFile);
+  SkillTriggerTable = EvaluateTable("skillTrigger.lua");
+  heroListTable = EvaluateTable("HeroList.lua");
+  SkillActionTable = EvaluateTable("skillAction.lua");
+  m_LuaState.DoFile("BattleHeroNodeConfig.lua");
+  m_BattleHeroNodeConfig = LuaTableExpand::GetTable(m_LuaState.globals(), "BattleHeroNodeConfig");
+  if (!m_BattleHeroNodeConfig) Console::Error("BattleHeroNodeConfig.lua defines no table BattleHeroNodeConfig");
+}
+
+Path SkillEditorConfig::GetLuaConfigPath(int skillId) {
+  return Engine::current().settings().dataFolder / kBattleFolder / SkillFileName(skillId);
+}
+
+LuaTableRef SkillEditorConfig::GetSkillLuaTableConfig(int skillId) { return EvaluateTable(SkillFileName(skillId)); }
+
+void SkillEditorConfig::Save(const HeroSkill& skill) {
+  const std::string text = skill.ToString();
+  // The keys come from the configuration as they stand, and a wrong one must not cost the designer a working file.
+  m_LuaState.DoString(text, SkillFileName(skill.SkillID));
+  SafeWrite(GetLuaConfigPath(skill.SkillID), text);
+}
+
+TriggerKind SkillEditorConfig::TriggerAt(const LuaValue& key) const {
+  const std::optional<int> id = ParseTypedNumber<int>(key.ToString());
+  const LuaTableRef entry = id ? LuaTableExpand::GetTable(SkillTriggerTable, *id) : nullptr;
+  if (!entry) throw Error("skillTrigger.lua has no trigger {}", key.ToString());
+  return {*id, LuaTableExpand::GetString(entry, "toLuaKey"), LuaTableExpand::GetString(entry, "textInEditor")};
+}
+
+std::string SkillEditorConfig::ActionText(std::string_view actionKey) const {
+  return LuaTableExpand::GetString(SkillActionTable, actionKey);
+}
+
+std::string SkillEditorConfig::NodeName(int heroType, std::string_view alias) const {
+  if (!m_BattleHeroNodeConfig) return "";
+  LuaTableRef aliases = LuaTableExpand::GetTable(m_BattleHeroNodeConfig, heroType);
+  if (!aliases) aliases = LuaTableExpand::GetTable(m_BattleHeroNodeConfig, "defaultNodeConfig");
+  return aliases ? LuaTableExpand::GetString(aliases, alias) : "";
+}
+
+LuaTableRef SkillEditorConfig::EvaluateTable(std::string_view file) {
+  const auto result = m_LuaState.DoFile<LuaValue>(file);
+  if (!result.If<LuaTableRef>()) throw Error("{} returns no table", file);
+  return *result.If<LuaTableRef>();
+}
+
+}  // namespace orbis
