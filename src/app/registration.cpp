@@ -6,6 +6,7 @@
 #include "core/content/registration.h"
 #include "core/picking/registration.h"
 #include "core/registration.h"
+#include "editors/controls/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
@@ -80,6 +81,7 @@ void RegisterAllTypes() {
   RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
   RegisterSandTableTypes(types);
+  RegisterEditorControlTypes(types);
 }
 
 }  // namespace orbis
