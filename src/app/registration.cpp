@@ -3,10 +3,12 @@
 #include "battle/sandtable/registration.h"
 #include "battle/timeline/registration.h"
 #include "core/audio/registration.h"
+#include "core/content/loading/registration.h"
 #include "core/content/registration.h"
 #include "core/picking/registration.h"
 #include "core/registration.h"
 #include "editors/controls/registration.h"
+#include "core/root/debug/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
@@ -58,6 +60,8 @@ void RegisterAllTypes() {
   RegisterGestureTypes(types);
   RegisterContentTypes(types);
   RegisterCoreTypes(types);
+  RegisterLoadingTypes(types);
+  RegisterDebugTypes(types);
   RegisterGameAudioTypes(types);
   RegisterPickingTypes(types);
   RegisterNetTypes(types);

@@ -120,6 +120,7 @@ void Graphics::Draw(bool observed) {
   RenderContext& context = m_Pipeline->context;
   FitScreen();
   device().BeginFrame();
+  device().statistics = {};
   globals().SetFloat(kTimeId, Engine::current().clock().time());
   onBeforeFrame.Invoke();
 
@@ -144,6 +145,7 @@ void Graphics::DrawCamera(Camera& camera) {
   ForwardRenderer& renderer = m_Pipeline->renderer;
   data.Begin(camera, renderPipelineAsset ? *renderPipelineAsset : *m_DefaultAsset, m_Screen, scene.lights(),
              device().capabilities.stereo);
+  data.dynamicBatching &= batching;
   if (data.camera.viewport.empty()) return;
   onBeginCamera.Invoke(camera);
   if (!camera.alive()) return;

@@ -28,6 +28,8 @@ class Graphics {
 
   /// Null gives the defaults.
   Ref<RenderPipelineAsset> renderPipelineAsset;
+  /// While off, no draws are merged, whatever the pipeline asset says.
+  bool batching = true;
 
   Event<> onBeforeFrame;
   /// The moment to `Submit` what this camera is to draw beside the scene's renderers.

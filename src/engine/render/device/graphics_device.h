@@ -45,6 +45,13 @@ struct DrawCall {
   std::string_view materialName;
 };
 
+/// What a frame has asked of a device.
+struct DrawStatistics {
+  int drawCalls = 0;
+  /// What it would have taken with nothing merged.
+  int unmergedDrawCalls = 0;
+};
+
 /// A back end that turns draws into pixels. It keeps its own copies of textures, meshes and shaders up to date.
 class GraphicsDevice {
  public:
@@ -53,6 +60,8 @@ class GraphicsDevice {
   DeviceCapabilities capabilities;
   /// While set, a device may leave out the drawing itself, as nobody will look at it.
   bool unobserved = false;
+  /// Of the last frame, or of the current one so far.
+  DrawStatistics statistics;
 
   virtual void BeginFrame() {}
   /// Names the work that follows, for whoever inspects a frame.

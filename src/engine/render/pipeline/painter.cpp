@@ -129,6 +129,8 @@ void Painter::DrawPass(const Material& material, size_t pass, const DrawSettings
   const uint32_t variant = VariantFor(material, static_cast<bool>(lightmap), settings.perObjectData & kPerObjectLights);
   m_Device.Draw({*item.mesh, item.subMesh, m_Batch.lastSubMesh, shader, pass, variant,
                  StateFor(material, pass, settings), m_Batch.instances, values, material.name()});
+  ++m_Device.statistics.drawCalls;
+  m_Device.statistics.unmergedDrawCalls += std::ssize(m_Batch.instances) + m_Batch.lastSubMesh - item.subMesh;
   m_ItemValues.SetTexture(kLightmapId, {});
   m_ItemValues.SetTexture(kMainTexId, {});
 }
