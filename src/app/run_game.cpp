@@ -11,6 +11,7 @@
 #include "engine/audio/openal_device.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
+#include "engine/input/player_presence.h"
 #include "engine/input/window_input.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -73,6 +74,7 @@ std::unique_ptr<Display> OpenDisplay(Engine& engine, const RunOptions& options) 
 void ConnectPlayer(Engine& engine, Display& display) {
   display.onEvent = [&engine](const SDL_Event& event) { FeedInput(Input::current(), event, engine.screen().size); };
   engine.services().Provide<TextEntry>(MakeWindowTextEntry());
+  Service<PlayerPresence>().connected = true;
   Service<AudioOutput>().open = OpenSpeakers;
 }
 

@@ -7,12 +7,16 @@ LogicMain = require("LogicMain")
 
 -- The features of the game, in the order in which they start. LogicMain.lua says what a feature may define.
 LogicMain.AddFeatures({
+  "Features.Splash",
   "Features.ContentUpdate",
   "Features.Profile",
   "Features.Stage",
   "Features.Platform",
+  "Features.Title",
   "Features.Login",
+  "Features.Hud",
   "Features.Village",
   "Features.VillageLife",
   "Features.Festival",
+  "Features.Settings",
 })

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/input/player_presence.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
 
@@ -15,6 +16,7 @@ void CheckPointer(int id, Vector2 position) {
 
 void Input::Describe(TypeBuilder<Input>& type) {
   type.StaticProperty("pointers", [] { return current().pointers(); })
+      .StaticProperty("hasPlayer", [] { return Service<PlayerPresence>().connected; })
       .StaticProperty("mousePosition", [] { return current().mousePosition(); })
       .StaticProperty("scrollDelta", [] { return current().scrollDelta(); })
       .StaticProperty(

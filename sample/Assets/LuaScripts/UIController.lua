@@ -1,0 +1,56 @@
+-- Opens and closes panels. The panel "Mail" is the template Bundles/ui/mail/Mail.json and the module Panels/Mail.lua,
+-- which returns a class made with UI.Panel.
+local CoController = require("CoController")
+local Language = require("UI.Language")
+
+-- A global, since the framework finds the table of each open panel at UIController.UIList.<name>.
+UIController = { UIList = {} }
+
+--- The open panel of that name, or nil.
+function UIController.Get(name) return UIController.UIList[name] end
+
+local function RunUpdates(panel)
+  while panel.isOpen do
+    panel:Update()
+    coroutine.yield()
+  end
+end
+
+local function Load(name)
+  Language.Current()
+  local panel = require("Panels." .. name):New(name)
+  UIController.UIList[name] = panel
+  local game = GameController.instance
+  local loaded, view = pcall(game.LoadUI, game, name)
+  if not loaded then
+    UIController.UIList[name] = nil
+    error(view, 0)
+  end
+  panel.view, panel.isOpen = view, true
+  Language.Translate(view.object)
+  return panel
+end
+
+--- Loads the panel and calls its OnOpen with the further arguments. One that is open already is only shown.
+function UIController.Open(name, ...)
+  local panel = UIController.Get(name)
+  if panel then
+    panel.view:Show()
+    return panel
+  end
+  panel = Load(name)
+  panel:Appear()
+  CoController.Spawn(panel.OnOpen, panel, ...)
+  if panel.Update then CoController.Spawn(RunUpdates, panel) end
+  return panel
+end
+
+--- Does nothing unless the panel is open.
+function UIController.Close(name)
+  local panel = UIController.Get(name)
+  if not panel then return end
+  panel:Dispose()
+  GameController.instance:UnloadUI(name)
+end
+
+return UIController
