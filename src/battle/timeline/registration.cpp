@@ -1,7 +1,11 @@
 #include "battle/timeline/registration.h"
 
 #include "battle/timeline/control/registration.h"
+#include "battle/timeline/effect_clips/registration.h"
+#include "battle/timeline/event_clips/registration.h"
 #include "battle/timeline/lua_clips/registration.h"
+#include "battle/timeline/player/registration.h"
+#include "battle/timeline/records/registration.h"
 #include "battle/timeline/references/registration.h"
 #include "battle/timeline/scene_clips/registration.h"
 
@@ -12,6 +16,10 @@ void RegisterBattleTimelineTypes(TypeRegistry& types) {
   RegisterReferenceDataTypes(types);
   RegisterSceneClipTypes(types);
   RegisterLuaClipTypes(types);
+  RegisterBattleRecordTypes(types);
+  RegisterBattlePlayerTypes(types);
+  RegisterEffectClipTypes(types);
+  RegisterEventClipTypes(types);
 }
 
 }  // namespace orbis

@@ -23,8 +23,7 @@ AudioSource& AudioSourcePool::Pop() {
   return top;
 }
 
-Routine AudioSourcePool::CoPlay(Ref<AudioClip> clip) {
-  const Ref<AudioSource> source = Pop();
+Routine AudioSourcePool::CoPlay(Ref<AudioSource> source, Ref<AudioClip> clip) {
   source->SetVolume(AudioController::SoundVolume());
   source->SetClip(std::move(clip));
   source->Play();
@@ -32,6 +31,13 @@ Routine AudioSourcePool::CoPlay(Ref<AudioClip> clip) {
   if (!source) co_return;
   source->SetClip(nullptr);
   Push(*source);
+}
+
+Routine AudioSourcePool::CoPlayAt(Vector3 position, Ref<AudioClip> clip) {
+  const Ref<AudioSource> source = Pop();
+  source->transform().SetPosition(position);
+  co_await NextFrame();
+  co_await CoPlay(source, clip);
 }
 
 }  // namespace orbis

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orbis {
+
+class TypeRegistry;
+
+void RegisterEventClipTypes(TypeRegistry& types);
+
+}  // namespace orbis

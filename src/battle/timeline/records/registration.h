@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orbis {
+
+class TypeRegistry;
+
+void RegisterBattleRecordTypes(TypeRegistry& types);
+
+}  // namespace orbis
