@@ -40,7 +40,8 @@ SceneObject& PlayableEffectBehavior::PlaceInstance(Placement placement) const {
   Transform& instance = Instantiate(*effectPrefab, posedInParent ? parent : nullptr).transform();
   instance.SetLocalScale(Vector3(1));
   if (fireNode) {
-    instance.SetRotation(initRotation.enable ? FromEuler(initRotation.value) : AnchorAt(*fireNode, placement).rotation());
+    instance.SetRotation(initRotation.enable ? FromEuler(initRotation.value)
+                                             : AnchorAt(*fireNode, placement).rotation());
     instance.SetPosition(fireNode->position());
   } else {
     instance.SetLocalRotation(Quaternion());

@@ -3,7 +3,6 @@
 #include "battle/timeline/player/battle_hero.h"
 #include "battle/timeline/player/hero_labels.h"
 #include "engine/base/console.h"
-#include "engine/reflect/convert.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
 #include "ui/image/image_number.h"

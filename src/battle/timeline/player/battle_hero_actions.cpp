@@ -150,7 +150,8 @@ Routine BattleHero::CoPlayAction(ActionInfoPtr info) {
 
 void BattleHero::ProcessEffect(const ActionInfoPtr& info, const SkillInfoPtr& entry) {
   const bool isEffect = Given(entry).effectName != kNoTimeline;
-  if (!isEffect && entry->actionName == kNoTimeline) return Console::Error("can not handle effect " + entry->ToString());
+  if (!isEffect && entry->actionName == kNoTimeline)
+    return Console::Error("can not handle effect " + entry->ToString());
   const Ref<BattleHero> performer = battleController ? battleController->GetHero(entry->caster_id) : nullptr;
   if (!performer) return;
   if (isEffect) return performer->PlayEffectAction(info, entry);

@@ -2,7 +2,6 @@
 
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "engine/base/console.h"
-#include "engine/reflect/convert.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {

@@ -62,8 +62,8 @@ Ref<BattleHero> SkillActionInfo::GetTarget(int powerIndex) const {
 }
 
 std::string SkillActionInfo::ToString() const {
-  std::string text =
-      fmt::format("caster_id = {}\naction_name = {}\neffect_index = {}\npowers : \n", caster_id, actionName, effectIndex);
+  std::string text = fmt::format("caster_id = {}\naction_name = {}\neffect_index = {}\npowers : \n", caster_id,
+                                 actionName, effectIndex);
   for (const auto& power : powers) text += fmt::format("\ttarget_id = {}\n", power->target_id());
   return text;
 }
