@@ -5,10 +5,11 @@
 #include "core/audio/registration.h"
 #include "core/content/loading/registration.h"
 #include "core/content/registration.h"
+#include "core/objects/registration.h"
 #include "core/picking/registration.h"
 #include "core/registration.h"
-#include "editors/controls/registration.h"
 #include "core/root/debug/registration.h"
+#include "editors/controls/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
@@ -27,6 +28,7 @@
 #include "engine/tween/registration.h"
 #include "map/camera/registration.h"
 #include "map/forts/registration.h"
+#include "map/lines/registration.h"
 #include "map/render/registration.h"
 #include "map/scene/registration.h"
 #include "map/world/registration.h"
@@ -64,6 +66,7 @@ void RegisterAllTypes() {
   RegisterDebugTypes(types);
   RegisterGameAudioTypes(types);
   RegisterPickingTypes(types);
+  RegisterObjectKeepingTypes(types);
   RegisterNetTypes(types);
   RegisterTextWidgetTypes(types);
   RegisterImageWidgetTypes(types);
@@ -81,6 +84,7 @@ void RegisterAllTypes() {
   RegisterMapRenderTypes(types);
   RegisterMapWorldTypes(types);
   RegisterFortTypes(types);
+  RegisterMarchLineTypes(types);
   RegisterMapCameraTypes(types);
   RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
