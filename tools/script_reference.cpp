@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/wired_only.h"
 
 namespace orbis {
 namespace {
@@ -68,6 +69,7 @@ void PrintMembers(const TypeInfo& type) {
                property.isStatic ? " static" : "", property.set ? "" : " read-only");
   }
   for (const MethodInfo& method : type.methods) {
+    if (IsWiredOnly(method)) continue;
     for (const Callable& overload : method.overloads) {
       fmt::print("---@field {} {}\n", method.name,
                  FunctionType(*overload.signature, method.isStatic ? "" : type.name, overload.defaults.size()));

@@ -190,12 +190,12 @@ def ridge(height, roughness, seed):
 def citadel(picture, stone):
     for x, width, top in ((41, 2.6, 52.5), (59, 2.6, 51.5), (45.5, 3, 56), (54.5, 3, 55), (50, 4, 60)):
         left, right = x - width / 2, x + width / 2
-        picture.fill(box(left, 40, right, top), stone).fill(polygon(left - 0.5, top, right + 0.5, top, x, top + width * 1.4), stone)
+        picture.fill(box(left, 40, right, top + 0.3), stone).fill(polygon(left - 0.5, top, right + 0.5, top, x, top + width * 1.4), stone)
         picture.fill(box(x - 0.3, top - 2.6, x + 0.3, top - 1.2, 0.3), rgb("#ffd979"))
     picture.fill(line(0.15, 50, 65, 50, 68.4), stone).fill(polygon(50, 68.4, 52.8, 67.7, 50, 67), rgb("#c8373a"))
-    picture.fill(box(41, 40, 59, 49), stone).fill(box(49, 43.5, 51, 47, 1), rgb("#ffbe5c"))
+    picture.fill(box(41, 40, 59, 49), stone).fill(box(49, 43, 51, 47.4, 1), rgb("#ffbe5c"))
     for step in range(14):
-        picture.fill(box(41.5 + step * 1.25, 49, 42.2 + step * 1.25, 49.7), stone)
+        picture.fill(box(41.5 + step * 1.25, 48.5, 42.2 + step * 1.25, 49.7), stone)
 
 
 def write_backdrop():

@@ -98,7 +98,7 @@ def login():
                  overrides={"Placeholder": change(localized("login_placeholder"))}),
         instance("Toggle", "AutoToggle", across(TOP, -232, 72, 70), overrides={"Label": change(localized("login_auto"))}),
         button("EnterBtn", at(BOTTOM, 0, 140, 520, 132), "login_enter", "Green"),
-        node("StatusTxt", across(BOTTOM, 44, 84, 60), text(size=30, color=MUTED))])
+        node("NoticeTxt", across(BOTTOM, 44, 84, 60), text(size=30, color=MUTED))])
     return node("Login", panel(910), children=[
         instance("Backdrop", "Backdrop"), form, language_choice(at(TOP_RIGHT, -28, -28, 290, 84), "Login")])
 
@@ -114,7 +114,8 @@ def hud():
         node("Face", fill(20, 16, 20, 20), image("Helmet")),
         node("Ring", fill(-6, -6, -6, -6), image("Ring")),
         node("Level", at(BOTTOM_RIGHT, 8, -8, 68, 68), image("Medal"), children=[node("LevelTxt", fill(), bold(28, GOLD))])])
-    top = node("TopBar", across(TOP, 0, 250), image("Shade", color="#0a1022e6"), children=[
+    top = node("TopBar", across(TOP, 0, 250), children=[
+        node("Shade", fill(-40, 0, -40, -8), image("Shade", color="#0a1022e6")),
         player, counter("Food", -528), counter("Wood", -276), counter("Gold", -24),
         node("NameTxt", at(TOP_LEFT, 216, -120, 560, 56), bold(38, alignment="MiddleLeft", supportRichText=False)),
         node("LinkImg", at(TOP_RIGHT, -32, -137, 22, 22), image("Disc")),

@@ -77,6 +77,7 @@ TEST_F(SampleInterfaceThreadTest, ThePlayerChangesTheLanguageAndThenTheAccount) 
 
   TapAndSettle("EntryBtn");
   TapAndSettle("LanguageDropdown");
+  EXPECT_EQ(SceneObject::Find("LanguageDropdown/List")->layer(), root().UIRoot()->object().layer());
   TapAndSettle("简体中文");
   EXPECT_EQ(Shown("Settings.controls.TitleTxt"), "设置");
   EXPECT_EQ(Shown("Hud.controls.LinkTxt"), "离线");
@@ -122,15 +123,17 @@ TEST_F(SampleWindowTest, ARealClickInARealWindowLogsIn) {
   std::vector<std::string> command = PackedCommand({"--size", "270x480"});
   std::erase(command, "--headless");
   // The window system's libraries keep memory to the end.
-  command.insert(command.begin(), {"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"});
+  command.insert(command.begin(),
+                 {"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0"});
   ChildProcess game(command);
   ASSERT_TRUE(game.AwaitOutput("Ready.")) << game.output();
   EXPECT_THAT(game.output(), testing::Not(HasSubstr("Playing offline.")));
 
   const std::string point = ProcessResult{.output = game.output()}.Lines("Click at ").at(0);
   const auto xy = Split(point, ' ');
-  const ProcessResult clicked =
-      ChildProcess({"env", display, "xdotool", "mousemove", "--sync", std::string(xy[0]), std::string(xy[1]), "click", "1"}).Wait();
+  const ProcessResult clicked = ChildProcess({"env", display, "xdotool", "mousemove", "--sync", std::string(xy[0]),
+                                              std::string(xy[1]), "click", "1"})
+                                    .Wait();
   ASSERT_EQ(clicked.exitCode, 0) << clicked.output;
 
   const ProcessResult played = game.Wait();

@@ -14,9 +14,10 @@ class PanelTest : public GameTest {
  protected:
   /// JSON for an object of 400 x 100 that pointers hit, `line` lines below the top of its parent.
   static std::string Box(std::string_view name, int line, std::string_view components, std::string_view children = "") {
-    return fmt::format(R"({{"name": "{}", "children": [{}], "components": [{{"type": "Image"}}, {{"type": "RectTransform",
+    return fmt::format(
+        R"({{"name": "{}", "children": [{}], "components": [{{"type": "Image"}}, {{"type": "RectTransform",
       "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [400, 100], "anchoredPosition": [0, {}]}}{}{}]}})",
-                       name, children, -110 * line, components.empty() ? "" : ",", components);
+        name, children, -110 * line, components.empty() ? "" : ",", components);
   }
 
   /// Writes a panel that covers the screen and has the id "panel".

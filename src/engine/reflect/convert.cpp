@@ -7,6 +7,7 @@
 #include "engine/reflect/ref.h"
 #include "engine/reflect/slots.h"
 #include "engine/reflect/type_info.h"
+#include "engine/reflect/wired_only.h"
 
 namespace orbis {
 namespace {
@@ -155,7 +156,7 @@ bool TryCall(const Callable& callable, void* self, std::span<const ValueView> ar
 }
 
 bool CallByName(Object& target, std::string_view name, std::span<const ValueView> arguments) {
-  if (const MethodInfo* method = target.type().FindMethod(name)) {
+  if (const MethodInfo* method = FindWirableMethod(target.type(), name)) {
     for (const auto attempt : {arguments, arguments.first(0)}) {
       for (const Callable& overload : method->overloads) {
         if (TryCall(overload, &target, attempt)) return true;

@@ -3,6 +3,7 @@
 #include "engine/base/scoped_value.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/reflect/wired_only.h"
 
 namespace orbis {
 namespace {
@@ -42,7 +43,7 @@ void WiredCall::Describe(TypeBuilder<WiredCall>& type) {
       .AfterRead([](WiredCall& call) {
         if (!call.target) return;
         for (Object* facet : call.target->Facets()) {
-          if (facet->type().FindMethod(call.method) || facet->type().FindProperty(call.method)) return;
+          if (FindWirableMethod(facet->type(), call.method) || facet->type().FindProperty(call.method)) return;
         }
         throw Error("{} has no method \"{}\"", call.target->name(), call.method);
       });

@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/reflect/wired_only.h"
 #include "ui/panels/sounds.h"
 #include "ui/panels/ui_base.h"
 
@@ -14,14 +15,14 @@ namespace orbis {
 
 void UIControl::Describe(TypeBuilder<UIControl>& type) {
   type.NotExported()
-      .Method("OnButtonClick", &UIControl::OnButtonClick)
-      .Method("OnNameButtonClick", &UIControl::OnNameButtonClick)
-      .Method("OnToggleChange", &UIControl::OnToggleChange)
-      .Method("OnSliderChange", &UIControl::OnSliderChange)
-      .Method("OnInputValueEnd", &UIControl::OnInputValueEnd)
-      .Method("PlaySound", &UIControl::PlaySound)
+      .Method(WiredOnly("OnButtonClick"), &UIControl::OnButtonClick)
+      .Method(WiredOnly("OnNameButtonClick"), &UIControl::OnNameButtonClick)
+      .Method(WiredOnly("OnToggleChange"), &UIControl::OnToggleChange)
+      .Method(WiredOnly("OnSliderChange"), &UIControl::OnSliderChange)
+      .Method(WiredOnly("OnInputValueEnd"), &UIControl::OnInputValueEnd)
+      .Method(WiredOnly("PlaySound"), &UIControl::PlaySound)
       .Defaults(std::optional<std::string>())
-      .Method("PlayAudioClip", &UIControl::PlayAudioClip);
+      .Method(WiredOnly("PlayAudioClip"), &UIControl::PlayAudioClip);
 }
 
 void UIControl::Start() {

@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/gestures/gesture.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/reflect/wired_only.h"
 #include "ui/events/click_event_passer.h"
 #include "ui/panels/ui_base.h"
 
@@ -23,17 +24,17 @@ std::string HandlerName(const Object& control, std::string_view ending) {
 }  // namespace
 
 void UIBase::DescribeEvents(TypeBuilder<UIBase>& type) {
-  type.Method("OnButtonClick", &UIBase::OnButtonClick)
-      .Method("OnNameButtonClick", &UIBase::OnNameButtonClick)
-      .Method("OnItemButtonClick", &UIBase::OnItemButtonClick)
-      .Method("OnPointerClick", &UIBase::OnPointerClick)
-      .Method("OnPassEventClick", &UIBase::OnPassEventClick)
-      .Method("OnToggleChange", &UIBase::OnToggleChange)
-      .Method("OnDropdownChange", &UIBase::OnDropdownChange)
-      .Method("OnSliderChange", &UIBase::OnSliderChange)
-      .Method("OnInputValueChange", &UIBase::OnInputValueChange)
-      .Method("OnInputValueEnd", &UIBase::OnInputValueEnd)
-      .Method("OnGesture", &UIBase::OnGesture);
+  type.Method(WiredOnly("OnButtonClick"), &UIBase::OnButtonClick)
+      .Method(WiredOnly("OnNameButtonClick"), &UIBase::OnNameButtonClick)
+      .Method(WiredOnly("OnItemButtonClick"), &UIBase::OnItemButtonClick)
+      .Method(WiredOnly("OnPointerClick"), &UIBase::OnPointerClick)
+      .Method(WiredOnly("OnPassEventClick"), &UIBase::OnPassEventClick)
+      .Method(WiredOnly("OnToggleChange"), &UIBase::OnToggleChange)
+      .Method(WiredOnly("OnDropdownChange"), &UIBase::OnDropdownChange)
+      .Method(WiredOnly("OnSliderChange"), &UIBase::OnSliderChange)
+      .Method(WiredOnly("OnInputValueChange"), &UIBase::OnInputValueChange)
+      .Method(WiredOnly("OnInputValueEnd"), &UIBase::OnInputValueEnd)
+      .Method(WiredOnly("OnGesture"), &UIBase::OnGesture);
 }
 
 void UIBase::OnButtonClick(Button& button) { CoCallRequiredHandler(kButtonCallback, "OnChildButtonClick", button); }

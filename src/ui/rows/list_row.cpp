@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/reflect/wired_only.h"
 #include "ui/binding/control_binder_set.h"
 #include "ui/rows/row_sequence.h"
 
@@ -15,11 +16,11 @@ void ListRow::Describe(TypeBuilder<ListRow>& type) {
       .Property("hashCode", &ListRow::hashCode)
       .Property("controller", &ListRow::controller)
       .Property("index", &ListRow::index)
-      .Method("OnButtonClick", &ListRow::OnButtonClick)
-      .Method("OnSliderValueChange", &ListRow::OnSliderValueChange)
-      .Method("OnInputValueChange", &ListRow::OnInputValueChange)
-      .Method("OnInputValueEnd", &ListRow::OnInputValueEnd)
-      .Method("OnToggleChange", &ListRow::OnToggleChange);
+      .Method(WiredOnly("OnButtonClick"), &ListRow::OnButtonClick)
+      .Method(WiredOnly("OnSliderValueChange"), &ListRow::OnSliderValueChange)
+      .Method(WiredOnly("OnInputValueChange"), &ListRow::OnInputValueChange)
+      .Method(WiredOnly("OnInputValueEnd"), &ListRow::OnInputValueEnd)
+      .Method(WiredOnly("OnToggleChange"), &ListRow::OnToggleChange);
 }
 
 RowHost* ListRow::host() const { return dynamic_cast<RowHost*>(m_Controller.get()); }

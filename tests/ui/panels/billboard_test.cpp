@@ -12,7 +12,7 @@ class BillboardTest : public PanelTest {
   BillboardTest() {
     Boot();
     camera = AddCamera({0, 5, -10});
-    camera->object().SetTag("MainCamera");
+    camera->isMain = true;
     hero = SceneObject::Create("Hero").transform();
   }
 
@@ -35,7 +35,8 @@ TEST_F(BillboardTest, FollowsFacesAndFadesEveryFrameWhileItIsActive) {
   EXPECT_EQ(label.canvasGroup().alpha(), 1);
 
   lua().globals().Set("label", Ref(&label));
-  Lua("BillboardController(); BillboardController.instance:Add(label); assert(label.parent == root.billboardController)");
+  Lua("BillboardController(); BillboardController.instance:Add(label); assert(label.parent == "
+      "root.billboardController)");
   EXPECT_THAT(label.transform().forward(), IsWithin(1e-4f, camera->transform().forward()));
   Step();
   EXPECT_EQ(label.canvasGroup().alpha(), 0);
@@ -95,7 +96,8 @@ TEST_F(BillboardTest, APinnedGestureTurnsTheModelOnShow) {
   auto& turntable = SceneObject::Create().AddComponent<RotateObjectCamera>();
   hero->SetParent(&turntable.transform());
   Spawn(R"({"components": [{"type": "Image"}, {"type": "RectTransform", "sizeDelta": [900, 900]},
-                           {"type": "PinnedTransformGesture"}, {"type": "PinnedObject"}]})", root().UIRoot().get());
+                           {"type": "PinnedTransformGesture"}, {"type": "PinnedObject"}]})",
+        root().UIRoot().get());
   Step();
   // A quarter turn anticlockwise about the middle of the screen.
   player.Drag({840, 960}, {540, 1260});

@@ -67,9 +67,10 @@ TEST_F(BindingTest, ANameAndAComponentDecideWhatIsStoredAndWhereTheChildrenGo) {
 TEST_F(BindingTest, TheLaterOfANameWinsAndGroupsOfANameShareATable) {
   Boot();
   EXPECT_EQ(Bound(Named("AImg", "Image") + "," + Named("AImg", "LImage")), "{AImg=LImage}");
-  EXPECT_EQ(Bound(Named("layerA", "Image", Named("aTxt", "Text")) + "," + Named("layerA", "Image", Named("bTxt", "Text")),
-                  "layerA = 'no table'"),
-            "{layerA={aTxt=Text bTxt=Text component=RectTransform}}");
+  EXPECT_EQ(
+      Bound(Named("layerA", "Image", Named("aTxt", "Text")) + "," + Named("layerA", "Image", Named("bTxt", "Text")),
+            "layerA = 'no table'"),
+      "{layerA={aTxt=Text bTxt=Text component=RectTransform}}");
 }
 
 TEST_F(BindingTest, EveryNamingCheckSeesEveryObjectInOrder) {

@@ -13,18 +13,25 @@ TEST_F(PanelEventTest, ATouchOnEachKindOfControlReachesItsHandler) {
   const std::string options = R"({"name": "Options", "active": false, "children": [)" +
                               Box("Option", 0, R"({"type": "Toggle"})") +
                               R"(], "components": [{"type": "RectTransform", "sizeDelta": [400, 300]}]})";
-  WritePanel("Shop", {
-      Box("BuyBtn", 0, RoutedButton()),
-      Box(" Named ", 1, Routed("Button", "onClick", "OnNameButtonClick")),
-      Box(" Mute ", 2, Routed("Toggle", "onValueChanged", "OnToggleChange")),
-      Box("Volume", 3, Routed("Slider", "onValueChanged", "OnSliderChange", R"("maxValue": 8, "wholeNumbers": true,)")),
-      Box("Kind", 4, WiredTo("panel", "Dropdown", "onValueChanged", "OnDropdownChange",
-                             R"("options": ["Axe", "Bow"], "value": 1, "listTemplate": "#Options",)"), options),
-      Box("Name", 8, Routed("InputField", "onEndEdit", "OnInputValueEnd", std::string(kTypesIntoWords) +
-          R"("onValueChanged": [{"target": "#panel", "method": "OnInputValueChange", "object": "#"}],)"), kWords),
-      Box("Picture", 9, WiredTo("panel", "EventTriggerPointerClick", "onPointerClick", "OnPointerClick")),
-      Box("Model", 10, WiredTo("panel", "TapGesture", "tapped", "OnGesture"))});
-  BootPanels(R"(noting(open("Shop"), [[OnChildButtonClick OnButtonClick OnItemChildButtonClick OnMuteChange OnVolumeChange
+  WritePanel(
+      "Shop",
+      {Box("BuyBtn", 0, RoutedButton()), Box(" Named ", 1, Routed("Button", "onClick", "OnNameButtonClick")),
+       Box(" Mute ", 2, Routed("Toggle", "onValueChanged", "OnToggleChange")),
+       Box("Volume", 3,
+           Routed("Slider", "onValueChanged", "OnSliderChange", R"("maxValue": 8, "wholeNumbers": true,)")),
+       Box("Kind", 4,
+           WiredTo("panel", "Dropdown", "onValueChanged", "OnDropdownChange",
+                   R"("options": ["Axe", "Bow"], "value": 1, "listTemplate": "#Options",)"),
+           options),
+       Box("Name", 8,
+           Routed("InputField", "onEndEdit", "OnInputValueEnd",
+                  std::string(kTypesIntoWords) +
+                      R"("onValueChanged": [{"target": "#panel", "method": "OnInputValueChange", "object": "#"}],)"),
+           kWords),
+       Box("Picture", 9, WiredTo("panel", "EventTriggerPointerClick", "onPointerClick", "OnPointerClick")),
+       Box("Model", 10, WiredTo("panel", "TapGesture", "tapped", "OnGesture"))});
+  BootPanels(
+      R"(noting(open("Shop"), [[OnChildButtonClick OnButtonClick OnItemChildButtonClick OnMuteChange OnVolumeChange
                 OnKindChange OnNameValueChange OnNameValueEnd OnPicturePointerClick OnGesture OnToggleGroupChange]]))");
 
   EXPECT_THAT(Tap("BuyBtn"), ElementsAre("OnChildButtonClick BuyBtn (Engine.Button)"));
@@ -43,11 +50,11 @@ TEST_F(PanelEventTest, ATouchOnEachKindOfControlReachesItsHandler) {
 }
 
 TEST_F(PanelEventTest, AMissingHandlerIsAnErrorOnlyWhereOneIsRequired) {
-  WritePanel("Shop", {Box("BuyBtn", 0, RoutedButton()),
-                      Box("Mute", 1, Routed("Toggle", "onValueChanged", "OnToggleChange")),
-                      Box("Volume", 2, Routed("Slider", "onValueChanged", "OnSliderChange")),
-                      Box("Pad", 3, R"({"type": "ClickEventSender", "_Listeners": ["#panel:UIBase"]})"),
-                      Box("Silent", 4, Routed("Button", "onClick", "PlaySound"))});
+  WritePanel("Shop",
+             {Box("BuyBtn", 0, RoutedButton()), Box("Mute", 1, Routed("Toggle", "onValueChanged", "OnToggleChange")),
+              Box("Volume", 2, Routed("Slider", "onValueChanged", "OnSliderChange")),
+              Box("Pad", 3, R"({"type": "ClickEventSender", "_Listeners": ["#panel:UIBase"]})"),
+              Box("Silent", 4, Routed("Button", "onClick", "PlaySound"))});
   BootPanels(R"(noting(open("Shop"), "OnMuteChange"))");
 
   for (const char* control : {"BuyBtn", "Mute", "Volume", "Pad", "Silent"}) EXPECT_THAT(Tap(control), IsEmpty());
@@ -55,11 +62,13 @@ TEST_F(PanelEventTest, AMissingHandlerIsAnErrorOnlyWhereOneIsRequired) {
   console.ExpectError("can not find UI button callback OnItemChildButtonClick");
   console.ExpectError("can not find PointerClick callback SendPointerClickPad");
   console.ExpectError("soundName");
+  EXPECT_THAT(LuaError("root:GetUI('Shop'):OnItemButtonClick('Forged')"), testing::HasSubstr("has no member"));
 }
 
 TEST_F(PanelEventTest, AToggleGroupIsRecordedAndAToggleThatTheRecordNamesChangesNothing) {
   const std::string tab = Routed("Toggle", "onValueChanged", "OnToggleChange", R"("group": "#TabsToggleGroup",)");
-  WritePanel("Shop", {Box("TabsToggleGroup", 5, R"({"type": "ToggleGroup"})"), Box("AToggle", 0, tab), Box("BToggle", 1, tab)});
+  WritePanel("Shop",
+             {Box("TabsToggleGroup", 5, R"({"type": "ToggleGroup"})"), Box("AToggle", 0, tab), Box("BToggle", 1, tab)});
   BootPanels(R"(
     local shop = open("Shop")
     noting(shop, "OnItemChildButtonClick OnAToggleChange OnBToggleChange")
@@ -101,7 +110,8 @@ TEST_F(PanelEventTest, APasserLetsTheControlBeneathHaveTheClickAndRemembersWhatW
   const std::string passer = WiredTo("panel", "ClickEventPasser", "OnPassEvent", "OnPassEventClick");
   WritePanel("Guide", {Box("BuyBtn", 0, RoutedButton(), Box("Caption", 0, "")), Box("VeilObj", 0, passer),
                        Box("OwnBtn", 3, RoutedButton() + "," + passer, Box("Face", 0, ""))});
-  BootPanels(R"(guide = open("Guide"); noting(guide, "OnChildButtonClick OnVeilObjPassEventClick OnOwnBtnPassEventClick"))");
+  BootPanels(
+      R"(guide = open("Guide"); noting(guide, "OnChildButtonClick OnVeilObjPassEventClick OnOwnBtnPassEventClick"))");
   const std::string passed = "OnVeilObjPassEventClick Caption (Engine.SceneObject)";
 
   EXPECT_THAT(Tap("VeilObj"), ElementsAre("OnChildButtonClick BuyBtn (Engine.Button)", passed));

@@ -23,7 +23,8 @@ TEST_F(PanelLifeTest, APanelGoesBeforeTheNearestHigherIndexAmongItsOwnSiblings) 
   for (const auto& panel : std::map<std::string, int>{{"A", 10}, {"B", 5}, {"C", 10}, {"D", 7}, {"E", 8}, {"F", 10}}) {
     WritePanel(panel.first, {}, panel.second);
   }
-  BootPanels(R"(open("A"); open("B"); open("C"); root.MainUIController:Load(open("E", root.BillboardUIController).view); open("D"))");
+  BootPanels(
+      R"(open("A"); open("B"); open("C"); root.MainUIController:Load(open("E", root.BillboardUIController).view); open("D"))");
   EXPECT_EQ(BackToFront(), "BDAC");
 
   // F takes A's place in the registry, so it is the first of its index that D then meets.
@@ -111,14 +112,17 @@ TEST_F(PanelLifeTest, ItsRoutinesWaitAndStopWithIt) {
   EXPECT_THAT(TakeNotes(), ElementsAre("asked", "soon"));
 
   UIBase& panel = *root().GetUI("Shop");
-  const auto noter = [&](const char* word) { return Lua<LuaFunctionRef>(fmt::format("return function() note('{}') end", word)); };
+  const auto noter = [&](const char* word) {
+    return Lua<LuaFunctionRef>(fmt::format("return function() note('{}') end", word));
+  };
   clock->SetUtc(1000);
   Step();
   panel.StartCoroutine(panel.CoIntervalAction(nullptr, 1002, 1.2f, noter("tick"), noter("end")));
   StepFor(3);
   EXPECT_THAT(TakeNotes(), ElementsAre("tick", "tick", "end"));
 
-  const auto thread = Lua<LuaThreadRef>("return coroutine.create(function(t) note(t[1]); note(coroutine.yield()[2]) end)");
+  const auto thread =
+      Lua<LuaThreadRef>("return coroutine.create(function(t) note(t[1]); note(coroutine.yield()[2]) end)");
   panel.StartCoroutine(panel.CoLuaButtonClick(thread, Lua<LuaTableRef>("return {'a', 'b'}")));
   EXPECT_THAT(TakeNotes(), ElementsAre("a"));
   Step();
@@ -131,9 +135,11 @@ TEST_F(PanelLifeTest, ItsRoutinesWaitAndStopWithIt) {
 
 TEST_F(PanelLifeTest, GraysAnObjectOrItsTreeAndProjectsThroughTheSceneCamera) {
   for (const char* name : {"UI_Default_Gray", "UI_Default_Font_Gray"}) {
-    WriteAsset(fmt::format("Bundles/ui/material/{}.json", name), R"({"type": "Material", "shader": "@Engine/Shaders/UI/Default"})");
+    WriteAsset(fmt::format("Bundles/ui/material/{}.json", name),
+               R"({"type": "Material", "shader": "@Engine/Shaders/UI/Default"})");
   }
-  WritePanel("Shop", {Box("CardImg", 0, "", R"({"name": "PriceTxt", "active": false, "components": [{"type": "Text"}]})")});
+  WritePanel("Shop",
+             {Box("CardImg", 0, "", R"({"name": "PriceTxt", "active": false, "components": [{"type": "Text"}]})")});
   BootPanels(R"(
     shop = open("Shop")
     local view, card, price = shop.view, shop.controls.CardImg, shop.controls.PriceTxt
@@ -151,9 +157,9 @@ TEST_F(PanelLifeTest, GraysAnObjectOrItsTreeAndProjectsThroughTheSceneCamera) {
 }
 
 TEST_F(PanelLifeTest, AThousandLoadsAndUnloadsLeaveNothingBehind) {
-  WritePanel("Shop", {Box("BuyBtn", 0, RoutedButton()),
-                      Box("GoodsList", 1, R"({"type": "ListController", "Content": "#"})",
-                          Box("GoodListItem", 0, R"({"type": "ListItem"})"))});
+  WritePanel("Shop",
+             {Box("BuyBtn", 0, RoutedButton()), Box("GoodsList", 1, R"({"type": "ListController", "Content": "#"})",
+                                                    Box("GoodListItem", 0, R"({"type": "ListItem"})"))});
   BootPanels(R"(
     function Visit()
       local shop = open("Shop")

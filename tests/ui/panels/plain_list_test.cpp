@@ -14,8 +14,11 @@ class PlainListTest : public PanelTest {
         Box("BuyBtn", 1, RoutedButton()),
         Box("SelToggle", 2, Routed("Toggle", "onValueChanged", "OnToggleChange", R"("isOn": true,)")),
         Box("Amount", 3, WiredTo("row", "Slider", "onValueChanged", "OnSliderValueChange", R"("maxValue": 4,)")),
-        Box("Note", 4, Routed("InputField", "onEndEdit", "OnInputValueEnd", std::string(kTypesIntoWords) +
-            R"("onValueChanged": [{"target": "#row", "method": "OnInputValueChange", "object": "#"}],)"), kWords),
+        Box("Note", 4,
+            Routed("InputField", "onEndEdit", "OnInputValueEnd",
+                   std::string(kTypesIntoWords) +
+                       R"("onValueChanged": [{"target": "#row", "method": "OnInputValueChange", "object": "#"}],)"),
+            kWords),
         Box("Routed", 5, Routed("Slider", "onValueChanged", "OnSliderChange"))};
     const std::string row = fmt::format(R"({{"name": "GoodListItem", "id": "row", "active": false, "scale": [2, 2, 2],
       "components": [{{"type": "RectTransform", "anchoredPosition": [70, 70]}}, {{"type": "ListItem"}}], "children": [{}]}})",
@@ -61,7 +64,8 @@ TEST_F(PlainListTest, TheEventsOfARowReachTheListsHandlersWithItsTable) {
   console.ExpectError("can not find UI button callback OnItemChildButtonClick");
 
   Lua("noting(shop, 'OnItemChildButtonClick OnChildButtonClick')");
-  EXPECT_THAT(Tap("BuyBtn"), ElementsAre("OnItemChildButtonClick BuyBtn", "OnBuyBtnClick@first BuyBtn (Engine.Button)"));
+  EXPECT_THAT(Tap("BuyBtn"),
+              ElementsAre("OnItemChildButtonClick BuyBtn", "OnBuyBtnClick@first BuyBtn (Engine.Button)"));
   EXPECT_THAT(Tap("SelToggle"), ElementsAre("OnSelToggleChange@first false"));
   EXPECT_THAT(Tap("Amount"), ElementsAre("OnAmountValueChange@first 2"));
   Tap("Note");

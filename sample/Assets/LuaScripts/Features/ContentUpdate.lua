@@ -63,9 +63,10 @@ local function Install(latest)
     and Step("installing", "RecompressAssetBundleFromTemp", { Parallel = 4, versionCode = latest.version })
 end
 
---- The news of the realm, which is what the sample's update changes.
-function ContentUpdate.Notice()
-  return (Game.ResourceController.LoadText("notice", "notice"):gsub("%s+$", ""))
+--- The news of the realm, which is what the sample's update changes. In English unless there is one in `language`.
+function ContentUpdate.Notice(language)
+  local Load = Game.ResourceController.LoadText
+  return ((language and Load("notice", "notice_" .. language) or Load("notice", "notice")):gsub("%s+$", ""))
 end
 
 function ContentUpdate.Start()

@@ -8,14 +8,16 @@ function Login:OnOpen()
   local controls = self.controls
   controls.AccountInputField.component.text = Profile.data.account or ""
   controls.AutoToggle:SetIsOnWithoutNotify(Profile.data.autoLogin == true)
-  controls.StatusTxt.text = ContentUpdate.Notice()
   Language.Offer(controls.LanguageDropdown)
-  self:Listen(Language.onChanged, self.ShowVersion)
-  self:ShowVersion()
+  self:Listen(Language.onChanged, self.ShowNews)
+  self:ShowNews()
   print("Waiting for the player to log in.")
 end
 
-function Login:ShowVersion() self.controls.VersionTxt.text = Language.Text("title_version", ContentUpdate.version) end
+function Login:ShowNews()
+  self.controls.NoticeTxt.text = ContentUpdate.Notice(Language.Current())
+  self.controls.VersionTxt.text = Language.Text("title_version", ContentUpdate.version)
+end
 
 function Login:OnLanguageDropdownChange(option) Language.Choose(option) end
 

@@ -13,6 +13,8 @@ constexpr int kListOrder = 30000;
 constexpr Vector2 kBlockerSize{100000};
 
 void Raise(RectTransform& rect, int sortingOrder) {
+  // As a canvas of its own it is drawn by its layer, which must be one that the outer canvas's camera sees.
+  if (Canvas* outer = Canvas::Above(rect.parent())) rect.object().SetLayer(outer->sortingCanvas().object().layer());
   Canvas& canvas = rect.object().GetOrAddComponent<Canvas>();
   canvas.SetOverrideSorting(true);
   canvas.SetSortingOrder(sortingOrder);
@@ -64,7 +66,6 @@ void Dropdown::Show() {
     throw Error("the dropdown \"{}\" needs a list template with a toggle in it", name());
   }
   m_Blocker = RectTransform::Create("Blocker", &transform(), kBlockerSize);
-  m_Blocker->object().SetLayer(object().layer());
   Raise(*m_Blocker, kListOrder - 1);
   m_Blocker->object().AddComponent<DropdownBlocker>();
 

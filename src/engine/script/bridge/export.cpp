@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/wired_only.h"
 #include "engine/script/bridge/dispatch.h"
 #include "engine/script/bridge/proxy.h"
 
@@ -121,7 +122,7 @@ int ProxyToString(lua_State* L) {
 void BindMembers(LuaCore& core, lua_State* L, const TypeInfo& type, const TypeInfo& declaring) {
   if (declaring.base) BindMembers(core, L, type, *declaring.base);
   for (const MethodInfo& method : declaring.methods) {
-    if (method.isStatic) continue;
+    if (method.isStatic || IsWiredOnly(method)) continue;
     PushBinding(L, Bind(core, type, method));
     lua_setfield(L, -3, method.name.c_str());
   }
