@@ -1,5 +1,6 @@
 #include "engine/reflect/object.h"
 
+#include "engine/base/object_pool.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -35,6 +36,10 @@ Object::~Object() {
   if (alive()) m_Anchor->object = nullptr;
   m_Anchor->Release();
 }
+
+void* Object::operator new(size_t size) { return pool::Allocate(size); }
+
+void Object::operator delete(void* address, size_t size) { pool::Free(address, size); }
 
 const TypeInfo& Object::type() const {
   if (!m_Type) m_Type = &TypeOf<Object>().MostDerived(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  static void* operator new(size_t size);
+  static void operator delete(void* address, size_t size);
 
   /// An identity number that no other object of this process ever has.
   int id() const { return m_Id; }

@@ -33,6 +33,15 @@ class Slots {
     return {&shape, address};
   }
 
+  /// Appends a value that the caller writes before anything reads it, so that a number need not be cleared first.
+  ValueView AddToWrite(const Shape& shape) {
+    if (shape.kind != Kind::Real && shape.kind != Kind::Integer && shape.kind != Kind::Bool) return Add(shape);
+    void* address = m_Buffer[m_Count];
+    m_Shapes[m_Count] = &shape;
+    m_Addresses[m_Count++] = address;
+    return {&shape, address};
+  }
+
   void** addresses() { return m_Addresses; }
 
  private:

@@ -36,7 +36,8 @@ int PushResult(LuaCore& core, lua_State* L, ValueView result) {
   int index = first;
   bool hasOut = false;
   for (size_t left = signature.parameters.size(); const Parameter& parameter : signature.parameters) {
-    const ValueView slot = slots.Add(*parameter.shape);
+    // An out-parameter may be read by its callee before it writes it.
+    const ValueView slot = parameter.out ? slots.Add(*parameter.shape) : slots.AddToWrite(*parameter.shape);
     const Any* fallback =
         left <= callable.defaults.size() ? &callable.defaults[callable.defaults.size() - left] : nullptr;
     if (parameter.out) {
@@ -60,7 +61,7 @@ int PushResult(LuaCore& core, lua_State* L, ValueView result) {
     return -1;
   }
 
-  const ValueView result = signature.result ? slots.Add(*signature.result) : ValueView();
+  const ValueView result = signature.result ? slots.AddToWrite(*signature.result) : ValueView();
   callable(self, slots.addresses(), result.address);
   int results = result.shape ? PushResult(core, L, result) : 0;
   for (size_t at = 0; hasOut && at < signature.parameters.size(); ++at) {
