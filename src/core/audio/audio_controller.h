@@ -24,8 +24,10 @@ class AudioController : public Component {
   void PlayMusic(const std::string& filename, int loopCount);
   /// Gives the main player the track without starting it; `fadeSeconds` is not used.
   void PlayMusic(const std::string& filename, float fadeSeconds, int loopCount);
-  /// Fades the main player out and the track in on the next cross-fade player, which becomes the main one.
+  /// Fades out the main player, and the track that an earlier fade brought in, and fades the new track in on the next
+  /// free cross-fade player, which becomes the active one. The main player stays the main player.
   void FadeMusic(const std::string& filename, float fadeSeconds, int loopCount);
+  /// The main player, and the cross-fade players too.
   void StopMusic();
   /// These two act on the cross-fade players.
   void SetMusicPlayerVolume(float volume);
@@ -67,7 +69,13 @@ class AudioController : public Component {
 
   static void Load(AudioSource& player, Ref<AudioClip> clip, int loopCount);
   static void Unload(AudioSource& player);
-  void FinishFade();
+  /// The volume that the player had before a running fade-out began.
+  float VolumeBeforeFade(const Ref<AudioSource>& player) const;
+  bool IsFadingOut(const Ref<AudioSource>& player) const;
+  /// The player stops at the end and gets `volume` back.
+  void FadeOut(const Ref<AudioSource>& player, float volume, float seconds);
+  /// Leaves the player where it is, at its volume from before the fade.
+  void CancelFadeOut(const Ref<AudioSource>& player);
   AudioSource& NextSoundPlayer();
   AudioSource& IdleBattlePlayer();
   void StartSound(Ref<AudioClip> clip, int loopCount);
@@ -76,8 +84,13 @@ class AudioController : public Component {
   std::vector<Ref<AudioSource>> m_MusicPlayers;
 
   Ref<AudioSource> m_ActiveMusicPlayer;
-  TweenHandle m_FadeOut;
-  TweenHandle m_FadeIn;
+  struct Fade {
+    Ref<AudioSource> player;
+    TweenHandle tween;
+    float volume = 0;
+  };
+  std::vector<Fade> m_FadeOuts;
+  Fade m_FadeIn;
   std::deque<Ref<AudioClip>> m_WaitingClips;
   size_t m_SoundIndex = 0;
 };

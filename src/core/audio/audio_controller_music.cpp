@@ -31,7 +31,8 @@ void HoldTrack(const std::string& filename) {
 void AudioController::PlayMusic(const std::string& filename, int loopCount) {
   const Ref<AudioClip> clip = LoadTrack(filename);
   if (clip == musicPlayer->clip()) return;
-  FinishFade();
+  // A fade-out that went on would stop the new track when it ends.
+  CancelFadeOut(musicPlayer);
   Load(*musicPlayer, clip, loopCount);
   musicPlayer->Play();
   if (clip) HoldTrack(filename);
@@ -40,44 +41,59 @@ void AudioController::PlayMusic(const std::string& filename, int loopCount) {
 void AudioController::PlayMusic(const std::string& filename, float, int loopCount) {
   const Ref<AudioClip> clip = LoadTrack(filename);
   if (clip == musicPlayer->clip()) return;
-  FinishFade();
   Load(*musicPlayer, clip, loopCount);
   HoldTrack(filename);
 }
 
 void AudioController::FadeMusic(const std::string& filename, float fadeSeconds, int loopCount) {
-  FinishFade();
-  const Ref<AudioSource> outgoing = musicPlayer;
-  const float volume = outgoing->volume();
-  m_FadeOut = outgoing->DOFade(0, fadeSeconds)->OnComplete([outgoing, volume] {
-    outgoing->Stop();
-    outgoing->SetVolume(volume);
-  });
+  const float volume = VolumeBeforeFade(musicPlayer);
+  // What an earlier fade brought in is heard too, and would otherwise play on under the new track.
+  Ref<AudioSource> heard = m_FadeIn.player ? m_FadeIn.player : m_ActiveMusicPlayer;
+  if (m_FadeIn.tween) KillTween(m_FadeIn.tween);
+  m_FadeIn = {};
+  // A silent player has nothing to fade, and stays free for the new track.
+  for (const Ref<AudioSource>& player : {musicPlayer, heard}) {
+    if (player && player->isPlaying()) FadeOut(player, volume, fadeSeconds);
+  }
 
   const Ref<AudioClip> clip = LoadTrack(filename);
   if (!clip) return;
-  // The main player may be one of the cross-fade players, and cannot fade in and out at once.
-  if (nextMusicPlayer() == outgoing) m_ActiveMusicPlayer = outgoing;
-  const Ref<AudioSource> incoming = nextMusicPlayer();
-  if (incoming == outgoing) KillTween(m_FadeOut);
+  // The main player may be one of the cross-fade players; a player cannot fade in and out at once, so one that is
+  // fading out is passed over while another is free.
+  Ref<AudioSource> incoming = nextMusicPlayer();
+  for (size_t tries = 1; tries < m_MusicPlayers.size() && IsFadingOut(incoming); ++tries) {
+    const auto at = std::find(m_MusicPlayers.begin(), m_MusicPlayers.end(), incoming);
+    incoming = m_MusicPlayers.end() - at > 1 ? at[1] : m_MusicPlayers.front();
+  }
+  CancelFadeOut(incoming);
   incoming->SetVolume(0);
   Load(*incoming, clip, loopCount);
   incoming->Play();
-  musicPlayer = incoming;
-  m_FadeIn = incoming->DOFade(volume, fadeSeconds)->OnComplete([self = Ref<AudioController>(this), incoming] {
-    if (self) self->m_ActiveMusicPlayer = incoming;
+  m_FadeIn.player = incoming;
+  m_FadeIn.tween = incoming->DOFade(volume, fadeSeconds)->OnComplete([self = Ref<AudioController>(this), incoming] {
+    if (!self) return;
+    self->m_ActiveMusicPlayer = incoming;
+    self->m_FadeIn = {};
   });
 }
 
 void AudioController::StopMusic() {
-  FinishFade();
+  // After a cross-fade the track that is heard is on a cross-fade player, and a restart must leave it silent too.
+  KillTween(m_FadeIn.tween);
+  m_FadeIn = {};
+  while (!m_FadeOuts.empty()) CancelFadeOut(m_FadeOuts.back().player);
+  for (const Ref<AudioSource>& player : m_MusicPlayers) player->Stop();
   Unload(*musicPlayer);
 }
 
 void AudioController::SetMusicPlayerVolume(float volume) {
-  // A fade that went on would end at the old volume.
-  FinishFade();
+  // Running fades go on; a player that a fade stops still comes back at the new volume.
   for (const Ref<AudioSource>& player : m_MusicPlayers) player->SetVolume(volume);
+  for (Fade& fade : m_FadeOuts) {
+    if (std::find(m_MusicPlayers.begin(), m_MusicPlayers.end(), fade.player) != m_MusicPlayers.end()) {
+      fade.volume = volume;
+    }
+  }
 }
 
 void AudioController::MuteMusics(bool isMute) {
@@ -95,10 +111,36 @@ Ref<AudioSource> AudioController::nextMusicPlayer() const {
   return m_MusicPlayers.end() - active > 1 ? active[1] : m_MusicPlayers.front();
 }
 
-void AudioController::FinishFade() {
-  for (const TweenHandle& fade : {std::exchange(m_FadeOut, nullptr), std::exchange(m_FadeIn, nullptr)}) {
-    if (fade) fade->Complete();
+float AudioController::VolumeBeforeFade(const Ref<AudioSource>& player) const {
+  for (const Fade& fade : m_FadeOuts) {
+    if (fade.player == player) return fade.volume;
   }
+  return player->volume();
+}
+
+bool AudioController::IsFadingOut(const Ref<AudioSource>& player) const {
+  return std::any_of(m_FadeOuts.begin(), m_FadeOuts.end(), [&](const Fade& fade) { return fade.player == player; });
+}
+
+void AudioController::FadeOut(const Ref<AudioSource>& player, float volume, float seconds) {
+  // One that is on its way out already goes on from where it is.
+  if (IsFadingOut(player)) return;
+  // A stopped player keeps its volume, or every later track on it, and the next fade that reads it, would be silent.
+  TweenHandle tween = player->DOFade(0, seconds)->OnComplete([self = Ref<AudioController>(this), player, volume] {
+    player->Stop();
+    if (!self) return player->SetVolume(volume);
+    self->CancelFadeOut(player);
+  });
+  m_FadeOuts.push_back({player, std::move(tween), volume});
+}
+
+void AudioController::CancelFadeOut(const Ref<AudioSource>& player) {
+  const auto fade =
+      std::find_if(m_FadeOuts.begin(), m_FadeOuts.end(), [&](const Fade& f) { return f.player == player; });
+  if (fade == m_FadeOuts.end()) return;
+  KillTween(fade->tween);
+  if (player) player->SetVolume(fade->volume);
+  m_FadeOuts.erase(fade);
 }
 
 }  // namespace orbis

@@ -16,13 +16,15 @@ constexpr float kBell = 1000;
 constexpr float kCoin = 1200;
 constexpr float kClash = 1400;
 constexpr float kHail = 1600;
+constexpr float kAnthem = 1800;
 
 class AudioControllerTest : public GameTest {
  protected:
   AudioControllerTest() {
-    const std::pair<std::string, float> clips[] = {
-        {"music/march/March", kMarch}, {"music/hymn/Hymn", kHymn}, {"sound/horn", kHorn}, {"sound/bell", kBell},
-        {"sound/coin", kCoin},         {"battle/clash", kClash},   {"voice/hail", kHail}};
+    const std::pair<std::string, float> clips[] = {{"music/march/March", kMarch}, {"music/hymn/Hymn", kHymn},
+                                                   {"sound/horn", kHorn},         {"sound/bell", kBell},
+                                                   {"sound/coin", kCoin},         {"battle/clash", kClash},
+                                                   {"voice/hail", kHail},         {"music/anthem/Anthem", kAnthem}};
     for (const auto& [path, hertz] : clips) WriteAsset("Bundles/music/" + path + ".wav", ToneWav(hertz, 0.5f));
     Boot("audio = AudioController.instance");
     Lua("root:SetMusicPlayerVolume(0.4) root:SetSoundPlayerVolume(0.2)");
@@ -33,7 +35,7 @@ class AudioControllerTest : public GameTest {
   /// The tones that are heard a moment from now.
   std::vector<float> Heard() {
     StepFor(0.1);
-    std::vector<float> tones{kMarch, kHymn, kHorn, kBell, kCoin, kClash, kHail};
+    std::vector<float> tones{kMarch, kHymn, kHorn, kBell, kCoin, kClash, kHail, kAnthem};
     std::erase_if(tones, [&](float hertz) { return ear.Level(hertz) < 0.03f; });
     return tones;
   }
@@ -45,10 +47,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST_F(AudioControllerTest, MusicCrossFadesTimeAfterTimeAndStopsAtARestart) {
+  const Ref<AudioSource> main = audio().musicPlayer;
   Lua("root:PlayMusic('March', -1)");
   StepFor(0.2);
   Lua("root:PlayMusic('March', -1)");
-  EXPECT_NEAR(audio().musicPlayer->time(), 0.2, 0.02);
+  EXPECT_NEAR(main->time(), 0.2, 0.02);
 
   Lua("root:FadeMusic('Hymn', 2, -1)");
   StepFor(0.6);
@@ -58,15 +61,50 @@ TEST_F(AudioControllerTest, MusicCrossFadesTimeAfterTimeAndStopsAtARestart) {
   EXPECT_THAT(Heard(), ElementsAre(kHymn));
   EXPECT_NEAR(ear.Level(kHymn), 0.4, 0.02);
   EXPECT_EQ(audio().MusicPlayer()->clip()->name(), "Hymn");
+  EXPECT_EQ(audio().musicPlayer, main);
 
-  Lua("root:FadeMusic('March', 0.5, -1)");
-  StepFor(0.5);
+  // The second fade takes over from the track that the first brought in, at the same volume.
+  Lua("root:FadeMusic('March', 1, -1)");
+  StepFor(0.3);
+  EXPECT_GT(ear.Level(kMarch), 0.1);
+  EXPECT_GT(ear.Level(kHymn), 0.1);
+  StepFor(0.8);
   EXPECT_THAT(Heard(), ElementsAre(kMarch));
   EXPECT_NEAR(ear.Level(kMarch), 0.4, 0.02);
+  EXPECT_EQ(audio().MusicPlayer()->clip()->name(), "March");
 
   Lua("root:FadeMusic('Hymn', 60, -1)");
   RestartGame();
   EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(AudioControllerTest, PlayAndStopActOnTheMainPlayerDuringAndAfterAFade) {
+  const Ref<AudioSource> main = audio().musicPlayer;
+  Lua("root:PlayMusic('March', -1) root:FadeMusic('Hymn', 1, -1)");
+  StepFor(0.3);
+  // The fade-out must not stop the new track when it ends.
+  Lua("root:PlayMusic('Anthem', -1)");
+  StepFor(1);
+  EXPECT_EQ(audio().musicPlayer, main);
+  EXPECT_EQ(main->clip()->name(), "Anthem");
+  EXPECT_THAT(Heard(), ElementsAre(kHymn, kAnthem));
+  EXPECT_NEAR(ear.Level(kAnthem), 0.4, 0.02);
+
+  Lua("audio:StopMusic()");
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_FALSE(main->clip());
+}
+
+TEST_F(AudioControllerTest, AVolumeSetDuringAFadeLetsTheFadeRunOn) {
+  const Ref<AudioSource> main = audio().musicPlayer;
+  Lua("root:PlayMusic('March', -1) root:FadeMusic('Hymn', 1, -1)");
+  StepFor(0.3);
+  Lua("root:SetMusicPlayerVolume(0.1)");
+  EXPECT_THAT(Heard(), ElementsAre(kMarch, kHymn));
+  StepFor(1);
+  EXPECT_THAT(Heard(), ElementsAre(kHymn));
+  EXPECT_FALSE(main->isPlaying());
+  EXPECT_FLOAT_EQ(main->volume(), 0.1f);
 }
 
 TEST_F(AudioControllerTest, ATracksBundleIsHeldByOneObjectNamedAfterIt) {
