@@ -130,6 +130,28 @@ TEST_F(PassesTest, EachConditionAddsItsOwnPasses) {
   }
 }
 
+// Frames never give an off-screen camera samples or a scale, so that its picture cannot be left in a texture that no
+// blit takes to its target; the set-up is therefore handed such a camera's data by hand.
+TEST_F(PassesTest, OnlyACameraOnTheScreenGetsTheFinalBlitFromTheIntermediateTexture) {
+  camera.targetTexture = RenderTexture::Create(8, 8);
+  RenderingData data;
+  RenderContext context{RecordedFrame(), data};
+  ForwardRenderer renderer{context};
+  data.Begin(camera, *pipeline, RenderTexture::Create(8, 8), {}, false);
+  data.camera.msaaSamples = 2;
+  for (const auto& [offscreen, expected] : {std::pair{true, ""}, std::pair{false, " FinalBlit"}}) {
+    data.camera.offscreen = offscreen;
+    RecordedFrame().BeginFrame();
+    camera.object().GetComponent<CustomRendererSetup>()->Setup(renderer, data);
+    renderer.Execute(data);
+    EXPECT_EQ(fmt::format("{}", fmt::join(RecordedFrame().marks(), " ")),
+              fmt::format("SetupForwardRendering CreateRenderTextures SetupConstants OpaqueForward "
+                          "TransparentForward{}",
+                          expected))
+        << "offscreen " << offscreen;
+  }
+}
+
 TEST_F(PassesTest, ThePipelineStackFollowsItsComponents) {
   const auto push = [](const Ref<RenderPipelineAsset>& asset) -> Pipeline& {
     Pipeline& component = SceneObject::Create().AddComponent<Pipeline>();
