@@ -5,6 +5,37 @@
 
 namespace orbis {
 
+Ref<UIBase> PanelRegistry::Get(const std::string& name) const {
+  const auto entry = m_PlaceOf.find(name);
+  return entry == m_PlaceOf.end() ? nullptr : m_Places[entry->second]->second;
+}
+
+Ref<UIBase>& PanelRegistry::operator[](const std::string& name) {
+  const auto [entry, isNew] = m_PlaceOf.try_emplace(name, m_Places.size());
+  if (isNew && m_FreePlaces.empty()) {
+    m_Places.emplace_back();
+  } else if (isNew) {
+    entry->second = m_FreePlaces.back();
+    m_FreePlaces.pop_back();
+  }
+  std::optional<value_type>& place = m_Places[entry->second];
+  if (!place) place.emplace(name, nullptr);
+  return place->second;
+}
+
+void PanelRegistry::erase(const std::string& name) {
+  const auto entry = m_PlaceOf.extract(name);
+  if (!entry) return;
+  m_Places[entry.mapped()].reset();
+  m_FreePlaces.push_back(entry.mapped());
+}
+
+void PanelRegistry::clear() {
+  m_Places.clear();
+  m_FreePlaces.clear();
+  m_PlaceOf.clear();
+}
+
 void UIController::Describe(TypeBuilder<UIController>& type) {
   using Name = const std::string&;
   type.Constructor<>()
@@ -35,20 +66,11 @@ UIBase& UIController::Load(const std::string& name, RectTransform* parent) {
   return *panel;
 }
 
-void UIController::Load(UIBase& panel) {
-  const auto [entry, isNew] = m_PlaceOf.try_emplace(panel.name(), m_Places.size());
-  if (isNew && m_FreePlaces.empty()) {
-    m_Places.emplace_back();
-  } else if (isNew) {
-    entry->second = m_FreePlaces.back();
-    m_FreePlaces.pop_back();
-  }
-  m_Places[entry->second] = panel;
-}
+void UIController::Load(UIBase& panel) { m_UIDict[panel.name()] = panel; }
 
 void UIController::Place(UIBase& panel) const {
   const UIBase* next = nullptr;
-  for (const Ref<UIBase>& other : m_Places) {
+  for (const auto& [name, other] : m_UIDict) {
     if (!other || other->transform().parent() != panel.transform().parent() || other->index <= panel.index) continue;
     if (!next || other->index < next->index) next = other.get();
   }
@@ -56,18 +78,10 @@ void UIController::Place(UIBase& panel) const {
   if (next) panel.transform().SetSiblingIndex(next->transform().GetSiblingIndex());
 }
 
-Ref<UIBase> UIController::Get(const std::string& name) const {
-  const auto entry = m_PlaceOf.find(name);
-  return entry == m_PlaceOf.end() ? nullptr : m_Places[entry->second];
-}
-
 void UIController::Unload(const std::string& name, bool isUnloadAsset) {
   const Ref<UIBase> panel = Get(name);
   if (panel) panel->OnUnload();
-  if (const auto entry = m_PlaceOf.extract(name)) {
-    m_Places[entry.mapped()] = nullptr;
-    m_FreePlaces.push_back(entry.mapped());
-  }
+  m_UIDict.erase(name);
   if (panel) {
     panel->DestroyCallBack = false;
     Destroy(panel->object());
@@ -75,17 +89,7 @@ void UIController::Unload(const std::string& name, bool isUnloadAsset) {
   if (isUnloadAsset) ResourceController::CollectUnloadAsset(false);
 }
 
-void UIController::ClearAll() {
-  m_Places.clear();
-  m_FreePlaces.clear();
-  m_PlaceOf.clear();
-}
-
-std::map<std::string, Ref<UIBase>> UIController::uiDict() const {
-  std::map<std::string, Ref<UIBase>> panels;
-  for (const auto& [name, place] : m_PlaceOf) panels[name] = m_Places[place];
-  return panels;
-}
+void UIController::ClearAll() { m_UIDict.clear(); }
 
 const Ref<Canvas>& UIController::ParentCanvas() {
   if (parentTransform) m_Parent = parentTransform->object().GetComponent<Canvas>();

@@ -31,6 +31,9 @@ TEST_F(PanelLifeTest, APanelGoesBeforeTheNearestHigherIndexAmongItsOwnSiblings) 
   Lua(R"(root:UnloadUI("D"); root:UnloadUI("A"); open("F"); open("D"))");
   Step();
   EXPECT_EQ(BackToFront(), "BCDF");
+  std::string registered;
+  for (const auto& [name, panel] : root().MainUIController()->uiDict()) registered += name;
+  EXPECT_EQ(registered, "FBCED");
 }
 
 TEST_F(PanelLifeTest, LoadingAnswersTheLivePanelAsItIsAndReplacesOneThatIsGone) {
@@ -44,7 +47,10 @@ TEST_F(PanelLifeTest, LoadingAnswersTheLivePanelAsItIsAndReplacesOneThatIsGone) 
     assert(second ~= first and Engine.Object.IsAlive(first) and second.uiName == "Shop")
     Game.GameTools.Destroy(second.object))");
   Lua(R"(
-    assert(not panels:IsLoaded("Shop") and not Engine.Object.IsAlive(first))
+    assert(not panels:IsLoaded("Shop") and not Engine.Object.IsAlive(first)))");
+  // The entry is still there, gone as its panel is; scripts see a destroyed object as nil.
+  EXPECT_TRUE(root().MainUIController()->Get("Shop").expired());
+  Lua(R"(
     panels:Unload("Shop")
     local third = panels:GetLoad("Shop")
     assert(panels.ParentCanvas == root.mainCanvas)
