@@ -22,8 +22,10 @@ Ref<Material> LoadGrayMaterial(std::string_view name) {
   return material;
 }
 
-void SetGray(Graphic* graphic, bool isGray, std::string_view materialName) {
-  if (!graphic || (isGray && graphic->material() && graphic->material()->name() == materialName)) return;
+/// An image that looks gray already keeps its material; a text takes its gray material afresh every time.
+void SetGray(Graphic* graphic, bool isGray, std::string_view materialName, bool keepsItsGray) {
+  if (!graphic) return;
+  if (keepsItsGray && isGray && graphic->material() && graphic->material()->name() == materialName) return;
   graphic->SetMaterial(isGray ? LoadGrayMaterial(materialName) : nullptr);
 }
 
@@ -53,11 +55,15 @@ SceneObject& UIBase::AttachChild(Transform* parent, const SceneObject& original)
 
 void UIBase::SetGrayEffect(const Ref<SceneObject>& go, bool isGray, bool isChildren) {
   if (!go) return;
-  // Gathered first, since whoever listens for a change of material may change the tree.
-  const auto places = isChildren ? go->GetComponentsInChildren<Transform>(true) : std::vector{&go->transform()};
-  for (const Transform* place : places) {
-    SetGray(place->object().GetComponent<Image>(), isGray, kGrayImage);
-    SetGray(place->object().GetComponent<Text>(), isGray, kGrayText);
+  // Level by level, and gathered first, since whoever listens for a change of material may change the tree.
+  std::vector<Ref<Transform>> places{&go->transform()};
+  for (size_t next = 0; isChildren && next < places.size(); ++next) {
+    for (Transform* child : places[next]->children()) places.emplace_back(child);
+  }
+  for (const Ref<Transform>& place : places) {
+    if (!place) continue;
+    SetGray(place->object().GetComponent<Image>(), isGray, kGrayImage, true);
+    SetGray(place->object().GetComponent<Text>(), isGray, kGrayText, false);
   }
 }
 
@@ -91,7 +97,8 @@ Routine UIBase::CoLuaButtonClick(LuaThreadRef luaThread, LuaTableRef tLogic) {
   while (luaThread.suspended()) {
     const auto resume = luaThread.vm().Find("coroutine.resume").As<LuaFunctionRef>();
     const std::vector<LuaValue> results = resume.Invoke(std::vector<LuaValue>{luaThread, tLogic});
-    if (!results[0].As<bool>()) throw Error("{}", results[1].ToString());
+    // A thread that failed is over like one that finished.
+    if (!results[0].As<bool>()) co_return;
     if (luaThread.suspended()) co_await NextFrame();
   }
 }

@@ -1,4 +1,6 @@
 #include "core/clock/game_time.h"
+#include "core/content/resource_controller.h"
+#include "engine/canvas/graphic.h"
 #include "support/pixels.h"
 #include "ui/panels/ui_controller.h"
 #include "ui/panels/wiring.h"
@@ -133,6 +135,11 @@ TEST_F(PanelLifeTest, ItsRoutinesWaitAndStopWithIt) {
   EXPECT_THAT(TakeNotes(), ElementsAre("a"));
   Step();
   EXPECT_THAT(TakeNotes(), ElementsAre("b"));
+  // A thread that fails just ends; nothing reaches the console.
+  const auto failing = Lua<LuaThreadRef>("return coroutine.create(function() coroutine.yield(); error('boom') end)");
+  panel.StartCoroutine(panel.CoLuaButtonClick(failing, Lua<LuaTableRef>("return {}")));
+  Step(2);
+  EXPECT_FALSE(failing.suspended());
 
   Lua("view:Hide(); view:Show()");
   Step(2, 60);
@@ -160,6 +167,37 @@ TEST_F(PanelLifeTest, GraysAnObjectOrItsTreeAndProjectsThroughTheSceneCamera) {
   AddCamera({0, 0, -10}).SetName("SceneCamera");
   Lua("note(shop.view:TryWorldToScreenPoint(0, 0, 0))");
   EXPECT_THAT(TakeNotes(), ElementsAre("false 0 0", "true 540 960"));
+}
+
+TEST_F(PanelLifeTest, GraysATreeLevelByLevelAndGivesATextItsGrayAfresh) {
+  for (const char* name : {"UI_Default_Gray", "UI_Default_Font_Gray"}) {
+    WriteAsset(fmt::format("Bundles/ui/material/{}.json", name),
+               R"({"type": "Material", "shader": "@Engine/Shaders/UI/Default"})");
+  }
+  const std::string caption = R"({"name": "Caption", "components": [{"type": "Text"}]})";
+  WritePanel("Shop",
+             {Box("Top", 0, "", Box("Left", 0, "", Box("Deep", 0, "") + "," + caption) + "," + Box("Right", 1, ""))});
+  BootPanels(R"(open("Shop"))");
+  // Look-alikes of the gray materials: an image keeps its own, a text does not.
+  const Ref<Material> gray = ResourceController::Load<Material>("ui/material", "UI_Default_Font_Gray");
+  const auto lookAlike = [&](const char* name) {
+    Ref<Material> material = Material::Create(gray->shader());
+    material->SetName(name);
+    return material;
+  };
+  const Ref<Material> deepGray = lookAlike("UI_Default_Gray");
+  const auto graphic = [](const char* name) { return SceneObject::Find(name)->GetComponent<Graphic>(); };
+  graphic("Deep")->SetMaterial(deepGray);
+  graphic("Caption")->SetMaterial(lookAlike("UI_Default_Font_Gray"));
+
+  std::vector<std::string> changed;
+  for (const char* name : {"Top", "Left", "Deep", "Caption", "Right"}) {
+    graphic(name)->onMaterialDirty.Subscribe([&changed, name] { changed.push_back(name); });
+  }
+  root().GetUI("Shop")->SetGrayEffect(SceneObject::Find("Top"), true, true);
+  EXPECT_THAT(changed, ElementsAre("Top", "Left", "Right", "Caption"));
+  EXPECT_EQ(graphic("Deep")->material(), deepGray);
+  EXPECT_EQ(graphic("Caption")->material(), gray);
 }
 
 TEST_F(PanelLifeTest, AThousandLoadsAndUnloadsLeaveNothingBehind) {
