@@ -32,6 +32,7 @@ void Pageview::Describe(TypeBuilder<Pageview>& type) {
       .Property("Velocity", &Pageview::velocity)
       .Property("horizontal", &Pageview::horizontal)
       .Property("vertical", &Pageview::vertical)
+      .Property("inertia", &Pageview::inertia)
       .Property("contentIndex", &Pageview::contentIndex)
       .Method("AddPage", &Pageview::AddPage)
       .Method("StopMovement", &Pageview::StopMovement)
