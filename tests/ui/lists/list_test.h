@@ -24,7 +24,7 @@ class ListTest : public PanelTest {
   }
 
   /// Screen pixels to a unit of the panels' canvas.
-  float Scale() { return Canvas::Above(Lua<Ref<Transform>>("return root.UIRoot").get())->scaleFactor(); }
+  float Scale() { return Canvas::Above(root().UIRoot().get())->scaleFactor(); }
 
   /// Presses at the centre of what `expression` gives, moves by `units` of the canvas over `frames`, and lets go at
   /// once (a flick) or after the finger has rested (`rest`).

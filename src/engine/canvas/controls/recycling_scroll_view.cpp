@@ -113,8 +113,8 @@ float RecyclingScrollView::GetSize(RectTransform& item) {
   const Axis axis = vertical ? kVertical : kHorizontal;
   const float preferred =
       axis == kVertical ? LayoutRebuilder::GetPreferredHeight(item) : LayoutRebuilder::GetPreferredWidth(item);
-  // A cell without layout components asks for nothing, and takes the room it has.
-  return std::max(spacing + (preferred > 0 ? preferred : item.rect().size()[axis]), 0.0f);
+  // A picture's own size counts as a preference too, so a cell never takes less room than its rectangle has.
+  return std::max(spacing + std::max(preferred, item.rect().size()[axis]), 0.0f);
 }
 
 bool RecyclingScrollView::UpdateItems(const Bounds& viewBounds, const Bounds& contentBounds) {

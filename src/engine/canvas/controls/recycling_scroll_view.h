@@ -51,7 +51,7 @@ class RecyclingScrollView : public Scroller {
   Event<Vector2> onValueChanged;
 
  protected:
-  /// A line's size along the axis, given its first cell; at least 0.
+  /// A line's size along the axis, given its first cell: the spacing and the larger of its preferred and its own size.
   virtual float GetSize(RectTransform& item);
   /// The axis part of a vector.
   virtual float GetDimension(Vector2 vector) const { return vertical ? vector.y : vector.x; }
