@@ -150,6 +150,17 @@ TEST_F(RecyclingListTest, AHandlerMayChangeTheCountOrDestroyTheListDuringAFill) 
   EXPECT_FALSE(Lua<bool>("return Engine.Object.IsAlive(list)"));
 }
 
+TEST_F(RecyclingListTest, ACountChangedWhileTheListScrollsStartsItAgain) {
+  Lua(R"(list:InitItem(100, function(item) if item.itemIdx == 8 then list:RefreshItem(10) end end)
+         function box.Update() frames = (frames or 0) + 1 end)");
+  DragBy("list.transform", {0, 250});
+  Step(60);
+  EXPECT_EQ(Lua<int>("return list.totalCount"), 10);
+  EXPECT_THAT(Lua<std::string>("return Shown()"), testing::MatchesRegex("^[1-5] [2-6] [3-7] [4-8] [5-9] .*"));
+  EXPECT_EQ(Lua<int>("return list:GetItemCount()"), Lua<int>("return list.content.childCount"));
+  EXPECT_GT(Lua<int>("return frames"), 60);
+}
+
 TEST_F(RecyclingListTest, AGridLineHoldsItsColumnsAndOtherGridsAreRefused) {
   Lua(R"(
     local bag = open("Bag").controls.BagLoopScroll

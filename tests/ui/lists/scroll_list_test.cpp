@@ -64,6 +64,7 @@ TEST_F(ScrollListTest, ClicksReachTheListWithTheRowsTable) {
   EXPECT_THAT(Tap("BuyBtn"), ElementsAre("OnItemChildButtonClick BuyBtn", "OnBuyBtnClick@row1 BuyBtn (Engine.Button)"));
   Lua("goods.items[list:GetItemByIndex(0).component.hashCode] = nil");
   EXPECT_THAT(Tap("BuyBtn"), ElementsAre("OnItemChildButtonClick BuyBtn"));
+  EXPECT_THAT(LuaError("list:PlaySound(nil)"), HasSubstr("soundName"));
 }
 
 TEST_F(ScrollListTest, ADragAlongTheListScrollsItAndIsReported) {

@@ -126,6 +126,7 @@ bool RecyclingScrollView::UpdateItems(const Bounds& viewBounds, const Bounds& co
   const auto [viewEnd, viewStart] = ends(viewBounds);
   const auto [contentEnd, contentStart] = ends(contentBounds);
 
+  const int fill = m_Fill;
   float atEnd = 0;
   if (viewEnd < contentEnd) {
     float size = atEnd = NewItemAtEnd();
@@ -134,6 +135,8 @@ bool RecyclingScrollView::UpdateItems(const Bounds& viewBounds, const Bounds& co
     float size = atEnd = DeleteItemAtEnd();
     while (size > 0 && viewEnd > contentEnd + most + atEnd) atEnd += size = DeleteItemAtEnd();
   }
+  // A cell's handler refilled or destroyed the view: the boxes of this call are gone.
+  if (!fillGoesOn(fill)) return true;
   float atStart = 0;
   if (viewStart > contentStart) {
     float size = atStart = NewItemAtStart();
@@ -231,6 +234,7 @@ void RecyclingScrollView::Awake() {
 void RecyclingScrollView::AfterMotion(Vector2 offset, bool changed) {
   if (!content) return;
   if (UpdateItems(viewBounds(), BoundsOf(*content))) {
+    if (!alive()) return;
     UpdateBounds();
     changed = true;
   }
@@ -303,7 +307,8 @@ void RecyclingScrollView::SetContentPosition(float along) {
   if (!content) return;
   Vector2 position = content->anchoredPosition();
   (vertical ? position.y : position.x) = GetDimension(GetVector(-directionSign * along));
-  content->SetAnchoredPosition(position);
+  // A drag that goes on follows from the new place rather than pulling the content back.
+  ShiftContent(position - content->anchoredPosition());
 }
 
 }  // namespace orbis
