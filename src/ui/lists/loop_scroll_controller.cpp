@@ -118,7 +118,9 @@ void LoopScrollController::OnInstantiateItem(SceneObject& object, int itemIdx) {
 }
 
 void LoopScrollController::Awake() {
+  // The list runs down from its top, and never sideways.
   directionSign = -1;
+  horizontal = false;
   RecyclingScrollView::Awake();
   if (const auto* grid = content ? content->object().GetComponent<GridLayoutGroup>() : nullptr) {
     if (grid->constraint() == GridLayoutGroup::Constraint::FixedColumnCount) {

@@ -252,7 +252,7 @@ Bounds RecyclingScrollView::EdgeBounds() const {
   const bool startOpen = m_Start > 0, endOpen = m_End < totalCount;
   float& lowEdge = vertical ? low.y : low.x;
   float& highEdge = vertical ? high.y : high.x;
-  const bool startIsHigh = (directionSign < 0) == vertical;
+  const bool startIsHigh = directionSign < 0;
   if (startIsHigh ? startOpen : endOpen) highEdge += kOpenEnd;
   if (startIsHigh ? endOpen : startOpen) lowEdge -= kOpenEnd;
   return Bounds::FromMinMax(low, high);
