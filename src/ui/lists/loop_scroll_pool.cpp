@@ -17,6 +17,8 @@ Pool::Pool(LoopScrollItem* cellTemplate, Transform* root, int initialCount, Pool
 }
 
 SceneObject* Pool::NextAvailableObject() {
+  // A parked cell that someone destroyed is no cell, and no source to clone from either.
+  while (!availableObjStack.empty() && !availableObjStack.back()) availableObjStack.pop_back();
   if (availableObjStack.empty()) return nullptr;
   if (availableObjStack.size() < 2) {
     if (inflationType == PoolInflationType::INCREMENT) {
@@ -28,7 +30,6 @@ SceneObject* Pool::NextAvailableObject() {
   }
   Ref<LoopScrollItem> cell = std::move(availableObjStack.back());
   availableObjStack.pop_back();
-  if (!cell) return nullptr;
   ++objectsInUse;
   cell->isPooled = false;
   return &cell->object();
