@@ -33,7 +33,7 @@ def mail_row():
         node("OpenBtn", fill(), {"type": "Image", "color": "#00000000"}, cell_call()),
         node("IconImg", at(LEFT, 24, 0, 96, 96), image("Mail")),
         node("UnreadImg", at(LEFT, 100, 34, 30, 30), image("Disc", color="#ff6a4d")),
-        node("TitleTxt", fill(148, 70, 130, 14), text(size=36, alignment="MiddleLeft", fontStyle="Bold")),
+        node("TitleTxt", fill(148, 70, 120, 14), text(size=32, alignment="MiddleLeft", fontStyle="Bold")),
         node("FromTxt", fill(148, 16, 130, 74), text(size=28, color=MUTED, alignment="MiddleLeft")), delete])
 
 
