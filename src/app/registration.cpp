@@ -38,6 +38,7 @@
 #include "ui/binding/registration.h"
 #include "ui/events/registration.h"
 #include "ui/image/registration.h"
+#include "ui/lists/registration.h"
 #include "ui/panels/registration.h"
 #include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
@@ -78,6 +79,7 @@ void RegisterAllTypes() {
   RegisterPanelTypes(types);
   RegisterBindingTypes(types);
   RegisterRowTypes(types);
+  RegisterListTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);

@@ -9,6 +9,9 @@
 #include "engine/render/camera.h"
 #include "platform/support/web_view_controller.h"
 #include "ui/binding/binders.h"
+#include "ui/lists/loop_scroll_controller.h"
+#include "ui/lists/pageview_controller.h"
+#include "ui/lists/scroll_rect_controller.h"
 #include "ui/rows/list_controller.h"
 #include "ui/text/emoji_text.h"
 
@@ -34,9 +37,15 @@ class DefaultBinders : public ControlBinderSet {
 
     Add(GroupBinder<RectTransform>(this, Word::kLayer));
     Add(GroupBinder<Toggle>(this, Word::kGroup));
+    AddGroup<ScrollItem>(Word::kScrollItem);
+    AddGroup<PageviewItem>(Word::kPageItem);
     AddGroup<ListItem>(Word::kListItem);
     AddGroup<InputField>(Word::kInputField);
+    AddGroup<LoopScrollItem>(Word::kLoopScrollItem);
 
+    AddList<LoopScrollController>(Word::kLoopScroll);
+    AddList<ScrollRectController>(Word::kScroll);
+    AddList<PageviewController>(Word::kPageview);
     AddList<ListController>(Word::kList);
 
     AddControl<Camera>(Word::kCamera);

@@ -36,6 +36,10 @@ LuaTableRef RowSequence::AppendRow(ListRow& row) {
   return table;
 }
 
+void RowSequence::List(ListRow& row, int position) {
+  m_Items.insert(m_Items.begin() + std::clamp(position, 0, GetItemCount()), {row, row.hashCode()});
+}
+
 bool RowSequence::Unlist(const ListRow& row) {
   const int index = GetItemIndex(&row);
   if (index >= 0) m_Items.erase(m_Items.begin() + index);

@@ -26,6 +26,8 @@ class RowSequence : public RowHost {
   LuaTableRef AppendRow(ListRow& row);
   // These two only change the order, and leave "items" alone.
   void List(ListRow& row) { m_Items.push_back({row, row.hashCode()}); }
+  /// At that position, which is clamped to the list.
+  void List(ListRow& row, int position);
   /// False for a row that is not in the list.
   bool Unlist(const ListRow& row);
 

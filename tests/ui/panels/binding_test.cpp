@@ -59,6 +59,15 @@ TEST_F(BindingTest, ANameAndAComponentDecideWhatIsStoredAndWhereTheChildrenGo) {
            {"Item", "ListItem", "{zTxt=Text}"},
            {"AList", "ListController", "{AList={component=ListController items={} zTxt=Text}}"},
            {"AList", "Image", "{zTxt=Text}"},
+           {"AScrollItem", "ScrollItem", "{AScrollItem={component=ScrollItem zTxt=Text}}"},
+           {"APageItem", "PageviewItem", "{APageItem={component=PageviewItem zTxt=Text}}"},
+           {"RewardLoopScrollItem", "LoopScrollItem", "{RewardLoopScrollItem={component=LoopScrollItem zTxt=Text}}"},
+           {"RankLoopScroll", "LoopScrollController",
+            "{RankLoopScroll={component=LoopScrollController items={} scrollrect=LoopScrollController zTxt=Text}}"},
+           {"RankLoopScroll", "ScrollRectController",
+            "{RankLoopScroll={component=ScrollRectController items={} zTxt=Text}}"},
+           {"RankScroll", "ScrollRectController", "{RankScroll={component=ScrollRectController items={} zTxt=Text}}"},
+           {"NewsPageview", "PageviewController", "{NewsPageview={component=PageviewController items={} zTxt=Text}}"},
        }) {
     EXPECT_EQ(Bound(Named(each.name, each.type, Named("zTxt", "Text"))), each.bound) << each.name;
   }

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/recycling_scroll_view.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/reflect/enum_names.h"
@@ -25,6 +26,8 @@ void RegisterControlTypes(TypeRegistry& types) {
   AddEnumInOrder<MovementType>(types, "Engine.MovementType", "Unrestricted Elastic Clamped");
   types.Add<Scroller, UIBehaviour>("Engine.Scroller").NotExported();
   types.Add<ScrollRect, Scroller>("Engine.ScrollRect");
+  types.Add<CellPool, Component>("Engine.CellPool");
+  types.Add<RecyclingScrollView, Scroller>("Engine.RecyclingScrollView");
 
   types.Add<Dropdown, Selectable>("Engine.Dropdown");
   types.Add<DropdownBlocker, Graphic>("Engine.DropdownBlocker").NotExported();

@@ -52,7 +52,7 @@ void Scroller::OnDrag(const PointerEventData& data) {
   if (!point || m_DragPointer != data.pointerId) return;
   UpdateBounds();
   const Vector2 wanted = m_DragStartPosition + *point - m_DragStartPoint;
-  const Vector2 offset = CalculateOffset(m_ContentBounds, wanted - content->anchoredPosition());
+  const Vector2 offset = CalculateOffset(EdgeBounds(), wanted - content->anchoredPosition());
   const Vector3 size = m_ViewBounds.size();
   const Vector2 give(RubberDelta(offset.x, size.x), RubberDelta(offset.y, size.y));
   SetContentAnchoredPosition(wanted + offset - (movementType == MovementType::Elastic ? give : Vector2()));
@@ -71,7 +71,7 @@ void Scroller::OnScroll(const PointerEventData& data) {
   Vector2 step = Vector2(data.scrollDelta.x, -data.scrollDelta.y) * scrollSensitivity;
   // A view with one axis takes whichever way the wheel turned most.
   if (horizontal != vertical) step = Vector2(std::abs(step.x) > std::abs(step.y) ? step.x : step.y);
-  if (movementType == MovementType::Clamped) step += CalculateOffset(m_ContentBounds, step);
+  if (movementType == MovementType::Clamped) step += CalculateOffset(EdgeBounds(), step);
   SetContentAnchoredPosition(content->anchoredPosition() + step);
 }
 
@@ -148,7 +148,7 @@ void Scroller::Coast(Vector2 offset, float seconds) {
     step[axis] = speed * seconds;
   }
   if (movementType == MovementType::Clamped) {
-    const Vector2 back = CalculateOffset(m_ContentBounds, step);
+    const Vector2 back = CalculateOffset(EdgeBounds(), step);
     step += back;
     velocity *= Vector2(back.x == 0, back.y == 0);
   }

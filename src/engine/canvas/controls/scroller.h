@@ -36,6 +36,8 @@ class Scroller : public UIBehaviour,
   RectTransform& viewRect() const { return viewport ? *viewport : rectTransform(); }
   bool isDragging() const { return m_DragPointer.has_value(); }
   void StopMovement() { velocity = {}; }
+  /// Stops following the drag that it follows, without the end of a drag: another view has taken the drag over.
+  void CancelDrag() { m_DragPointer.reset(); }
   /// An axis that does not scroll keeps its value.
   void SetContentAnchoredPosition(Vector2 position);
   /// Moves the content without disturbing a drag or a glide, for a view that adds or drops rows at its start.
@@ -59,8 +61,10 @@ class Scroller : public UIBehaviour,
   /// The correction that brings a box, moved by `delta`, back over the view.
   Vector2 CalculateOffset(const Bounds& box, Vector2 delta = {}) const;
 
+  /// The box whose edges the content gives at while it is dragged, and stops at when it is clamped.
+  virtual Bounds EdgeBounds() const { return m_ContentBounds; }
   /// The box that the spring pulls into the view.
-  virtual Bounds RestingBounds() const { return m_ContentBounds; }
+  virtual Bounds RestingBounds() const { return EdgeBounds(); }
   /// Ends each frame's motion. `offset` is what the spring had to pull; `changed` says whether the content's place or
   /// either box differs from the last frame.
   virtual void AfterMotion(Vector2 offset, bool changed) = 0;

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the panel Mail: an inbox in a recycling list, and news on paged banners with dots, behind two tabs."""
+
+import math
+
+from painter import Picture, box, disc, mix, polygon, rgb, star
+from panel_kit import *
+
+BANNER_WIDTH, BANNER_HEIGHT = 840, 760
+
+
+def bold(size, color=CREAM, **fields):
+    return [text(size=size, color=color, fontStyle="Bold", **fields), OUTLINE]
+
+
+def cell_call(method="OnButtonClick"):
+    """A control of a mail's row, wired to the row, whose list then calls On<name>Click."""
+    return {"type": "Button", "onClick": call(method, "#MailLoopScrollItem", object="#")}
+
+
+def tab(name, index, text_id, x):
+    select = call("Select", "#TabsNode", number=index) + call("Select", "#PagesNode", number=index)
+    return node(name, at(TOP_LEFT, x, 0, 300, 96), sliced("Tab"), {"type": "Button", "onClick": select},
+                {"type": "TabItem", "mObjSelect": f"#{name}On"}, children=[
+        node(name + "On", fill(), sliced("TabOn", raycastTarget=False)),
+        node("Label", fill(top=8), text(size=38, fontStyle="Bold"), OUTLINE, localized(text_id))])
+
+
+def mail_row():
+    delete = instance("IconButton", "DeleteBtn", at(RIGHT, -16, 0, 92, 92), cell_call(),
+                      overrides={"Icon": change(fill(22, 22, 22, 22), image("Close"))})
+    return node("MailLoopScrollItem", across(TOP, 0, 148), sliced("Row"), {"type": "LoopScrollItem"}, children=[
+        node("OpenBtn", fill(), {"type": "Image", "color": "#00000000"}, cell_call()),
+        node("IconImg", at(LEFT, 24, 0, 96, 96), image("Mail")),
+        node("UnreadImg", at(LEFT, 100, 34, 30, 30), image("Disc", color="#ff6a4d")),
+        node("TitleTxt", fill(148, 70, 120, 14), text(size=32, alignment="MiddleLeft", fontStyle="Bold")),
+        node("FromTxt", fill(148, 16, 130, 74), text(size=28, color=MUTED, alignment="MiddleLeft")), delete])
+
+
+def inbox():
+    content = node("MailContent", across(TOP, 0, 0))
+    pool = node("MailPool", at(TOP, 0, 3000, 820, 148),
+                {"type": "LoopScrollItemPoolManager", "initializeCount": 8}, children=[mail_row()])
+    scroll = node("MailLoopScroll", fill(0, 84, 0, 0), sliced("Inset"), {"type": "RectMask2D"},
+                  {"type": "LoopScrollController", "content": "#MailContent", "cellPool": "#MailPool",
+                   "horizontal": False, "spacing": 10, "threshold": 160}, children=[content, pool])
+    return node("InboxBody", fill(), children=[
+        scroll, node("CountTxt", across(BOTTOM, 10, 60), text(size=32, color=MUTED))])
+
+
+def banner_page():
+    return node("BannerPageItem", at(TOP_LEFT, 0, 0, BANNER_WIDTH, BANNER_HEIGHT),
+                {"type": "Image", "raycastTarget": True}, {"type": "PageviewItem"}, active=False, children=[
+        node("TitleTxt", across(TOP, -28, 80, 36), bold(52, alignment="MiddleLeft")),
+        node("BodyTxt", across(TOP, -112, 120, 36), text(size=32, alignment="UpperLeft"), OUTLINE),
+        button("GoBtn", at(BOTTOM_LEFT, 28, 28, 300, 96), "mail_go", "Green")])
+
+
+def news():
+    pages = node("BannerPages", at(TOP_LEFT, 0, 0, BANNER_WIDTH * 3, BANNER_HEIGHT),
+                 {"type": "HorizontalLayoutGroup", "childAlignment": "UpperLeft"})
+    view = node("BannerPageview", at(TOP, 0, -16, BANNER_WIDTH, BANNER_HEIGHT), {"type": "Image", "color": "#00000040"},
+                {"type": "RectMask2D"}, {"type": "Pageview", "m_Content": "#BannerPages", "m_Vertical": False},
+                {"type": "PageviewController"}, children=[pages, banner_page()])
+    dots = node("DotsNode", at(TOP, 0, -16 - BANNER_HEIGHT - 44, 200, 36),
+                {"type": "HorizontalLayoutGroup", "spacing": 28, "childAlignment": "MiddleCenter"},
+                children=[node(f"Dot{index}Img", at(MIDDLE, 0, 0, 36, 36), image("Disc")) for index in range(3)])
+    return node("NewsBody", fill(), children=[
+        view, dots, node("NewsTxt", across(TOP, -16 - BANNER_HEIGHT - 120, 80, 24), text(size=34))])
+
+
+def mail():
+    tabs = node("TabsNode", across(TOP, 0, 96), {"type": "TabGroup"},
+                children=[tab("InboxTab", 0, "mail_inbox", 0), tab("NewsTab", 1, "mail_news", 316)])
+    pages = node("PagesNode", fill(top=116), {"type": "TabGroup"}, children=[
+        node("InboxPage", fill(), {"type": "TabItem", "mObjSelect": "#InboxBody"}, children=[inbox()]),
+        node("NewsPage", fill(), {"type": "TabItem", "mObjSelect": "#NewsBody"}, children=[news()])])
+    return window("Mail", "mail_title", 940, 1460, tabs, pages)
+
+
+def banner(sky_top, sky_bottom, draw):
+    picture = Picture(BANNER_WIDTH, BANNER_HEIGHT, scale=BANNER_WIDTH / 100)
+    for row, pixels in enumerate(picture.rows):
+        pixels[:] = [mix(rgb(sky_bottom), rgb(sky_top), row / BANNER_HEIGHT)] * picture.width
+    draw(picture)
+    return picture
+
+
+def festival(picture):
+    for x, y, size in ((68, 52, 11), (86, 66, 7), (44, 40, 6), (88, 34, 5), (24, 58, 5)):
+        for ray in range(12):
+            angle = ray * math.pi / 6
+            picture.fill(polygon(x, y, x + size * math.cos(angle), y + size * math.sin(angle),
+                                 x + size * math.cos(angle + 0.12), y + size * math.sin(angle + 0.12)), rgb("#ffd979"))
+        picture.fill(disc(x, y, size * 0.25), rgb("#fff2c4"))
+    picture.fill(lambda x, y: y - 7 - 2 * math.sin(x / 6), rgb("#1b1c3c"))
+
+
+def castle(picture):
+    stone = rgb("#39406e")
+    picture.fill(lambda x, y: y - 9 - 3 * math.sin(x / 9), rgb("#2a6a3a"))
+    picture.fill(box(56, 8, 94, 44), stone).fill(box(52, 40, 64, 58), stone).fill(box(86, 40, 98, 58), stone)
+    for x in (52, 56, 60, 86, 90, 94):
+        picture.fill(box(x, 58, x + 2.4, 61), stone)
+    picture.fill(box(69, 8, 81, 26, 6), rgb("#1a1220")).fill(polygon(86, 68, 98, 68, 92, 76), rgb("#c8373a"))
+    picture.fill(box(91.6, 58, 92.4, 76), rgb("#7a4824"))
+    picture.fill(disc(22, 66, 7), rgb("#fff0c8"), softness=2)
+
+
+def gifts(picture):
+    for x, colour in ((64, "#c8373a"), (78, "#2f8a3a"), (91, "#7436c4")):
+        picture.fill(box(x - 6, 6, x + 6, 20, 1), rgb(colour)).fill(box(x - 1, 6, x + 1, 20), rgb("#ffd979"))
+        picture.fill(box(x - 7, 18, x + 7, 22, 1), rgb(colour)).fill(box(x - 7, 19.3, x + 7, 20.7), rgb("#ffd979"))
+    for x, y in ((12, 60), (30, 72), (48, 58), (22, 44), (70, 80), (88, 62), (60, 40)):
+        picture.fill(star(x, y, 2.4, 1), rgb("#ffffff", 0.9))
+
+
+if __name__ == "__main__":
+    write_panel(mail())
+    for name, picture in (("Festival", banner("#241b4d", "#7a3f7c", festival)),
+                          ("Castle", banner("#6cb8f5", "#d9ecff", castle)),
+                          ("Gifts", banner("#0c1230", "#33336c", gifts))):
+        write(f"Bundles/ui/mail/{name}.png", picture.png())

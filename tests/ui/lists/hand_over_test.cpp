@@ -1,0 +1,162 @@
+#include "engine/canvas/controls/scroll_rect.h"
+#include "support/interaction_test.h"
+#include "ui/lists/button_effect.h"
+#include "ui/lists/drag_hand_over.h"
+#include "ui/lists/tabs.h"
+
+namespace orbis {
+namespace {
+
+using testing::ElementsAre;
+
+/// Tabs, nested scroll views and a button with an effect on a canvas of screen pixels.
+class HandOverTest : public InteractionTest {
+ protected:
+  static std::string Rect(float x, float y, float width, float height, std::string_view pivot = "[0.5, 0.5]") {
+    return fmt::format(R"({{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": {},
+      "anchoredPosition": [{}, {}], "sizeDelta": [{}, {}]}})",
+                       pivot, x, y, width, height);
+  }
+
+  /// An outer view that scrolls one way around an inner one that scrolls the other, both with room to move.
+  void Nest(bool innerVertical) {
+    const std::string inner = fmt::format(
+        R"({{"name": "Inner", "components": [{}, {{"type": "Image"}},
+          {{"type": "ScrollRect", "content": "#InnerContent", "horizontal": {}, "vertical": {}}},
+          {{"type": "ScrollRectEventSender", "parentNode": "#Outer", "isVertical": {}}}],
+        "children": [{{"name": "InnerContent", "components": [{}]}}]}})",
+        Rect(900, 900, 300, 300), !innerVertical, innerVertical, innerVertical, Rect(150, 150, 900, 900));
+    SceneObject& outer = Spawn(fmt::format(R"({{"name": "Outer", "components": [{}, {{"type": "Image"}},
+          {{"type": "ScrollRect", "content": "#OuterContent", "horizontal": {}, "vertical": {}}}],
+        "children": [{{"name": "OuterContent", "components": [{}], "children": [{}]}}]}})",
+                                           Rect(400, 400, 600, 400), innerVertical, !innerVertical,
+                                           Rect(-600, -700, 1800, 1800, "[0, 0]"), inner),
+                               &canvas().transform());
+    outerContent = outer.GetComponent<ScrollRect>()->content;
+    innerContent = SceneObject::Find("Inner")->GetComponent<ScrollRect>()->content;
+    sender = SceneObject::Find("Inner")->GetComponent<ScrollRectEventSender>();
+    outerStart = outerContent->anchoredPosition();
+    innerStart = innerContent->anchoredPosition();
+    Step();
+  }
+
+  /// Which content a drag moved, by a step of (dx, dy) in each of ten frames.
+  std::string Moved(Vector2 step, bool mouse = false) {
+    // Back to where they began, and at rest, after the last drag.
+    for (const Ref<RectTransform>& content : {outerContent, innerContent}) {
+      content->SetAnchoredPosition(content == outerContent ? outerStart : innerStart);
+      content->object().transform().parent()->object().GetComponent<ScrollRect>()->StopMovement();
+    }
+    Step();
+    const Vector2 from(400, 400);
+    const int id = mouse ? MousePointerId(PointerButton::Left) : 0;
+    Input::current().PressPointer(id, from);
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+      Input::current().MovePointer(id, from + step * static_cast<float>(frame));
+      Step();
+    }
+    Input::current().ReleasePointer(id, from + step * 10.0f);
+    Step();
+    const bool outer = outerContent->anchoredPosition() != outerStart,
+               inner = innerContent->anchoredPosition() != innerStart;
+    return outer && inner ? "both" : outer ? "outer" : inner ? "inner" : "none";
+  }
+
+  Ref<RectTransform> outerContent;
+  Ref<RectTransform> innerContent;
+  Vector2 outerStart;
+  Vector2 innerStart;
+  Ref<ScrollRectEventSender> sender;
+};
+
+TEST_F(HandOverTest, ADragGoesToTheViewAlongWhichTheFingerFirstMoves) {
+  Nest(true);
+  EXPECT_EQ(Moved({5, 5}), "outer");
+  EXPECT_FALSE(sender->isSelf);
+  EXPECT_EQ(Moved({4, -5}), "inner");
+  EXPECT_TRUE(sender->isSelf);
+  // A mouse has no finger: its own movement decides.
+  EXPECT_EQ(Moved({-6, 2}, true), "outer");
+  EXPECT_EQ(Moved({1, 6}, true), "inner");
+}
+
+TEST_F(HandOverTest, AHorizontalInnerViewGivesUpATie) {
+  Nest(false);
+  EXPECT_EQ(Moved({5, 5}), "outer");
+  EXPECT_EQ(Moved({-6, 1}), "inner");
+}
+
+class TabsTest : public HandOverTest {
+ protected:
+  /// A group whose first child is a title without a tab.
+  TabGroup& Group() {
+    const auto tab = [](int number) {
+      return fmt::format(R"({{"name": "Tab{0}", "components": [{{"type": "TabItem", "mObjSelect": "#On{0}",
+        "mObjUnselect": "#Off{0}"}}], "children": [{{"name": "On{0}"}}, {{"name": "Off{0}"}}]}})",
+                         number);
+    };
+    SceneObject& object =
+        Spawn(fmt::format(R"({{"components": [{{"type": "TabGroup"}}], "children": [{{"name": "Title"}}, {}, {}]}})",
+                          tab(1), tab(2)),
+              &canvas().transform());
+    auto& group = *object.GetComponent<TabGroup>();
+    group.onTabSwitch.Subscribe([this](int now, int before) { notes.push_back(fmt::format("{} {}", now, before)); });
+    return group;
+  }
+
+  static bool Shows(const TabGroup& group, int position) {
+    const TabItem& item = static_cast<TabItem&>(*group.Items()[position]);
+    return item.isSelected() && item.mObjSelect->activeSelf() && !item.mObjUnselect->activeSelf();
+  }
+
+  std::vector<std::string> notes;
+};
+
+TEST_F(TabsTest, OneTabAtATimeOnceOneIsChosen) {
+  TabGroup& group = Group();
+  ASSERT_EQ(group.Items().size(), 2u);
+  EXPECT_EQ(group.TabIndex(), -1);
+  EXPECT_FALSE(Shows(group, 0) || Shows(group, 1));
+  EXPECT_EQ(group.Items()[0]->mTabIndex, 1);
+  EXPECT_EQ(group.Items()[1]->mTabIndex, 2);
+
+  group.Select(0);
+  group.Select(2);
+  EXPECT_TRUE(Shows(group, 0));
+  int selections = 0;
+  group.Items()[0]->onSelect.Subscribe([&](TabItemBase&) { ++selections; });
+  group.Select(0);
+  EXPECT_EQ(selections, 2);
+  // A tab chosen by itself goes by its own index, which here is its neighbour's place.
+  group.Select(*group.Items()[0]);
+  EXPECT_TRUE(Shows(group, 1) && !Shows(group, 0));
+  EXPECT_THAT(notes, ElementsAre("0 -1", "0 0", "1 0"));
+}
+
+TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {
+  SceneObject& button = Spawn(fmt::format(R"({{"components": [{}, {{"type": "Image"}}, {{"type": "Button"}},
+      {{"type": "ButtonEffect", "Effect": "#Spark", "Duration": 0.5}}], "children": [
+      {{"name": "Spark", "active": false, "components": [{}]}}]}})",
+                                          Rect(400, 400, 200, 100), Rect(0, 0, 10, 10)),
+                              &canvas().transform());
+  const auto sparks = [&] {
+    int shown = 0;
+    for (int child = 0; child < button.transform().childCount(); ++child) {
+      const SceneObject& spark = button.transform().GetChild(child).object();
+      shown += spark.activeSelf() && RectTransform::Of(&spark.transform())->anchoredPosition() == Vector2();
+    }
+    return shown;
+  };
+  player.Tap({400, 400});
+  StepFor(0.2);
+  player.Tap({400, 400});
+  EXPECT_EQ(sparks(), 2);
+  StepFor(0.35);
+  EXPECT_EQ(sparks(), 1);
+  StepFor(0.2);
+  EXPECT_EQ(sparks(), 0);
+}
+
+}  // namespace
+}  // namespace orbis
