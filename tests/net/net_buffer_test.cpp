@@ -125,12 +125,15 @@ TEST_F(NetBufferTest, ReadsWhatProtocWrites) {
     local outer = c:PushLimit(c:ReadLength())
     assert(c:ReadTag() == 8 and not c.ReachedLimit and c:ReadInt32() == 150 and c.ReachedLimit and c:ReadTag() == 0)
     c:PopLimit(outer)
-    assert(c:ReadTag() == 2400 and c:ReadUInt64() == 2^53 and c:ReadTag() == 0)
+    assert(not c.ReachedLimit and c:ReadTag() == 2400 and c:ReadUInt64() == 2^53 and c.ReachedLimit)
+    assert(c:ReadTag() == 0)
 
-    local fields = 0
+    local fields, skipped = 0, 0
     c:InitInputStream()
     while c:ReadTag() ~= 0 do c:SkipLastField() fields = fields + 1 end
-    assert(fields == 9)
+    c:InitInputStream()
+    while not c.ReachedLimit do c:ReadTag() c:SkipLastField() skipped = skipped + 1 end
+    assert(fields == 9 and skipped == 9)
   )");
 }
 

@@ -53,6 +53,22 @@ TEST_F(PayThread, GoogleBillingGoesOutAndComesBack) {
   EXPECT_THROW(phone->listener->Invoke("PayFailed", {"seven"}), BridgeError);
 }
 
+TEST_F(PayThread, ResultsRunOffTheMainThreadWarnUnlessTheyArePurchaseSuccesses) {
+  Launch();
+  Lua("SDK.GooglePay.InitGooglePay(SDK.GooglePayListener(), 'key')");
+  phone->CallListener("PaySuccess", {"d", "s", "p"});
+  phone->CallListener("CheckSuccess", {"d", "s", "p", "gems"});
+  phone->CallListener("PayFailed", {7, "gems"});
+  phone->CallListener("PayConsumeSuccess", {"p"});
+  phone->CallListener("PayConsumeFailed");
+  OnAnotherThread([&] { Step(); });
+  EXPECT_EQ(console.Count("这不是主线程啊"), 4);
+
+  phone->CallListener("PayFailed", {7, "gems"});
+  Step();
+  EXPECT_EQ(console.Count("这不是主线程啊"), 4);
+}
+
 TEST_F(PayThread, TenThousandResultsArriveOnceAndInOrderWhileTheScriptReplacesItsTable) {
   constexpr int kThreads = 4;
   constexpr int kEach = 2500;

@@ -6,7 +6,8 @@
 
 namespace orbis {
 
-/// A game with logging on, on a scripted phone. Whatever must stay out of the log has "SECRET" in it.
+/// A game with logging on, on a scripted phone. Whatever must stay out of the console and the log files has "SECRET"
+/// in it.
 class PlatformTest : public GameTest {
  protected:
   using Texts = std::vector<std::string>;

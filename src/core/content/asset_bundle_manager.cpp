@@ -82,7 +82,8 @@ void AssetBundleManager::InitAutoManage() {
   registry.holders.clear();
   registry.dependencies.clear();
   registry.dependants.clear();
-  for (const std::string& name : registry.manifest->GetAllAssetBundles()) {
+  registry.order = registry.manifest->GetAllAssetBundles();
+  for (const std::string& name : registry.order) {
     registry.dependencies[name] = registry.manifest->GetAllDependencies(name);
     for (const std::string& dependency : registry.dependencies[name]) registry.dependants[dependency].push_back(name);
   }
@@ -95,6 +96,7 @@ void AssetBundleManager::Reset() {
   BundleRegistry& registry = Registry();
   registry.dirty = registry.init = false;
   for (const auto& [name, bundle] : std::exchange(registry.loaded, {})) bundle->OnUnload(false);
+  registry.order.clear();
   registry.dependencies.clear();
   registry.holders.clear();
   registry.daemons.clear();

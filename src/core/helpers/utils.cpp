@@ -7,6 +7,7 @@
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
 #include "core/root/game_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -14,6 +15,8 @@
 #include "engine/canvas/text/text.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
+#include "engine/timeline/playable_director.h"
+#include "engine/timeline/timeline_asset.h"
 
 namespace orbis {
 namespace {
@@ -122,6 +125,14 @@ void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) {
 bool Utils::EngineObjectIsNull(const LuaValue& obj) { return !obj.TryAs<Ref<Object>>().value_or(nullptr); }
 
 void Utils::TryStaticBatchingRuntime(SceneObject& root) { CombineStaticMeshes(root); }
+
+void Utils::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
+  const auto timeline = director.playableAsset().As<TimelineAsset>();
+  if (!timeline) throw Error("the director \"{}\" has no timeline", director.name());
+  for (const Ref<TrackAsset>& track : timeline->tracks) {
+    if (track && track->name() == trackName) return director.SetGenericBinding(*track, std::move(animator));
+  }
+}
 
 void Utils::ClearPersistentDataPath() {
   const Path& folder = Engine::current().settings().persistentFolder;

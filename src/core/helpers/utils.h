@@ -11,7 +11,9 @@
 
 namespace orbis {
 
+class Animator;
 class LuaValue;
+class PlayableDirector;
 class SceneObject;
 class Text;
 
@@ -68,6 +70,8 @@ class Utils {
   /// True for anything but an engine object that has not been destroyed.
   static bool EngineObjectIsNull(const LuaValue& obj);
   static void TryStaticBatchingRuntime(SceneObject& root);
+  /// Binds the first track of that name, if there is one. Throws unless the director's asset is a timeline.
+  static void BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator);
   static void ClearPersistentDataPath();
 };
 

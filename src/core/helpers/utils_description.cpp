@@ -1,8 +1,10 @@
 #include "core/helpers/utils.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_value.h"
+#include "engine/timeline/playable_director.h"
 
 namespace orbis {
 namespace {
@@ -52,6 +54,7 @@ void Utils::Describe(TypeBuilder<Utils>& type) {
               [](int64_t rid, Placeholder, Placeholder, Placeholder, Placeholder) { return SplitPlaceId(rid); })
       .Static("EngineObjectIsNull", &EngineObjectIsNull)
       .Static("TryStaticBatchingRuntime", &TryStaticBatchingRuntime)
+      .Static("BindTimelineTrack", &BindTimelineTrack)
       .Static("ClearPersistentDataPath", &ClearPersistentDataPath);
 }
 

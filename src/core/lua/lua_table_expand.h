@@ -62,6 +62,7 @@ class LuaTableExpand {
   static LuaTableRef CreateTable(const LuaTableRef& table, Key key);
   /// Throws when the key holds something that is no table.
   static LuaTableRef GetCreateTable(const LuaTableRef& table, Key key);
+  /// Every key, whatever its type: stopping at one that is no string would leave the table half cleared.
   static void Clear(const LuaTableRef& table);
 
   /// The table as a Lua expression. Throws for a table that contains itself.

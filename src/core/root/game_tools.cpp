@@ -1,12 +1,11 @@
 #include "core/root/game_tools.h"
 
-#include "battle/timeline/control/timeline_extensions.h"
 #include "battle/timeline/lua_clips/playable_lua_table.h"
 #include "core/helpers/engine_extend.h"
-#include "engine/animation/animator.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
+#include "engine/timeline/playable_director.h"
 #include "ui/binding/control_binder_set.h"
 #include "ui/panels/ui_base.h"
 
@@ -25,7 +24,7 @@ void GameTools::Describe(TypeBuilder<GameTools>& type) {
       .Static("BindControls", &BindControls)
       .Static("GetInverseNode", &GetInverseNode);
 
-  type.Static("BindTimelineTrack", &BindTimelineTrack).Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
+  type.Static("GetPlayableLuaTableAsset", &GetPlayableLuaTableAsset);
   DescribeScrolling(type);
 }
 
@@ -58,13 +57,6 @@ Transform& GameTools::GetInverseNode(Transform& t) {
   node.SetLocalPosition({});
   node.SetLocalRotation(glm::inverse(t.localRotation()));
   return node;
-}
-
-void GameTools::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
-  if (!director.playableAsset().As<TimelineAsset>())
-    throw Error("the director \"{}\" has no timeline", director.name());
-  if (const auto track = TimelineExtensions::GetTrack(director, trackName))
-    director.SetGenericBinding(*track, animator);
 }
 
 Ref<PlayableLuaTableAsset> GameTools::GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name) {

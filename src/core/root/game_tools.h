@@ -8,13 +8,11 @@
 
 namespace orbis {
 
-class Animator;
 class Camera;
 class CanvasScaler;
 class Component;
 class RectTransform;
 class LuaTableRef;
-class PlayableDirector;
 class PlayableLuaTableAsset;
 class SceneObject;
 class ScrollRect;
@@ -43,8 +41,6 @@ class GameTools {
   /// The child "Inverse", made if it is missing, turned so that its own children do not turn with `t`.
   static Transform& GetInverseNode(Transform& t);
 
-  /// Binds the first track of that name, if there is one. Throws unless the director's asset is a timeline.
-  static void BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator);
   /// The source of the first output of that name of the object's director, if it is of this kind.
   static Ref<PlayableLuaTableAsset> GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name);
 

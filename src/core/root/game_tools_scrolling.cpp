@@ -70,11 +70,11 @@ void GameTools::MoveScrollToItem(ScrollRect& scroll, const Transform& tItem, Vec
 
 void GameTools::MoveScrollToItem(ScrollRect& scroll, const Transform& tItem, Vector3 v3view, float duration) {
   RectTransform& content = *scroll.content;
-  Vector2 target =
+  Vector3 target =
       content.anchoredPosition3D() + content.InverseTransformVector(WayIntoView(scroll, v3view, tItem, {}));
   if (scroll.horizontal) target.x = std::max(target.x, 0.0f);
   if (scroll.vertical) target.y = std::max(target.y, 0.0f);
-  DOAnchorPos(content, target, duration);
+  DOAnchorPos3D(content, target, duration);
 }
 
 void GameTools::MoveScrollToItem(ScrollRect& scroll, const Transform& item, Vector3 viewPoint, Vector3 itemPoint,

@@ -10,6 +10,11 @@ TweenHandle DOAnchorPos(RectTransform& target, Vector2 end, float duration) {
   return TweenProperty(target, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, end, duration);
 }
 
+TweenHandle DOAnchorPos3D(RectTransform& target, Vector3 end, float duration) {
+  return TweenProperty(target, &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D, end,
+                       duration);
+}
+
 TweenHandle DOSizeDelta(RectTransform& target, Vector2 end, float duration) {
   return TweenProperty(target, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, end, duration);
 }

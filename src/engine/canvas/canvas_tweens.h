@@ -14,6 +14,8 @@ class RectTransform;
 class TypeRegistry;
 
 TweenHandle DOAnchorPos(RectTransform& target, Vector2 end, float duration);
+/// Moves the depth as well.
+TweenHandle DOAnchorPos3D(RectTransform& target, Vector3 end, float duration);
 TweenHandle DOSizeDelta(RectTransform& target, Vector2 end, float duration);
 TweenHandle DOColor(Graphic& target, Color end, float duration);
 TweenHandle DOFade(Graphic& target, float alpha, float duration);

@@ -13,8 +13,8 @@ class WireReader {
   explicit WireReader(std::shared_ptr<const std::string> array) : m_Array(std::move(array)) {}
 
   uint32_t lastTag() const { return m_LastTag; }
-  /// False while no limit has been pushed.
-  bool reachedLimit() const { return m_Position >= m_Limit; }
+  /// Without a pushed limit, the end of the array is the limit, so that a loop until the limit ends there.
+  bool reachedLimit() const { return available() == 0; }
 
   /// 0 at the end of the array and at the limit.
   uint32_t ReadTag();

@@ -13,11 +13,19 @@ class GooglePayListener::Operation : public IAPOperation {
  public:
   using Fields = std::vector<std::pair<std::string_view, LuaValue>>;
 
-  Operation(LuaTableRef callTable, std::string functionName, Fields fields)
-      : m_CallTable(std::move(callTable)), m_FunctionName(std::move(functionName)), m_Fields(std::move(fields)) {}
+  /// A purchase success alone runs without asking which thread it is on.
+  enum class ThreadCheck { Warn, Skip };
+
+  Operation(LuaTableRef callTable, std::string functionName, Fields fields, ThreadCheck check = ThreadCheck::Warn)
+      : m_CallTable(std::move(callTable)),
+        m_FunctionName(std::move(functionName)),
+        m_Fields(std::move(fields)),
+        m_Check(check) {}
 
   void DOIAPCallback() override {
-    if (!GameController::IsMainThread()) Utils::LogWarning("这不是主线程啊！！！！！！！！！！");
+    if (m_Check == ThreadCheck::Warn && !GameController::IsMainThread()) {
+      Utils::LogWarning("这不是主线程啊！！！！！！！！！！");
+    }
     if (!m_CallTable) return;
     const auto function = m_CallTable.Get<LuaFunctionRef>(m_FunctionName);
     if (!function) return;
@@ -32,6 +40,7 @@ class GooglePayListener::Operation : public IAPOperation {
   LuaTableRef m_CallTable;
   std::string m_FunctionName;
   Fields m_Fields;
+  ThreadCheck m_Check;
 };
 
 class GooglePayListener::GooglePaySuccessOperation final : public Operation {
@@ -39,7 +48,8 @@ class GooglePayListener::GooglePaySuccessOperation final : public Operation {
   GooglePaySuccessOperation(const LuaTableRef& table, TextArgument purchaseData, TextArgument signature,
                             TextArgument payload)
       : Operation(table, "OnPaySuccess",
-                  {{"purchaseData", purchaseData}, {"signature", signature}, {"payload", payload}}) {}
+                  {{"purchaseData", purchaseData}, {"signature", signature}, {"payload", payload}}, ThreadCheck::Skip) {
+  }
 };
 
 class GooglePayListener::GoogleCheckSuccessOperation final : public Operation {

@@ -84,7 +84,7 @@ TEST_F(TimelineBehaviourTest, ScriptsFindTracksClipsBindingsAndAssets) {
          open:SetGenericBinding("Main", panel)
          assert(open:GetGenericBinding("Main") == panel and open:GetGenericBinding("Other") == nil)
          local animator = panel:AddComponent(Engine.Animator)
-         Game.GameTools.BindTimelineTrack(open, "Main", animator)
+         Utils.BindTimelineTrack(open, "Main", animator)
          assert(open:GetGenericBinding("Main") == animator)
          assert(Game.GameTools.GetPlayableLuaTableAsset(open.object, "Main") == nil)
          assert(Game.ResourceController.LoadTimelineAsset("effects/Flash").duration == 2))");
@@ -93,7 +93,7 @@ TEST_F(TimelineBehaviourTest, ScriptsFindTracksClipsBindingsAndAssets) {
   lua().globals().Set("solo", Spawn(R"({"components": [{"type": "PlayableDirector",
     "playableAsset": {"type": "PlayableLuaTableAsset", "name": "Script"}}]})"));
   Lua("assert(Game.GameTools.GetPlayableLuaTableAsset(solo, 'Script').name == 'Script')");
-  EXPECT_THAT(LuaError("Game.GameTools.BindTimelineTrack(solo:GetComponent(Engine.PlayableDirector), 'Script', nil)"),
+  EXPECT_THAT(LuaError("Utils.BindTimelineTrack(solo:GetComponent(Engine.PlayableDirector), 'Script', nil)"),
               HasSubstr("has no timeline"));
 }
 

@@ -5,6 +5,7 @@ namespace orbis {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Unloading = BundledGame;
@@ -23,6 +24,22 @@ TEST_F(Unloading, ClosesABundleAndItsDependenciesAfterItsLastHolder) {
   Lua("Content.CollectUnloadAsset(true)");
   EXPECT_THAT(OpenNames(), IsEmpty());
   EXPECT_TRUE(ResourceController::LoadObject("units/Hero"));
+}
+
+// "levels/camp" needs "units", which needs "gear", which needs "base". A pass looks at the bundles in the manifest's
+// order, so "units" follows the level out in the same pass, while the two that come before their dependants in that
+// order each wait for a pass of their own.
+TEST_F(Unloading, APassUnloadsWhatItsEarlierUnloadsLeftUnneeded) {
+  Lua("Content.LoadAssetBundle('levels/camp')");
+  AssetBundleManager::CollectAutoUnloadAssetInternal(1);
+  EXPECT_THAT(OpenNames(), ElementsAre("base"));
+  AssetBundleManager::CollectAutoUnloadAssetInternal(0);
+  EXPECT_THAT(OpenNames(), IsEmpty());
+
+  std::vector<std::string> unloads = console.lines();
+  std::erase_if(unloads,
+                [](const std::string& line) { return line.find("Unload AssetBundle ---> ") == std::string::npos; });
+  EXPECT_THAT(unloads, ElementsAre(HasSubstr("levels/camp"), HasSubstr("units"), HasSubstr("gear"), HasSubstr("base")));
 }
 
 TEST_F(Unloading, KeepsDaemonsAndWhatTheyNeed) {

@@ -48,6 +48,12 @@ TEST_F(ScrollToolsTest, EachFormMovesTheContentAlongTheScrolledAxisOnly) {
   for (const auto& [script, y] : cases) EXPECT_THAT(PositionAfter(script), IsNear(Vector2(0, y), 0.01f)) << script;
 }
 
+TEST_F(ScrollToolsTest, ATweenToAnItemCarriesTheDepthOfTheViewPoint) {
+  Lua("tools.MoveScrollToItem(scroll, item, V(0, 100, 7), 0.1)");
+  StepFor(0.2);
+  EXPECT_THAT(content->anchoredPosition3D(), IsNear(Vector3(0, 900, 7), 0.01f));
+}
+
 TEST_F(ScrollToolsTest, ThePointerIsFoundInARectangle) {
   Player([this] { Step(); }).Tap({560, 900});
   EXPECT_THAT(Lua<Vector2>("return select(2, tools.GetInputRectPosition(scroll.transform))"), IsNear(Vector2(20, -60)));

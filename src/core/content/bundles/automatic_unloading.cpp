@@ -29,7 +29,7 @@ void ForgetDeadHolders(BundleRegistry& registry) {
 bool RunPass(BundleRegistry& registry) {
   ForgetDeadHolders(registry);
   bool unloaded = false;
-  for (const auto& [name, dependencies] : registry.dependencies) {
+  for (const std::string& name : registry.order) {
     const bool needed = registry.daemons.contains(name) || registry.holders.contains(name) ||
                         AssetBundleManager::HasInverseDependencyRuntime(name);
     if (needed || !Close(registry, name, true)) continue;

@@ -34,7 +34,9 @@ struct BundleRegistry {
   std::vector<std::shared_ptr<AssetBundleLoadOperation>> operations;
 
   Ref<AssetBundleManifest> manifest;
-  /// Has an entry for every bundle of the manifest, in the manifest's order.
+  /// Every bundle of the manifest, in the manifest's order, which is the order in which collections look at them.
+  Names order;
+  /// Has an entry for every bundle of the manifest.
   std::map<std::string, Names> dependencies;
   std::map<std::string, Names> dependants;
   /// By bundle, then by the holder's identity number.

@@ -1,7 +1,6 @@
 #include "core/content/update/installation.h"
 
 #include "core/content/update/staged_files.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -24,7 +23,7 @@ Routine CoInstall(Installation installation, Path userBundlesDir, RequestTable t
   while (!running.empty() || (started < total && !failed)) {
     if (std::ssize(running) < parallel && started < total && !failed) {
       const std::string& name = installation.bundles[started++];
-      running.push_back(AssetBundle::RecompressAssetBundleAsync(installation.source / name, staged.Place(name)));
+      running.push_back(installation.rewrite(installation.source / name, staged.Place(name)));
     }
     count += static_cast<int>(std::erase_if(running, [&](const std::shared_ptr<ContentRequest>& rewrite) {
       failed = failed || !rewrite->error().empty();

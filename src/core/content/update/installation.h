@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/content/update/request_table.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/base/files.h"
 #include "engine/scene/routine.h"
 
@@ -24,6 +25,9 @@ struct Installation {
   std::vector<std::string> texts;
   /// Runs once everything is in place.
   std::function<void()> callBack;
+  /// Starts the rewrite of one bundle file into another.
+  std::function<std::shared_ptr<ContentRequest>(const Path& input, const Path& output)> rewrite =
+      AssetBundle::RecompressAssetBundleAsync;
 };
 
 /// Starts one rewrite a frame, with at most the table's "Parallel" running. If anything fails, `userBundlesDir` stays

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/content/update/installation.h"
 #include "core/content/update/staged_files.h"
 #include "core/content/update/update_fixture.h"
 #include "core/content/update/util_zip.h"
@@ -49,6 +54,40 @@ TEST_F(InstallThreadTest, AVerifiedZipIsExtractedAndInstalledUncompressed) {
                           "bundles/version.txt", "patches/a.zip"));
   EXPECT_EQ(FillingOf("ui/a"), 'a');
   EXPECT_GT(fs::file_size(installed / "ui/a"), 5000u);
+}
+
+TEST_F(InstallThreadTest, ProgressIsTheShareOfTheFilesWrittenSoFar) {
+  ZipContents contents;
+  for (int file = 0; file < 10; ++file) contents[fmt::format("f{}.txt", file)] = "x";
+  // The sixth file is first written under this name, and a pipe there holds the worker until the test reads it.
+  const Path sixth = temp / "f5.txt.unfinished";
+  fs::create_directories(temp);
+  ASSERT_EQ(mkfifo(sixth.c_str(), 0600), 0);
+
+  const std::string bytes = WriteZip(contents, Compression::Stored);
+  folder.Write(zip, bytes);
+  Begin("ExtractZip", fmt::format("zipfile = 'a.zip', sha256 = '{}'", ToHex(Sha256(bytes))));
+  std::vector<double> seen;
+  StepUntil([&] {
+    seen.push_back(Lua<double>("return request.progress"));
+    return seen.back() == 0.5 || Holds("request.finished");
+  });
+  Step(3);
+  EXPECT_TRUE(Holds("request.progress == 0.5 and request.total == 10"));
+  EXPECT_EQ(seen.front(), 0);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  for (const double share : seen) EXPECT_DOUBLE_EQ(share * 10, std::round(share * 10));
+
+  // The write into a pipe gets through, but it cannot be made to last, so the extraction fails there.
+  ASSERT_FALSE(Holds("request.finished"));
+  const int pipe = open(sixth.c_str(), O_RDONLY | O_CLOEXEC);
+  char drained[16];
+  while (read(pipe, drained, sizeof drained) > 0) continue;
+  close(pipe);
+  EXPECT_FALSE(Await());
+  console.ExpectError("UnZip.error=");
+  EXPECT_TRUE(Holds("request.progress == 0.5"));
+  EXPECT_THAT(ListFilesBelow(temp), ElementsAre("f0.txt", "f1.txt", "f2.txt", "f3.txt", "f4.txt"));
 }
 
 TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
@@ -119,6 +158,60 @@ TEST_F(InstallThreadTest, TextsAloneAreInstalledAtOnceAndLinksNever) {
   Begin("RecompressAssetBundleFromTemp", "");
   EXPECT_TRUE(Holds("request.finished and request.total == 0 and not request.error"));
   EXPECT_THAT(ListFilesBelow(installed), ElementsAre("version.txt"));
+}
+
+/// Rewrites that write their bundle at once and then run until the test ends them.
+struct HeldRewrites {
+  Installation Of(int bundles) {
+    Installation installation = {.source = "shipped"};
+    for (int bundle = 0; bundle < bundles; ++bundle) installation.bundles.push_back(fmt::format("b{}", bundle));
+    installation.rewrite = [this](const Path&, const Path& output) {
+      SafeWrite(output, "rewritten");
+      return started.emplace_back(std::make_shared<ContentRequest>());
+    };
+    return installation;
+  }
+
+  int Running() const {
+    return static_cast<int>(
+        std::count_if(started.begin(), started.end(), [](const auto& rewrite) { return !rewrite->IsDone(); }));
+  }
+
+  void FinishOldest() {
+    const auto running =
+        std::find_if(started.begin(), started.end(), [](const auto& rewrite) { return !rewrite->IsDone(); });
+    if (running != started.end()) (*running)->Finish();
+  }
+
+  std::vector<std::shared_ptr<ContentRequest>> started;
+};
+
+TEST_F(InstallThreadTest, RewritesStartOneAFrameAndNoMoreRunThanParallelAllows) {
+  const std::pair<const char*, int> cases[] = {{"Parallel = 3", 3}, {"Parallel = 0", 1}, {"Parallel = -2", 1}, {"", 1}};
+  for (const auto& [fields, most] : cases) {
+    SCOPED_TRACE(fields);
+    HeldRewrites rewrites;
+    Lua(fmt::format("request = {{ {} }}", fields));
+    SceneObject::Find("Root")->GetComponent<ResourceManager>()->StartCoroutine(OnRecompressAssetBundleToUserFolder(
+        rewrites.Of(5), installed, RequestTable(Lua<LuaTableRef>("return request"))));
+
+    std::vector<int> startedByFrame;
+    for (int frame = 0; frame < 5; ++frame, Step()) startedByFrame.push_back(static_cast<int>(rewrites.started.size()));
+    std::vector<int> expected;
+    for (int frame = 0; frame < 5; ++frame) expected.push_back(std::min(frame + 1, most));
+    EXPECT_EQ(startedByFrame, expected);
+
+    int mostRunning = 0;
+    StepUntil([&] {
+      mostRunning = std::max(mostRunning, rewrites.Running());
+      rewrites.FinishOldest();
+      return Holds("request.finished");
+    });
+    EXPECT_LE(mostRunning, most);
+    EXPECT_TRUE(Holds("request.count == 5 and request.progress == 1 and not request.error"));
+    EXPECT_THAT(ListFilesBelow(installed), ElementsAre("b0", "b1", "b2", "b3", "b4"));
+    fs::remove_all(installed);
+  }
 }
 
 TEST_F(InstallThreadTest, OnlyTheMarkedShippedBundlesAreRewritten) {
