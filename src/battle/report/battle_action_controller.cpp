@@ -172,7 +172,7 @@ bool BattleActionController::StepGuarded(ActionRunnerItem& item) {
   return finished;
 }
 
-void BattleActionController::Update() {
+void BattleActionController::RunFrame() {
   if (m_ActionItemList.empty()) return;
   m_PauseItems.clear();
   m_Finished.assign(m_ActionItemList.size(), false);

@@ -29,12 +29,14 @@ class BattleActionController : public Component {
   void OnSkipBattle();
   /// True when the item finished in this step.
   static bool RunActionRunnerItem(ActionRunnerItem& item);
+  /// One frame's step of every item; skill pauses go last.
+  void RunFrame();
 
   size_t itemCount() const { return m_ActionItemList.size(); }
   const std::vector<std::unique_ptr<ActionRunnerItem>>& items() const { return m_ActionItemList; }
 
  private:
-  void Update() override;
+  void Update() override { RunFrame(); }
   static bool StepGuarded(ActionRunnerItem& item);
   void Append(std::unique_ptr<ActionRunnerItem> item) { m_ActionItemList.push_back(std::move(item)); }
 
