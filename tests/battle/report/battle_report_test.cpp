@@ -1,9 +1,11 @@
 #include "battle/report/action_items.h"
 #include "battle/report/battle_action_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "report_test.h"
+#include "support/sounds.h"
 #include "ui/image/image_number.h"
 
 namespace orbis {
@@ -332,6 +334,31 @@ TEST_F(BattleReportTest, HeroesComeFromTheirModelsAndNameTheirNodesThroughTheScr
   EXPECT_FALSE(manager().GetInstanceFromPool("character/effects/smoke", fromPool));
   console.ExpectError("can not load character/effects/smoke");
   console.ExpectError("can not find object smoke");
+}
+
+TEST_F(BattleReportTest, SoundsLastAsLongAsTheirClipPartsShowAndHeroesTurn) {
+  WriteAsset("Bundles/music/battle/Clang.wav", ToneWav(440, 1.2341f));
+  Stage();
+  Lua(R"(
+    hero[11]:PlayActionBeginWithTargetHero({
+      playAudioAction = { { audioClipName = "Clang", duration = 100 } },
+      playActiveAction = { { childName = "Orc/Shield", duration = 300 } },
+      playRotationAction = { { lookAtTR = "RelatedHero|hit", duration = 200 } } }, { hero[21] })
+    hero[12]:PlayActionBeginWithTargetHero({
+      playRotationAction = { { lookAtVector = { x = 0, y = 90, z = 0 }, duration = 200 } } }, {}))");
+  const Transform& shield = *hero(11).transform().Find("Knight/Shield");
+  StepTenths(1);
+  const auto* sound = ItemsOf<ActionRunnerItemAudio>(11).front();
+  EXPECT_EQ(sound->EndActionTime - sound->StartActionTime, 1235);
+  EXPECT_TRUE(shield.object().activeSelf());
+  StepTenths(3);
+  EXPECT_FALSE(shield.object().activeSelf());
+  // The first knight faces the enemy across the field, the second its given turn.
+  EXPECT_THAT(hero(11).transform().forward(), IsNear(kRight, 1e-3));
+  EXPECT_THAT(hero(12).transform().forward(), IsNear(kRight, 1e-3));
+  EXPECT_TRUE(Lua<bool>("return AudioController.instance.battleSoundPlayerList[1].isPlaying"));
+  Lua("hero[11]:OnSkipBattle()");
+  EXPECT_FALSE(Lua<bool>("return AudioController.instance.battleSoundPlayerList[1].isPlaying"));
 }
 
 }  // namespace
