@@ -184,7 +184,7 @@ def effects():
         colorOverLifetime=["#ffffff", "#ffd070", "#ff502000"])])
     yield "Fireball", node("Fireball", children=[
         particles("Core", {"materials": GLOW}, loop=True, rate=80, shape="Sphere", radius=0.15, lifetime=[0.2, 0.35],
-                  speed=[0.2, 0.6], size=[0.45, 0.7], colorOverLifetime=["#fff0b0", "#ff8020", "#ff200000"],
+                  speed=[0.2, 0.6], size=[0.45, 0.7], colorOverLifetime=["#fff0b0c0", "#ff8020a0", "#ff200000"],
                   sizeOverLifetime=[1, 0.3]),
         particles("Smoke", {"materials": GLOW}, loop=True, rate=40, shape="Sphere", radius=0.1, lifetime=[0.4, 0.7],
                   speed=[0.1, 0.3], size=[0.2, 0.4], space="World", colorOverLifetime=["#ff6020a0", "#40202000"]),
@@ -204,10 +204,10 @@ def effects():
         speed=[0.2, 0.5], size=[0.15, 0.3], acceleration=[0, 3, 0], colorOverLifetime=["#d0ffd0", "#40ff6000"])])
     yield "Aura", node("Aura", children=[particles(
         "Flames", {"materials": GLOW}, loop=True, rate=90, shape="Ring", radius=0.9, lifetime=[0.5, 0.9],
-        speed=[0.2, 0.5], size=[0.5, 0.9], acceleration=[0, 3, 0], colorOverLifetime=["#c080ffc0", "#9030ffa0", "#4010a000"])])
+        speed=[0.2, 0.5], size=[0.5, 0.9], acceleration=[0, 3, 0], colorOverLifetime=["#b070ff90", "#8030ff70", "#3010a000"])])
     yield "Meteor", node("Meteor", children=[
         particles("Core", {"materials": GLOW}, loop=True, rate=45, shape="Sphere", radius=0.2, lifetime=[0.2, 0.35],
-                  speed=[0.2, 0.5], size=[0.5, 0.8], colorOverLifetime=["#ffb0ffa0", "#b040ffa0", "#4010ff00"]),
+                  speed=[0.2, 0.5], size=[0.5, 0.8], colorOverLifetime=["#ff90ff70", "#a030ff60", "#4010ff00"]),
         node("Tail", {"type": "TrailRenderer", "time": 0.4, "width": 0.8, "colors": ["#e0a0ff", "#4020ff00"],
                       "widths": [1, 0], "materials": GLOW})])
     yield "Blast", node("Blast", children=[particles(
