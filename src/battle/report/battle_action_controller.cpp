@@ -4,6 +4,7 @@
 
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
+#include "battle/report/hero_battle_manager.h"
 #include "core/helpers/utils.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/reflect/type_builder.h"
@@ -173,7 +174,8 @@ bool BattleActionController::StepGuarded(ActionRunnerItem& item) {
 }
 
 void BattleActionController::RunFrame() {
-  if (m_ActionItemList.empty()) return;
+  // Without a manager there is no clock to run against; its heroes wait rather than fail in every frame.
+  if (m_ActionItemList.empty() || !HeroBattleManager::Instance()) return;
   m_PauseItems.clear();
   m_Finished.assign(m_ActionItemList.size(), false);
   for (size_t at = 0; at < m_ActionItemList.size(); ++at) {

@@ -124,9 +124,14 @@ TEST_F(BattleReportTest, LeavingDuringASkillPauseKeepsTheScriptsSpeedAndNotTheSl
     hero[11]:PlayActionBeginWithTargetHero(event({ playPauseAction = { { duration = 100 } } }), { hero[21] }))");
   StepTenths(1);
   EXPECT_FLOAT_EQ(Time().timeScale(), 0.2f);
+  // The manager goes first, and the heroes' items wait without it, quietly.
+  Lua("hero[12]:PlayActionBeginWithTargetHero(event({ playAnimationAction = { { duration = 5000 } } }), {})");
+  Destroy(manager());
+  StepTenths(2);
+  EXPECT_FLOAT_EQ(Time().timeScale(), 2);
+  EXPECT_EQ(Items(12).itemCount(), 1u);
   Destroy(*battle);
   Step();
-  EXPECT_FLOAT_EQ(Time().timeScale(), 2);
 }
 
 TEST_F(BattleReportTest, MalformedConfigsAndNodesAreTheScriptsErrorAndStopTheRestOfTheEvent) {
