@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "battle/report/registration.h"
 #include "battle/sandtable/registration.h"
 #include "battle/timeline/registration.h"
 #include "core/audio/registration.h"
@@ -90,6 +91,7 @@ void RegisterAllTypes() {
   RegisterMapCameraTypes(types);
   RegisterMapSceneTypes(types);
   RegisterBattleTimelineTypes(types);
+  RegisterBattleReportTypes(types);
   RegisterSandTableTypes(types);
   RegisterEditorControlTypes(types);
 }

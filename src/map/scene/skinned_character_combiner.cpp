@@ -24,7 +24,22 @@ SkinnedMeshRenderer* FindSkin(const SceneObject& character, std::string_view wor
   return nullptr;
 }
 
-void AppendSkin(MeshData& merged, const SkinnedMeshRenderer& skin, float textureLeft) {
+/// Where a piece's bone stands among the base's bones: the same transform, or else one of the same name, or else the
+/// root, so that a piece rigged to a copy of the skeleton still bends with the base.
+int BaseBoneIndex(const SkinnedMeshRenderer& skin, int index, const std::vector<Ref<Transform>>& baseBones) {
+  if (index < 0 || static_cast<size_t>(index) >= skin.bones.size() || !skin.bones[index]) return 0;
+  const Transform& bone = *skin.bones[index];
+  for (size_t each = 0; each < baseBones.size(); ++each) {
+    if (baseBones[each].get() == &bone) return static_cast<int>(each);
+  }
+  for (size_t each = 0; each < baseBones.size(); ++each) {
+    if (baseBones[each] && baseBones[each]->name() == bone.name()) return static_cast<int>(each);
+  }
+  return 0;
+}
+
+void AppendSkin(MeshData& merged, const SkinnedMeshRenderer& skin, float textureLeft,
+                const std::vector<Ref<Transform>>& baseBones) {
   if (!skin.sharedMesh()) return;
   const MeshData& source = skin.sharedMesh()->data();
   MeshData piece = source;
@@ -36,7 +51,13 @@ void AppendSkin(MeshData& merged, const SkinnedMeshRenderer& skin, float texture
   merged.Append(piece, 0, skin.transform().localToWorldMatrix());
   for (size_t vertex = 0; vertex < source.vertices.size(); ++vertex) {
     BoneWeight& weight = merged.boneWeights.emplace_back();
-    if (vertex < source.boneWeights.size()) weight.bones = source.boneWeights[vertex].bones;
+    // A vertex without weights follows no bone, in the piece as in the whole.
+    if (vertex >= source.boneWeights.size()) continue;
+    const BoneWeight& own = source.boneWeights[vertex];
+    weight.weights = own.weights;
+    for (size_t slot = 0; slot < own.bones.size(); ++slot) {
+      if (own.weights[slot] > 0) weight.bones[slot] = BaseBoneIndex(skin, own.bones[slot], baseBones);
+    }
   }
 }
 
@@ -62,7 +83,7 @@ void SkinnedCharacterCombiner::Combine() {
   for (const CharacterPiece& piece : kCharacterPieces) {
     const SkinnedMeshRenderer* skin = FindSkin(object(), piece.word);
     if (!skin) continue;
-    AppendSkin(merged, *skin, piece.textureLeft);
+    AppendSkin(merged, *skin, piece.textureLeft, base->bones);
     if (!combined.sharedMaterial()) combined.SetSharedMaterial(skin->sharedMaterial());
     Destroy(skin->object());
     const Transform& holder = *skin->transform().parent();

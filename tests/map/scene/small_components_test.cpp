@@ -98,5 +98,37 @@ TEST_F(SmallSceneComponentsTest, ACharactersPiecesBecomeOneMeshOnTwoHalvesOfATex
   EXPECT_EQ(merged.rootBone->name(), "Hip");
 }
 
+TEST_F(SmallSceneComponentsTest, APieceKeepsItsWeightsOnTheBasesBones) {
+  const std::string skin = R"("components": [{"type": "SkinnedMeshRenderer", "bones": ["#Hip"], "mesh": {
+    "type": "Mesh", "data": {"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "subMeshes": [[0, 1, 2]]}}}])";
+  const SceneObject& character = Spawn(fmt::format(R"({{"name": "Hero", "components": [{{"type":
+    "SkinnedCharacterCombiner"}}], "children": [{{"name": "Hip"}}, {{"name": "Neck", "position": [0, 2, 0]}},
+      {{"name": "a_base", {0}}}, {{"name": "shirt", {0}}}]}})",
+                                                   skin));
+  const auto skinOf = [&](const char* name) {
+    return character.transform().Find(name)->object().GetComponent<SkinnedMeshRenderer>();
+  };
+  Transform& hip = *character.transform().Find("Hip");
+  Transform& neck = *character.transform().Find("Neck");
+  skinOf("a_base")->bones = {hip, neck};
+  // The shirt knows the neck as its first bone, and leans half on it and half on the hip.
+  SkinnedMeshRenderer& shirt = *skinOf("shirt");
+  shirt.bones = {neck, hip};
+  shirt.sharedMesh()->Edit().boneWeights.assign(3, BoneWeight{{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}});
+  Step();
+  console.ExpectError("SkinnedMeshRenderer body not found.");
+  console.ExpectError("SkinnedMeshRenderer cabeca not found.");
+  console.ExpectError("SkinnedMeshRenderer uniform not found.");
+  const MeshData& merged = character.GetComponent<SkinnedMeshRenderer>()->sharedMesh()->data();
+  ASSERT_EQ(merged.boneWeights.size(), 3u);
+  EXPECT_THAT(merged.boneWeights[1].bones, ElementsAre(1, 0, 0, 0));
+  EXPECT_THAT(merged.boneWeights[1].weights, ElementsAre(0.5f, 0.5f, 0, 0));
+
+  // Half of the shirt goes with the neck when it rises.
+  neck.SetPosition({0, 4, 0});
+  const MeshData& posed = character.GetComponent<SkinnedMeshRenderer>()->PosedMesh()->data();
+  EXPECT_THAT(posed.vertices[1], IsNear(Vector3(0, 2, 0)));
+}
+
 }  // namespace
 }  // namespace orbis

@@ -17,4 +17,15 @@ function Web.GetJson(path)
   return answer.success and answer.result or nil
 end
 
+--- The same for an answer that has tables inside tables: nil when there is none, or when it is no JSON.
+function Web.GetData(path)
+  if Web.address == "" then return nil end
+  local request, answer = GameController.instance.httpCreator:NewHttpCallRequest(), {}
+  request.url = Web.address .. path
+  request.timeout = 10
+  request:Call(answer)
+  CoController.WaitUntil(function() return answer.success ~= nil end)
+  return answer.success and require("cjson.safe").decode(answer.result) or nil
+end
+
 return Web

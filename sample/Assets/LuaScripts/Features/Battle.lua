@@ -1,0 +1,56 @@
+-- A battle that the server has fought, shown in an arena that stands in for the village meanwhile. The HUD's entry
+-- "Battle" starts one; when it has been shown, the reward flies to the coins and the village comes back.
+local Hud = require("Features.Hud")
+local ReportPlayer = require("HeroBattle.ReportPlayer")
+local UIController = require("UIController")
+local Village = require("Features.Village")
+local Web = require("Network.Web")
+
+local Battle = {
+  DaemonBundles = { "character/look", "character/effects", "icon/billboardbuttons", "icon/digits" },
+  --- The player of the report that is shown, if any.
+  player = nil,
+}
+
+--- Seconds that the result stays before the village comes back.
+local RESULT_SECONDS = 3.5
+
+local function Show(report)
+  local arena = Game.ResourceController.LoadObject("battle/Arena")
+  local labels = Game.ResourceController.LoadObject("ui/battlestatus/BattleLabels")
+  labels.transform:SetParent(GameController.instance.transform:Find("UIBillboard"), false)
+  local player = ReportPlayer.New(report, labels)
+  Battle.player = player
+  local panel = UIController.Open("UIPveBattle", player)
+  player:Play(function(index) if panel.isOpen then panel:ShowAction(index) end end)
+  if panel.isOpen then panel:ShowResult(report.winner == 1, report.reward) end
+  local manager = HeroBattleManager.Instance
+  manager.BattleTimeSpeed = 1
+  CoController.WaitSeconds(RESULT_SECONDS)
+  player:Dispose()
+  Battle.player = nil
+  UIController.Close("UIPveBattle")
+  Engine.Object.Destroy(arena)
+  Engine.Object.Destroy(labels)
+end
+
+--- Asks the server for a report and shows it; does nothing while one shows, or without a server.
+function Battle.Play()
+  if Battle.player or Battle.asking then return end
+  Battle.asking = true
+  local report = Web.GetData("/battle/report")
+  Battle.asking = false
+  if not report then return Utils.LogWarning("There is no battle report without the server.") end
+  if Village.root then Village.root:SetActive(false) end
+  Hud.SetVisible(false)
+  local ok, problem = xpcall(Show, debug.traceback, report)
+  if not ok then Utils.LogError(problem) end
+  if Village.root then Village.root:SetActive(true) end
+  Hud.SetVisible(true)
+end
+
+function Battle.Start()
+  Hud.AddEntry("battle_title", "Swords", Battle.Play)
+end
+
+return Battle

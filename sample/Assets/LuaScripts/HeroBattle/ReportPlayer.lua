@@ -1,0 +1,138 @@
+-- Plays a battle report that the server has fought: for each action, the caster plays its skill's first trigger, and
+-- every target the second, with its damage number. The skills are the files in heroBattleConfig/SkillPerformance.
+--
+--   local player = ReportPlayer.New(report, arena)
+--   player:Play(function(shown) ... end)   -- waits until the report has been shown, or skipped
+local Database = require("HeroBattle.Database")
+
+local const = Database.const
+local ReportPlayer = {}
+ReportPlayer.__index = ReportPlayer
+
+--- Bind nodes by alias, for every model of the sample.
+local NODES = { defaultNodeConfig = { head = "Crown", hit = "Chest", fire = "Hand", feet = "Feet" } }
+--- Battle time between two actions, beyond the longest item of the skill.
+local PAUSE_BETWEEN = 250
+--- Battle time that a skip jumps over, longer than any skill.
+local SKIP_AHEAD = 60000
+
+local skills = {}
+
+--- A skill's file, read once.
+function ReportPlayer.Skill(id)
+  if not skills[id] then skills[id] = require("HeroBattle.heroBattleConfig.SkillPerformance." .. id) end
+  return skills[id]
+end
+
+--- How long the items of a skill take, in battle milliseconds.
+local function Length(skill)
+  local longest = 0
+  for _, lists in pairs(skill) do
+    for _, list in pairs(lists) do
+      for _, item in ipairs(list) do longest = math.max(longest, (item.startTime or 0) + (item.duration or 0)) end
+    end
+  end
+  return longest
+end
+
+function ReportPlayer.New(report, labels)
+  local self = setmetatable({ report = report, heroes = {}, bars = {}, skipped = false }, ReportPlayer)
+  local manager = HeroBattleManager.Instance
+  manager.BattleHeroNodeConfig = NODES
+  manager.BattleTimeSpeed = 1
+  for _, info in ipairs(report.heroes) do
+    local hero = manager:CreateHero({ HeroType = 1, Team = math.floor(info.id / 10), ID = info.id }, info.id, info.model)
+    hero.MaxHP, hero.HP = info.maxHp, info.hp
+    local bar = Game.ResourceController.LoadObject("ui/battlestatus/HeroStatus")
+    bar.transform:SetParent(labels.transform, false)
+    local billboard = bar:GetComponent(Billboard)
+    billboard.target = hero:GetBindingNodeOnHero("head", "Crown")
+    billboard.camera = manager.SceneCamera
+    hero.StatusUI, hero.UIBattleHeroInfoTr = bar, labels.transform
+    self.heroes[info.id], self.bars[info.id] = hero, bar
+  end
+  return self
+end
+
+function ReportPlayer:WaitBattleTime(milliseconds)
+  local manager = HeroBattleManager.Instance
+  local due = manager.BattleTime + milliseconds
+  CoController.WaitUntil(function() return self.skipped or manager.BattleTime >= due end)
+end
+
+--- The caster and its targets play one action of the report.
+function ReportPlayer:Act(action)
+  local caster, skill = self.heroes[action.caster], ReportPlayer.Skill(action.skill)
+  local targets = {}
+  for index, hit in ipairs(action.targets) do targets[index] = self.heroes[hit.id] end
+  caster:PlayActionBeginWithTargetHero(skill[const.TRI_ACTION_BEGIN_NEW], targets)
+  local effect = skill[const.TRI_SKILL_BEFORE_EFFECT_NEW]
+  local landing = effect.playDmageTipsAction and effect.playDmageTipsAction[1].startTime or 0
+  for _, hit in ipairs(action.targets) do
+    local target = self.heroes[hit.id]
+    local event = { netBattleEventData = { ValueChangeItem = {
+      Delta = hit.delta, IsCri = hit.cri, IsDod = hit.dod, IsPar = hit.par } } }
+    for key, list in pairs(effect) do event[key] = list end
+    target.HP = hit.hp
+    target:PlayActionBeforeEffect(event, caster)
+    target:PlayDmageTips(event)
+  end
+  self:WaitBattleTime(landing)
+  for _, hit in ipairs(action.targets) do
+    if hit.dead and not self.skipped then self.heroes[hit.id]:BeDead() end
+  end
+  self:WaitBattleTime(math.max(0, Length(skill) - landing) + PAUSE_BETWEEN)
+end
+
+--- `onAction` hears the number of each action as it starts.
+function ReportPlayer:Play(onAction)
+  for index, action in ipairs(self.report.actions) do
+    if self.skipped then break end
+    if onAction then onAction(index) end
+    self:Act(action)
+  end
+  self:ShowEnd()
+end
+
+--- What still shows goes; the heroes take the places that the report ends with.
+function ReportPlayer:Skip()
+  if self.skipped then return end
+  self.skipped = true
+  local function HideAll()
+    for _, hero in pairs(self.heroes) do hero:OnSkipBattle() end
+  end
+  HideAll()
+  -- What has yet to start runs out at once, and is hidden as it does.
+  local manager = HeroBattleManager.Instance
+  manager.BattleTime = manager.BattleTime + SKIP_AHEAD
+  CoController.Spawn(function()
+    for _ = 1, 2 do
+      CoController.WaitFrames(1)
+      if HeroBattleManager.Instance then HideAll() end
+    end
+  end)
+end
+
+function ReportPlayer:ShowEnd()
+  local final = {}
+  for _, action in ipairs(self.report.actions) do
+    for _, hit in ipairs(action.targets) do final[hit.id] = hit end
+  end
+  for id, hit in pairs(final) do
+    local hero = self.heroes[id]
+    hero.HP = hit.hp
+    local share = hero.MaxHP > 0 and hit.hp / hero.MaxHP or 0
+    if hero.HPSlider then hero.HPSlider.fillAmount = share end
+    if hero.HPRedSlider then hero.HPRedSlider.fillAmount = share end
+    if hit.dead and not hero.IsDead then hero:BeDead() end
+  end
+end
+
+--- Before the arena goes: the game runs at its own speed again.
+function ReportPlayer:Dispose()
+  local manager = HeroBattleManager.Instance
+  if manager then manager.BattleTimeSpeed = 1 end
+  for _, bar in pairs(self.bars) do Engine.Object.Destroy(bar) end
+end
+
+return ReportPlayer

@@ -1,0 +1,51 @@
+-- The bar over a battle report: the coins won so far, the action, the speed and the skip; and at the end, the result,
+-- from which the reward flies to the coins.
+local Language = require("UI.Language")
+local RewardFly = require("RewardFly")
+
+local UIPveBattle = require("UI.Panel").Extend()
+
+--- Coins that fly at the end, however large the reward.
+local FLYING_COINS = 8
+
+function UIPveBattle:OnOpen(battle)
+  self.battle, self.coins, self.speed = battle, 0, 1
+  self.controls.CoinTxt.text = "0"
+  self:ShowAction(0)
+end
+
+function UIPveBattle:ShowAction(index)
+  self.action = index
+  self.controls.RoundTxt.text = Language.Text("battle_round", index, #self.battle.report.actions)
+  self.controls.SpeedTxt.text = "×" .. self.speed
+end
+
+function UIPveBattle:OnSpeedBtnClick()
+  self.speed = self.speed == 1 and 2 or 1
+  HeroBattleManager.Instance.BattleTimeSpeed = self.speed
+  self:ShowAction(self.action)
+end
+
+function UIPveBattle:OnSkipBtnClick() self.battle:Skip() end
+
+--- Shows who won, and flies the reward over; each coin that arrives adds its share.
+function UIPveBattle:ShowResult(won, reward)
+  local controls = self.controls
+  controls.SpeedBtn.object:SetActive(false)
+  controls.SkipBtn.object:SetActive(false)
+  controls.ResultNode.object:SetActive(true)
+  controls.ResultTxt.text = Language.Text(won and "battle_victory" or "battle_defeat")
+  controls.RewardTxt.text = "+" .. reward
+  self.reward, self.arrived = reward, 0
+  if reward > 0 then RewardFly.Coins(controls.RewardImg.transform, controls.CoinImg.transform, FLYING_COINS) end
+end
+
+function UIPveBattle:IncreaseCompleteItemNum()
+  self.arrived = self.arrived + 1
+  local share = math.floor(self.reward * self.arrived / FLYING_COINS) - self.coins
+  self.coins = self.coins + share
+  self.controls.CoinTxt.text = tostring(self.coins)
+  require("Wallet").Add("gold", share)
+end
+
+return UIPveBattle
