@@ -42,6 +42,7 @@
 #include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
 #include "ui/text/registration.h"
+#include "ui/virtual/registration.h"
 
 namespace orbis {
 
@@ -78,6 +79,7 @@ void RegisterAllTypes() {
   RegisterPanelTypes(types);
   RegisterBindingTypes(types);
   RegisterRowTypes(types);
+  RegisterVirtualListTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);

@@ -18,6 +18,7 @@
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/text/text_mesh.h"
+#include "engine/canvas/virtual/registration.h"
 #include "engine/reflect/enum_names.h"
 
 namespace orbis {
@@ -93,6 +94,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
   RegisterCanvasTweens(types);
   RegisterEventTypes(types);
   RegisterControlTypes(types);
+  RegisterVirtualViewTypes(types);
 }
 
 }  // namespace orbis

@@ -11,6 +11,8 @@
 #include "ui/binding/binders.h"
 #include "ui/rows/list_controller.h"
 #include "ui/text/emoji_text.h"
+#include "ui/virtual/loop_grid_view_controller.h"
+#include "ui/virtual/loop_list_view_controller.h"
 
 namespace orbis {
 namespace {
@@ -36,6 +38,10 @@ class DefaultBinders : public ControlBinderSet {
     Add(GroupBinder<Toggle>(this, Word::kGroup));
     AddGroup<ListItem>(Word::kListItem);
     AddGroup<InputField>(Word::kInputField);
+    AddGroup<LoopListViewItem>(Word::kLoopListItem);
+    AddGroup<LoopGridItem>(Word::kLoopGridItem);
+    AddList<LoopListViewController>(Word::kListView);
+    AddList<LoopGridViewController>(Word::kGridView);
 
     AddList<ListController>(Word::kList);
 
