@@ -103,7 +103,9 @@ TEST_F(VirtualListTest, OnlyTheRowsInViewExistAndEachIsFilledWithItsIndexFromOne
     local item = list:GetItemByIndex(2)
     assert(item.component.hashCode == item.hashcode and ranks.items[item.hashcode] == item and item.PickBtn)
     for key in pairs(item) do assert(({component = 1, hashcode = 1, PickBtn = 1, label = 1})[key], key) end
-    assert(list:GetItemByIndex(0) == nil and list:GetItemByIndex(100001) == nil and list:GetItemByIndex(6) == nil))");
+    assert(list:GetItemByIndex(0) == nil and list:GetItemByIndex(100001) == nil and list:GetItemByIndex(6) == nil)
+    function Y(index) return list:GetItemByIndex(index).component.transform.position.y end
+    gap = Y(1) - Y(2))");
 
   DragAndRest({0, 250});
   const std::vector<std::string> fills = TakeNotes();
@@ -114,10 +116,13 @@ TEST_F(VirtualListTest, OnlyTheRowsInViewExistAndEachIsFilledWithItsIndexFromOne
   player.Tap(ScreenPoint("list:GetItemByIndex(7).PickBtn"));
   EXPECT_THAT(TakeNotes(), ElementsAre("OnItemChildButtonClick PickBtn", "pick 7 PickBtn"));
 
-  Lua("list:JumpToIndex(99997)");
-  EXPECT_EQ(Lua<std::string>("return Shown()"), "99996 99997 99998 99999 100000");
-  Lua("list:RefreshItemByIndex(99999); list:UpdateAllShownItem()");
-  EXPECT_THAT(TakeNotes(), testing::Contains("fill 99999"));
+  Lua("list:SetListItemCount(1000000); list:JumpToIndex(999997)");
+  EXPECT_EQ(Lua<std::string>("return Shown()"), "999996 999997 999998 999999 1000000");
+  for (const char* step : {"Y(999996) - Y(999997)", "Y(999997) - Y(999998)", "Y(999999) - Y(1000000)"}) {
+    EXPECT_NEAR(Lua<float>(fmt::format("return ({}) / gap", step)), 1, 1e-4) << "a hundred million units down";
+  }
+  Lua("list:RefreshItemByIndex(999999); list:UpdateAllShownItem()");
+  EXPECT_THAT(TakeNotes(), testing::Contains("fill 999999"));
 }
 
 TEST_F(VirtualListTest, AFillThatChangesTheCountOrDestroysTheListEndsWell) {

@@ -39,7 +39,7 @@ void VirtualGridView::SetListItemCount(int count, bool resetPos) {
   SetCount(count);
   if (resetPos) {
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-    content()->SetAnchoredPosition({content()->anchoredPosition().x, 0});
+    SetViewOffset(0);
   }
   Layout();
 }
@@ -48,8 +48,7 @@ void VirtualGridView::MovePanelToItemIndex(int index, float offset) {
   if (!isInitialised() || ItemTotalCount() == 0) return;
   const int row = std::clamp(index, 0, ItemTotalCount() - 1) / columnCount();
   if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-  const float start = padding.w + static_cast<float>(row) * stride().y - offset;
-  content()->SetAnchoredPosition({content()->anchoredPosition().x, std::clamp(start, 0.0f, MostOffset())});
+  SetViewOffset(std::clamp(padding.w + static_cast<double>(row) * stride().y - offset, 0.0, MostOffset()));
   Layout();
 }
 
@@ -73,32 +72,19 @@ int VirtualGridView::columnCount() const {
 
 int VirtualGridView::rowCount() const { return (ItemTotalCount() + columnCount() - 1) / columnCount(); }
 
-float VirtualGridView::scrollOffset() const {
-  const RectTransform* rect = content();
-  return rect ? rect->anchoredPosition().y : 0;
-}
-
-float VirtualGridView::MostOffset() const {
-  const ScrollRect* scroll = scrollRect();
-  const float view = scroll ? scroll->viewRect().rect().height : 0;
-  return std::max(0.0f, content()->rect().height - view);
-}
-
-void VirtualGridView::FitContent(RectTransform& content) {
+double VirtualGridView::TotalLength() const {
   const int rows = rowCount();
-  const float height = rows ? padding.y + padding.w + rows * stride().y - itemSpacing.y : 0;
-  if (std::abs(content.rect().height - height) > 0.001f) content.SetSizeWithCurrentAnchors(kVertical, height);
+  return rows ? padding.y + padding.w + rows * static_cast<double>(stride().y) - itemSpacing.y : 0;
 }
 
 std::pair<int, int> VirtualGridView::VisibleRange() const {
   const ScrollRect* scroll = scrollRect();
   const int rows = rowCount();
   if (!scroll || rows == 0) return {0, -1};
-  const float view = scroll->viewRect().rect().height;
-  const float top = std::max(0.0f, scrollOffset() - reserve - padding.w);
-  const float bottom = std::max(0.0f, scrollOffset() + view + reserve - padding.w - kTouching);
-  const int first = std::min(static_cast<int>(top / stride().y), rows - 1);
-  const int last = std::min(static_cast<int>(bottom / stride().y), rows - 1);
+  const double top = std::max(0.0, viewOffset() - reserve - padding.w);
+  const double bottom = std::max(0.0, viewOffset() + ViewLength() + reserve - padding.w - kTouching);
+  const int first = static_cast<int>(std::min<double>(top / stride().y, rows - 1));
+  const int last = static_cast<int>(std::min<double>(bottom / stride().y, rows - 1));
   return {first * columnCount(), std::min((last + 1) * columnCount(), ItemTotalCount()) - 1};
 }
 
@@ -118,8 +104,8 @@ void VirtualGridView::Place(VirtualItem& item, int index) const {
   const int columns = columnCount();
   const Vector2 size = cellSize();
   if (rect.anchorMin() != Vector2(0, 1) || rect.anchorMax() != Vector2(0, 1)) rect.SetAnchors({0, 1}, {0, 1});
-  const Vector2 corner(padding.x + static_cast<float>(index % columns) * stride().x,
-                       -padding.w - static_cast<float>(index / columns) * stride().y);
+  const auto top = static_cast<float>(padding.w + static_cast<double>(index / columns) * stride().y - windowStart());
+  const Vector2 corner(padding.x + static_cast<float>(index % columns) * stride().x, -top);
   const Vector2 position = corner + Vector2(rect.pivot().x * size.x, -(1 - rect.pivot().y) * size.y);
   if (position != rect.anchoredPosition()) rect.SetAnchoredPosition(position);
 }

@@ -25,7 +25,6 @@ class VirtualGridView : public VirtualView {
 
   /// The columns of a row, at least 1.
   int columnCount() const;
-  float scrollOffset() const;
 
   /// Of one item; (0, 0) takes the size of the first template.
   Vector2 itemSize;
@@ -39,7 +38,8 @@ class VirtualGridView : public VirtualView {
   float reserve = 100;
 
  protected:
-  void FitContent(RectTransform& content) override;
+  bool vertical() const override { return true; }
+  double TotalLength() const override;
   std::pair<int, int> VisibleRange() const override;
   VirtualItem* Provide(int index) override;
   void Place(VirtualItem& item, int index) const override;
@@ -50,7 +50,6 @@ class VirtualGridView : public VirtualView {
   Vector2 stride() const;
   Vector2 cellSize() const;
   int rowCount() const;
-  float MostOffset() const;
 
   Provider m_Provider;
 };

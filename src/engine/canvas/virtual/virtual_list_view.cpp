@@ -38,35 +38,14 @@ float VirtualListView::ExtentOf(const RectTransform& rect) const {
   return vertical() ? rect.rect().height : rect.rect().width;
 }
 
-float VirtualListView::viewLength() const {
-  const ScrollRect* scroll = scrollRect();
-  return scroll ? ExtentOf(scroll->viewRect()) : 0;
-}
+double VirtualListView::TotalLength() const { return m_Extents.count() ? m_Extents.Total() - itemSpacing : 0; }
 
-float VirtualListView::scrollOffset() const {
-  const RectTransform* rect = content();
-  if (!rect) return 0;
-  return vertical() ? rect->anchoredPosition().y : -rect->anchoredPosition().x;
-}
-
-void VirtualListView::SetScrollOffset(float offset) const {
-  RectTransform* rect = content();
-  if (!rect) return;
-  Vector2 position = rect->anchoredPosition();
-  (vertical() ? position.y : position.x) = vertical() ? offset : -offset;
-  rect->SetAnchoredPosition(position);
-}
-
-float VirtualListView::contentLength() const {
-  return m_Extents.count() ? static_cast<float>(m_Extents.Total()) - itemSpacing : 0;
-}
-
-float VirtualListView::SnapOffsetOf(int index) const {
+double VirtualListView::SnapOffsetOf(int index) const {
   const float length = m_Extents.Length(index) - itemSpacing;
   const float itemShare = vertical() ? 1 - itemSnapPivot.y : itemSnapPivot.x;
   const float viewShare = vertical() ? 1 - viewportSnapPivot.y : viewportSnapPivot.x;
-  const double point = m_Extents.Start(index) + length * itemShare - viewLength() * viewShare;
-  return std::clamp(static_cast<float>(point), 0.0f, MostOffset());
+  const double point = m_Extents.Start(index) + length * itemShare - ViewLength() * viewShare;
+  return std::clamp(point, 0.0, MostOffset());
 }
 
 void VirtualListView::InitListView(int count, Provider provider, const VirtualListInitParam& param) {
@@ -96,7 +75,7 @@ void VirtualListView::SetListItemCount(int count, bool resetPos) {
   m_Extents.Resize(ItemTotalCount());
   if (resetPos) {
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-    SetScrollOffset(0);
+    SetViewOffset(0);
   }
   if (m_SnapTarget >= m_Extents.count()) m_SnapTarget = m_Extents.count() - 1;
   Layout();
@@ -110,8 +89,7 @@ void VirtualListView::MovePanelToItemIndex(int index, float offset) {
   if (!isInitialised() || m_Extents.count() == 0) return;
   index = std::clamp(index, 0, m_Extents.count() - 1);
   if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-  const double start = m_Extents.Start(index) - offset;
-  SetScrollOffset(std::clamp(static_cast<float>(start), 0.0f, MostOffset()));
+  SetViewOffset(std::clamp(m_Extents.Start(index) - offset, 0.0, MostOffset()));
   Layout();
 }
 
@@ -172,18 +150,20 @@ void VirtualListView::Update() {
   const int axis = vertical() ? kVertical : kHorizontal;
   if (m_SnapTarget < 0 && itemSnapEnable && m_Nearest >= 0 &&
       std::abs(scroll->velocity[axis]) < m_Param.snapVelocityThreshold &&
-      std::abs(SnapOffsetOf(m_Nearest) - scrollOffset()) > m_Param.snapFinishThreshold) {
+      std::abs(SnapOffsetOf(m_Nearest) - viewOffset()) > m_Param.snapFinishThreshold) {
     SetSnapTargetItemIndex(m_Nearest);
   }
   if (m_SnapTarget < 0) return;
-  const float target = SnapOffsetOf(std::min(m_SnapTarget, m_Extents.count() - 1));
-  float next = SmoothDamp(scrollOffset(), target, m_SnapSpeed, std::max(m_Param.smoothDampRate, 0.001f), seconds);
+  const double target = SnapOffsetOf(std::min(m_SnapTarget, m_Extents.count() - 1));
+  // Damped on the distance that is left, which single precision holds well at any place in a long list.
+  const float left = static_cast<float>(viewOffset() - target);
+  double next = target + SmoothDamp(left, 0.0f, m_SnapSpeed, std::max(m_Param.smoothDampRate, 0.001f), seconds);
   if (std::abs(next - target) < m_Param.snapFinishThreshold) {
     next = target;
     ClearSnapData();
   }
   scroll->StopMovement();
-  SetScrollOffset(next);
+  SetViewOffset(next);
   Layout();
 }
 
@@ -192,18 +172,11 @@ void VirtualListView::OnDestroy() {
   m_Provider = nullptr;
 }
 
-void VirtualListView::FitContent(RectTransform& content) {
-  const float length = contentLength();
-  if (std::abs(ExtentOf(content) - length) > 0.001f) {
-    content.SetSizeWithCurrentAnchors(vertical() ? kVertical : kHorizontal, length);
-  }
-}
-
 std::pair<int, int> VirtualListView::VisibleRange() const {
   if (m_Extents.count() == 0) return {0, -1};
-  const float offset = scrollOffset();
-  return {m_Extents.IndexAt(std::max(0.0f, offset - m_Param.reserve)),
-          m_Extents.IndexAt(std::max(0.0f, offset + viewLength() + m_Param.reserve - kTouching))};
+  const double offset = viewOffset();
+  return {m_Extents.IndexAt(std::max(0.0, offset - m_Param.reserve)),
+          m_Extents.IndexAt(std::max(0.0, offset + ViewLength() + m_Param.reserve - kTouching))};
 }
 
 bool VirtualListView::Measure() {
@@ -222,7 +195,7 @@ bool VirtualListView::Measure() {
 
 void VirtualListView::Place(VirtualItem& item, int index) const {
   RectTransform& rect = item.rectTransform();
-  const float start = static_cast<float>(m_Extents.Start(index));
+  const auto start = static_cast<float>(m_Extents.Start(index) - windowStart());
   Vector2 min = rect.anchorMin(), max = rect.anchorMax(), position = rect.anchoredPosition();
   if (vertical()) {
     min.y = max.y = 1;
@@ -242,7 +215,7 @@ void VirtualListView::AfterLayout() {
   if (count > 0) {
     const float viewShare = vertical() ? 1 - viewportSnapPivot.y : viewportSnapPivot.x;
     const float itemShare = vertical() ? 1 - itemSnapPivot.y : itemSnapPivot.x;
-    const double point = scrollOffset() + viewLength() * viewShare;
+    const double point = viewOffset() + ViewLength() * viewShare;
     const int around = m_Extents.IndexAt(std::max(0.0, point));
     double best = 0;
     for (int index = std::max(around - 1, 0); index <= std::min(around + 1, count - 1); ++index) {

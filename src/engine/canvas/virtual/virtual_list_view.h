@@ -58,9 +58,6 @@ class VirtualListView : public VirtualView, public IBeginDragHandler, public IDr
   /// from the viewport's upper left corner.
   Vector2 GetItemCornerPosInViewPort(const VirtualItem& item, int corner = 1) const;
 
-  /// The distance that the content has been scrolled from its start.
-  float scrollOffset() const;
-
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
@@ -86,7 +83,8 @@ class VirtualListView : public VirtualView, public IBeginDragHandler, public IDr
   void Update() override;
   void OnDestroy() override;
 
-  void FitContent(RectTransform& content) override;
+  bool vertical() const override { return arrangement == ListArrangement::TopToBottom; }
+  double TotalLength() const override;
   std::pair<int, int> VisibleRange() const override;
   VirtualItem* Provide(int index) override { return m_Provider ? m_Provider(*this, index) : nullptr; }
   bool Measure() override;
@@ -94,14 +92,8 @@ class VirtualListView : public VirtualView, public IBeginDragHandler, public IDr
   void AfterLayout() override;
 
  private:
-  bool vertical() const { return arrangement == ListArrangement::TopToBottom; }
   float ExtentOf(const RectTransform& rect) const;
-  float viewLength() const;
-  float contentLength() const;
-  void SetScrollOffset(float offset) const;
-  /// How far the content can scroll.
-  float MostOffset() const { return std::max(0.0f, contentLength() - viewLength()); }
-  float SnapOffsetOf(int index) const;
+  double SnapOffsetOf(int index) const;
 
   Provider m_Provider;
   VirtualListInitParam m_Param;

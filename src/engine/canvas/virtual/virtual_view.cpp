@@ -36,6 +36,45 @@ void VirtualView::RefreshItemByItemIndex(int index) {
   Layout();
 }
 
+float VirtualView::ViewLength() const {
+  const ScrollRect* scroll = scrollRect();
+  if (!scroll) return 0;
+  return vertical() ? scroll->viewRect().rect().height : scroll->viewRect().rect().width;
+}
+
+float VirtualView::ContentOffset() const {
+  const RectTransform* rect = content();
+  if (!rect) return 0;
+  return vertical() ? rect->anchoredPosition().y : -rect->anchoredPosition().x;
+}
+
+void VirtualView::SetViewOffset(double offset) {
+  RectTransform* rect = content();
+  if (!rect) return;
+  const auto local = static_cast<float>(offset - m_Base);
+  Vector2 position = rect->anchoredPosition();
+  (vertical() ? position.y : position.x) = vertical() ? local : -local;
+  rect->SetAnchoredPosition(position);
+}
+
+void VirtualView::FitWindow(RectTransform& content) {
+  const double total = TotalLength();
+  double base = 0;
+  if (total > kWindow) {
+    // Moves by a quarter of the window at a time, so that a glide moves it seldom.
+    const double wanted = std::clamp(viewOffset() - (kWindow - ViewLength()) / 2, 0.0, total - kWindow);
+    base = std::abs(wanted - m_Base) > kWindow / 4 || m_Base > total - kWindow ? wanted : m_Base;
+  }
+  if (base != m_Base) {
+    const auto shift = static_cast<float>(base - m_Base);
+    m_Base = base;
+    if (ScrollRect* scroll = scrollRect()) scroll->ShiftContent(vertical() ? Vector2(0, -shift) : Vector2(shift, 0));
+  }
+  const auto length = static_cast<float>(std::min(total - m_Base, std::max(total, 0.0) > kWindow ? kWindow : total));
+  const float now = vertical() ? content.rect().height : content.rect().width;
+  if (std::abs(now - length) > 0.001f) content.SetSizeWithCurrentAnchors(vertical() ? kVertical : kHorizontal, length);
+}
+
 void VirtualView::StartView(int count) {
   RectTransform* rect = content();
   if (!rect) throw Error("{}: a virtual view needs a scroll view with a content", name());
@@ -51,6 +90,7 @@ void VirtualView::StartView(int count) {
   }
   m_Pool.SetTemplates(itemTemplates);
   SetCount(count);
+  m_Base = 0;
   if (ScrollRect* scroll = scrollRect()) {
     scroll->StopMovement();
     if (!m_Running) scroll->onValueChanged.Subscribe(*this, [this](Vector2) { Layout(); });
@@ -95,7 +135,7 @@ void VirtualView::Layout() {
 
 bool VirtualView::LayoutPass() {
   if (std::exchange(m_RefreshAll, false)) ReleaseAll();
-  FitContent(*content());
+  FitWindow(*content());
   const auto [first, last] = VisibleRange();
 
   // Items that left the range go back first, so that those that enter can reuse them.

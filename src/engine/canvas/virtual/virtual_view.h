@@ -25,6 +25,8 @@ class VirtualView : public UIBehaviour {
   void RefreshItemByItemIndex(int index);
   /// Copies made of templates so far: it stops growing once the pool has what the view needs.
   int createdItemCount() const { return m_Pool.created(); }
+  /// How far the view has been scrolled from the first item, along the axis in which it scrolls.
+  float scrollOffset() const { return static_cast<float>(viewOffset()); }
 
   /// Without any, the children of the content are the templates.
   std::vector<Ref<SceneObject>> itemTemplates;
@@ -42,8 +44,22 @@ class VirtualView : public UIBehaviour {
   /// How far an item may reach into the view and still count as outside it, for items that only touch an edge.
   static constexpr float kTouching = 0.01f;
 
-  /// Sizes the content for the items.
-  virtual void FitContent(RectTransform& content) = 0;
+  // Distances along the axis of scrolling. A long list would place its far items and the content that moves them
+  // to within several units only, in single precision. So the content spans a window of the items, and the window
+  // moves along with the view; the distances here run from the first item, in double precision.
+  double viewOffset() const { return m_Base + ContentOffset(); }
+  void SetViewOffset(double offset);
+  /// The distance of the content's start from the first item.
+  double windowStart() const { return m_Base; }
+  /// The length of the content, when it need not be windowed.
+  static constexpr double kWindow = 100'000;
+
+  virtual bool vertical() const = 0;
+  /// Of all items, with any padding.
+  virtual double TotalLength() const = 0;
+  float ViewLength() const;
+  /// How far the view can scroll.
+  double MostOffset() const { return std::max(0.0, TotalLength() - ViewLength()); }
   /// The first and the last index to show; last < first for none.
   virtual std::pair<int, int> VisibleRange() const = 0;
   virtual VirtualItem* Provide(int index) = 0;
@@ -61,10 +77,14 @@ class VirtualView : public UIBehaviour {
 
  private:
   bool LayoutPass();
+  float ContentOffset() const;
+  /// Moves the window so that the view stands near its middle, and sizes the content.
+  void FitWindow(RectTransform& content);
 
   ItemPool m_Pool;
   std::vector<Ref<VirtualItem>> m_Shown;
   std::vector<Ref<VirtualItem>> m_Scratch;
+  double m_Base = 0;
   int m_First = 0;
   int m_Count = 0;
   int m_LayoutDepth = 0;
