@@ -37,6 +37,7 @@
 #include "ui/billboards/registration.h"
 #include "ui/binding/registration.h"
 #include "ui/events/registration.h"
+#include "ui/fitting/registration.h"
 #include "ui/image/registration.h"
 #include "ui/panels/registration.h"
 #include "ui/rewards/registration.h"
@@ -80,6 +81,7 @@ void RegisterAllTypes() {
   RegisterBindingTypes(types);
   RegisterRowTypes(types);
   RegisterVirtualListTypes(types);
+  RegisterFittingTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);
