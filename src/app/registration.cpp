@@ -39,6 +39,7 @@
 #include "ui/events/registration.h"
 #include "ui/fitting/registration.h"
 #include "ui/image/registration.h"
+#include "ui/kit/registration.h"
 #include "ui/panels/registration.h"
 #include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
@@ -82,6 +83,7 @@ void RegisterAllTypes() {
   RegisterRowTypes(types);
   RegisterVirtualListTypes(types);
   RegisterFittingTypes(types);
+  RegisterKitTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);
