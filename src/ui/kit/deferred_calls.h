@@ -9,6 +9,7 @@
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/scene/component.h"
+#include "engine/scene/services.h"
 
 namespace orbis {
 
@@ -133,7 +134,7 @@ class SnakeUpdateController {
 template <class T>
 class RefreshController : public Component {
  public:
-  static RefreshController* instance() { return s_Instance.get(); }
+  static RefreshController* instance() { return Service<Registration>().instance.get(); }
 
   void Register(const T& id, KitAction<> handler) {
     m_Guard.Check();
@@ -145,8 +146,9 @@ class RefreshController : public Component {
 
  protected:
   void Awake() override {
-    if (s_Instance && s_Instance.get() != this) Console::Error("RefreshController");
-    s_Instance = this;
+    Ref<RefreshController>& instance = Service<Registration>().instance;
+    if (instance && instance.get() != this) Console::Error("RefreshController");
+    instance = this;
   }
 
   void LateUpdate() override {
@@ -158,8 +160,11 @@ class RefreshController : public Component {
   }
 
  private:
-  // A reference reads as null once its instance is destroyed, and so with the engine that owns it.
-  static inline Ref<RefreshController> s_Instance;
+  /// Of the running engine; it reads as null once its instance is destroyed.
+  struct Registration {
+    Ref<RefreshController> instance;
+  };
+
   std::vector<std::pair<T, KitAction<>>> m_RefreshDict;
   detail::RunGuard m_Guard;
 };
