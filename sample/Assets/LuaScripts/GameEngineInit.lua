@@ -19,4 +19,7 @@ LogicMain.AddFeatures({
   "Features.VillageLife",
   "Features.Festival",
   "Features.Settings",
+  "Features.Ranking",
+  "Features.Bag",
+  "Features.Chat",
 })

@@ -19,6 +19,7 @@ void SizeControl::Describe(TypeBuilder<SizeControl>& type) {
 }
 
 void SizeControl::Record() {
+  if (!rect()) return;
   std::erase_if(mChildren, [](const ChildInfo& child) { return !child.rect; });
   const auto top = [](const ChildInfo& child) { return std::trunc(child.rect->localPosition().y); };
   std::sort(mChildren.begin(), mChildren.end(),
@@ -27,10 +28,11 @@ void SizeControl::Record() {
     child.pos = child.rect->anchoredPosition().y;
     child.size = child.rect->rect().height;
   }
-  mSizeRecord = rect().rect().height;
+  mSizeRecord = rect()->rect().height;
 }
 
 void SizeControl::Resize() {
+  if (!rect()) return;
   float shift = 0;
   for (const ChildInfo& child : mChildren) {
     if (!child.rect) continue;
@@ -41,7 +43,7 @@ void SizeControl::Resize() {
     child.rect->SetAnchoredPosition({child.rect->anchoredPosition().x, child.pos - shift});
     shift += child.rect->rect().height - child.size;
   }
-  rect().SetSizeWithCurrentAnchors(kVertical, mSizeRecord + shift);
+  rect()->SetSizeWithCurrentAnchors(kVertical, mSizeRecord + shift);
 }
 
 void VerticalSizeControl::Describe(TypeBuilder<VerticalSizeControl>& type) {

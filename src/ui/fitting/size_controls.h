@@ -29,7 +29,8 @@ class SizeControl : public Component {
   std::vector<ChildInfo> mChildren;
 
  protected:
-  RectTransform& rect() const { return *RectTransform::Of(&transform()); }
+  /// Null on an object that has no rectangle, where there is nothing to record or resize.
+  RectTransform* rect() const { return RectTransform::Of(&transform()); }
 };
 
 /// Its children are set on the template.

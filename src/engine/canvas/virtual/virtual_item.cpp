@@ -18,7 +18,8 @@ void VirtualItem::Describe(TypeBuilder<VirtualItem>& type) {
 void ItemPool::SetTemplates(std::vector<Ref<SceneObject>> templates) {
   std::vector<Kind> kinds;
   for (Ref<SceneObject>& source : templates) {
-    if (!source) continue;
+    // The views place their items by their rectangles.
+    if (!source || !RectTransform::Of(&source->transform())) continue;
     source->SetActive(false);
     const auto kept =
         std::find_if(m_Kinds.begin(), m_Kinds.end(), [&](const Kind& kind) { return kind.source == source; });
