@@ -158,3 +158,30 @@ TEST_F(WidgetsTest, AnUnmaskedImageIsDrawnOnlyOutsideItsMasks) {
 
 }  // namespace
 }  // namespace orbis
+
+namespace orbis {
+namespace {
+
+using CapturedImageTest = WidgetsTest;
+
+TEST_F(CapturedImageTest, ACaptureReachesTheMaterialAndThenTheScript) {
+  auto& capture = Add<ScreenCaptureImage>({0, 0, 100, 100});
+  Image& backdrop = AddBox({0, 0, 100, 100});
+  backdrop.object().SetActive(false);
+  auto& captured = backdrop.object().AddComponent<UICapturedImage>();
+  captured.UiEffectCapturedImage = &capture;
+  captured.InitLua(Lua<LuaTableRef>("called = 0; return {callback = function() called = called + 1 end}"));
+  backdrop.object().SetActive(true);
+  Step();
+  EXPECT_FALSE(capture.capturedTexture()) << "the frame in which it came has not been drawn";
+  EXPECT_EQ(Lua<int>("return called"), 0);
+  Step(3);
+  ASSERT_TRUE(capture.capturedTexture());
+  EXPECT_EQ(capture.texture(), capture.capturedTexture());
+  ASSERT_TRUE(backdrop.material());
+  EXPECT_EQ(backdrop.material()->GetTexture("_MainTex"), capture.capturedTexture());
+  EXPECT_EQ(Lua<int>("return called"), 1);
+}
+
+}  // namespace
+}  // namespace orbis

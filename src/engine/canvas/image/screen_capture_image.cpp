@@ -15,11 +15,14 @@ void ScreenCaptureImage::Capture() { m_Asked = true; }
 
 void ScreenCaptureImage::OnEnable() {
   RawImage::OnEnable();
+  m_Frames = 0;
   if (captureOnEnable) Capture();
 }
 
 void ScreenCaptureImage::Update() {
-  if (!std::exchange(m_Asked, false)) return;
+  m_Frames = std::min(m_Frames + 1, 2);
+  // The frame in which it was shown has not been drawn yet at its first update.
+  if (m_Frames < 2 || !std::exchange(m_Asked, false)) return;
   // Nothing of this frame is drawn yet, so the screen still holds the last one.
   const Ref<RenderTexture>& screen = Graphics::Get().screenTexture();
   if (!screen) return;

@@ -11,7 +11,8 @@ class ScreenCaptureImage : public RawImage {
  public:
   static void Describe(TypeBuilder<ScreenCaptureImage>& type);
 
-  /// The copy is made as the next frame begins, of the frame before.
+  /// The copy is made as the next frame begins, of the frame before; for one that has just been shown, of the first
+  /// frame drawn since.
   void Capture();
   /// Null until a copy has been made.
   const Ref<RenderTexture>& capturedTexture() const { return m_Captured; }
@@ -26,6 +27,8 @@ class ScreenCaptureImage : public RawImage {
  private:
   Ref<RenderTexture> m_Captured;
   bool m_Asked = false;
+  /// Frames begun since it was shown, up to 2.
+  int m_Frames = 0;
 };
 
 }  // namespace orbis
