@@ -13,6 +13,7 @@ void VirtualGridView::Describe(TypeBuilder<VirtualGridView>& type) {
       .Field("padding", &VirtualGridView::padding)
       .Field("fixedColumnCount", &VirtualGridView::fixedColumnCount)
       .Field("reserve", &VirtualGridView::reserve)
+      .ReadOnly("vertical", &VirtualGridView::vertical)
       .ReadOnly("ItemTotalCount", &VirtualGridView::ItemTotalCount)
       .ReadOnly("ShownItemCount", &VirtualGridView::ShownItemCount)
       .ReadOnly("columnCount", &VirtualGridView::columnCount)

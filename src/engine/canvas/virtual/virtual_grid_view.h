@@ -12,6 +12,8 @@ class VirtualGridView : public VirtualView {
  public:
   static void Describe(TypeBuilder<VirtualGridView>& type);
 
+  bool vertical() const override { return true; }
+
   /// Answers the item for the index, made with `NewListViewItem`, or null to leave that cell empty.
   using Provider = std::function<VirtualItem*(VirtualGridView& view, int index, int row, int column)>;
 
@@ -38,7 +40,6 @@ class VirtualGridView : public VirtualView {
   float reserve = 100;
 
  protected:
-  bool vertical() const override { return true; }
   double TotalLength() const override;
   std::pair<int, int> VisibleRange() const override;
   VirtualItem* Provide(int index) override;

@@ -23,6 +23,7 @@ void VirtualListView::Describe(TypeBuilder<VirtualListView>& type) {
       .Field("itemSnapEnable", &VirtualListView::itemSnapEnable)
       .Field("viewportSnapPivot", &VirtualListView::viewportSnapPivot)
       .Field("itemSnapPivot", &VirtualListView::itemSnapPivot)
+      .ReadOnly("vertical", &VirtualListView::vertical)
       .ReadOnly("ItemTotalCount", &VirtualListView::ItemTotalCount)
       .ReadOnly("ShownItemCount", &VirtualListView::ShownItemCount)
       .ReadOnly("CurSnapNearestItemIndex", &VirtualListView::CurSnapNearestItemIndex)

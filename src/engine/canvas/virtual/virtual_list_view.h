@@ -32,6 +32,8 @@ class VirtualListView : public VirtualView, public IBeginDragHandler, public IDr
  public:
   static void Describe(TypeBuilder<VirtualListView>& type);
 
+  bool vertical() const override { return arrangement == ListArrangement::TopToBottom; }
+
   /// Answers the item for the index, made with `NewListViewItem`, or null to leave that place empty.
   using Provider = std::function<VirtualItem*(VirtualListView& view, int index)>;
 
@@ -83,7 +85,6 @@ class VirtualListView : public VirtualView, public IBeginDragHandler, public IDr
   void Update() override;
   void OnDestroy() override;
 
-  bool vertical() const override { return arrangement == ListArrangement::TopToBottom; }
   double TotalLength() const override;
   std::pair<int, int> VisibleRange() const override;
   VirtualItem* Provide(int index) override { return m_Provider ? m_Provider(*this, index) : nullptr; }

@@ -13,6 +13,8 @@ namespace orbis {
 class VirtualView : public UIBehaviour {
  public:
   ScrollRect* scrollRect() const;
+  /// Whether it scrolls up and down rather than across.
+  virtual bool vertical() const = 0;
   bool isInitialised() const { return m_Running; }
   int ItemTotalCount() const { return m_Count; }
 
@@ -54,7 +56,6 @@ class VirtualView : public UIBehaviour {
   /// The length of the content, when it need not be windowed.
   static constexpr double kWindow = 100'000;
 
-  virtual bool vertical() const = 0;
   /// Of all items, with any padding.
   virtual double TotalLength() const = 0;
   float ViewLength() const;
