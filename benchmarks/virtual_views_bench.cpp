@@ -16,29 +16,33 @@ namespace {
 constexpr int kFew = 100;
 constexpr int kMany = 1'000'000;
 
-/// A list of rows 400 x 100 and a grid of cells 120 x 100, three a row, each in a view 400 x 1000 and each item a
-/// picture with a text, as a ranking or a bag shows them.
+enum class Kind { List, Grid };
+
+/// A list of rows 400 x 100 or a grid of cells 120 x 100, three a row, in a view 400 x 1000, each item a picture with a
+/// text, as a ranking or a bag shows them.
 struct Views {
-  explicit Views(int count) {
+  Views(Kind kind, int count) {
     RegisterAllTypes();
     canvas = SceneObject::Create().AddComponent<Canvas>();
     for (int index = 0; index < kFew; ++index) labels.push_back(fmt::format("No. {}", index));
 
-    list = &MakeView<VirtualListView>("List", -250, {400, 100});
-    list->InitListView(count,
-                       [this](VirtualListView& view, int index) { return Fill(view.NewListViewItem("Item"), index); });
-    grid = &MakeView<VirtualGridView>("Grid", 250, {120, 100});
-    grid->fixedColumnCount = 3;
-    grid->InitGridView(count, [this](VirtualGridView& view, int index, int, int) {
-      return Fill(view.NewListViewItem("Item"), index);
-    });
+    if (kind == Kind::List) {
+      list = &MakeView<VirtualListView>("List", {400, 100});
+      list->InitListView(
+          count, [this](VirtualListView& view, int index) { return Fill(view.NewListViewItem("Item"), index); });
+    } else {
+      grid = &MakeView<VirtualGridView>("Grid", {120, 100});
+      grid->fixedColumnCount = 3;
+      grid->InitGridView(count, [this](VirtualGridView& view, int index, int, int) {
+        return Fill(view.NewListViewItem("Item"), index);
+      });
+    }
     for (int frame = 0; frame < 3; ++frame) Step();
   }
 
   template <class View>
-  View& MakeView(const char* name, float x, Vector2 itemSize) {
+  View& MakeView(const char* name, Vector2 itemSize) {
     RectTransform& rect = RectTransform::Create(name, &canvas->transform(), {400, 1000});
-    rect.SetAnchoredPosition({x, 0});
     rect.object().AddComponent<RectMask2D>();
     View& view = rect.object().AddComponent<View>();
     ScrollRect& scroll = *rect.object().GetComponent<ScrollRect>();
@@ -58,22 +62,22 @@ struct Views {
 
   void Step() { engine.Step(1.0 / 60); }
 
-  /// Scrolls both views a little further down their first rows, which even the smaller grid has, and draws the frame.
+  VirtualView& view() const { return list ? static_cast<VirtualView&>(*list) : *grid; }
+
+  /// Scrolls a little further down the first rows, which even the smaller grid has, and draws the frame.
   void Scroll() {
     offset = offset > 2000 ? 0 : offset + 37;
-    for (RectTransform* content : {list->scrollRect()->content.get(), grid->scrollRect()->content.get()}) {
-      content->SetAnchoredPosition({0, offset});
-    }
+    view().scrollRect()->content->SetAnchoredPosition({0, offset});
     Step();
   }
 
   void Jump(int index) {
-    list->MovePanelToItemIndex(index, 0);
-    grid->MovePanelToItemIndex(index, 0);
+    if (list) list->MovePanelToItemIndex(index, 0);
+    if (grid) grid->MovePanelToItemIndex(index, 0);
     Step();
   }
 
-  int created() const { return list->createdItemCount() + grid->createdItemCount(); }
+  int created() const { return view().createdItemCount(); }
 
   Engine engine;
   Ref<Canvas> canvas;
@@ -83,16 +87,16 @@ struct Views {
   float offset = 0;
 };
 
-void ScrollFrames(benchmark::State& state, int count) {
-  Views views(count);
+void ScrollFrames(benchmark::State& state, Kind kind, int count) {
+  Views views(kind, count);
   for (int frame = 0; frame < 300; ++frame) views.Scroll();
   const int created = views.created();
   for (auto _ : state) views.Scroll();
   if (views.created() != created) state.SkipWithError("an item was made once the pool was warm");
 }
 
-void JumpFrames(benchmark::State& state, int count) {
-  Views views(count);
+void JumpFrames(benchmark::State& state, Kind kind, int count) {
+  Views views(kind, count);
   for (int frame = 0; frame < 4; ++frame) views.Jump(frame % 2 ? 0 : count - 1);
   const int created = views.created();
   bool last = true;
@@ -100,15 +104,21 @@ void JumpFrames(benchmark::State& state, int count) {
   if (views.created() != created) state.SkipWithError("an item was made once the pool was warm");
 }
 
-const Benchmark kScroll({.name = "A scrolling frame of a virtual list and grid: 1,000,000 items against 100",
-                         .ours = [](benchmark::State& state) { ScrollFrames(state, kMany); },
-                         .baseline = [](benchmark::State& state) { ScrollFrames(state, kFew); },
-                         .atMost = 1.2});
-const Benchmark kJump(
-    {.name = "A jump to the last item and back of a virtual list and grid: 1,000,000 items against 100",
-     .ours = [](benchmark::State& state) { JumpFrames(state, kMany); },
-     .baseline = [](benchmark::State& state) { JumpFrames(state, kFew); },
-     .atMost = 1.2});
+Claim Compare(std::string name, void (*frames)(benchmark::State&, Kind, int), Kind kind) {
+  return {.name = std::move(name),
+          .ours = [frames, kind](benchmark::State& state) { frames(state, kind, kMany); },
+          .baseline = [frames, kind](benchmark::State& state) { frames(state, kind, kFew); },
+          .atMost = 1.2};
+}
+
+const Benchmark kListScroll(Compare("A scrolling frame of a virtual list: 1,000,000 rows against 100", ScrollFrames,
+                                    Kind::List));
+const Benchmark kGridScroll(Compare("A scrolling frame of a virtual grid: 1,000,000 items against 100", ScrollFrames,
+                                    Kind::Grid));
+const Benchmark kListJump(Compare("A jump to the last row of a virtual list and back: 1,000,000 rows against 100",
+                                  JumpFrames, Kind::List));
+const Benchmark kGridJump(Compare("A jump to the last row of a virtual grid and back: 1,000,000 items against 100",
+                                  JumpFrames, Kind::Grid));
 
 }  // namespace
 }  // namespace orbis
