@@ -185,3 +185,24 @@ TEST_F(CapturedImageTest, ACaptureReachesTheMaterialAndThenTheScript) {
 
 }  // namespace
 }  // namespace orbis
+
+namespace orbis {
+namespace {
+
+using SceneWidgetsTest = WidgetsTest;
+
+TEST_F(SceneWidgetsTest, AModelStretchesToATallScreenAndASetterLeavesItsObject) {
+  engine().screen().size = {1080, 2340};
+  SceneObject& model = SceneObject::Create("Model");
+  model.transform().SetLocalScale({2, 2, 2});
+  model.AddComponent<UI3DFit>();
+  auto& setter = model.AddComponent<DynamicPrefabSetter>();
+  setter.mObjPrefab = &SceneObject::Create("Prefab");
+  Step();
+  EXPECT_FLOAT_EQ(model.transform().localScale().y, 2 * 2340.0f / 1920);
+  EXPECT_EQ(model.transform().localScale().x, 2);
+  EXPECT_EQ(model.GetComponent<DynamicPrefabSetter>(), nullptr);
+}
+
+}  // namespace
+}  // namespace orbis
