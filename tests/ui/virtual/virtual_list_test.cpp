@@ -354,3 +354,33 @@ TEST_F(VirtualGridTest, TheItemsInViewAreFilledAndReachedFromOne) {
 
 }  // namespace
 }  // namespace orbis
+
+namespace orbis {
+namespace {
+
+using VirtualBindingTest = VirtualListTest;
+
+TEST_F(VirtualBindingTest, ViewsAndTheirItemsAreBoundByNameAndComponent) {
+  const std::string cell =
+      R"({"name": "CellLoopGridItem", "components": [{"type": "RectTransform"}, {"type": "LoopGridItem"}],
+    "children": [{"name": "IconImg", "components": [{"type": "Image"}]}]})";
+  const std::string row =
+      R"({"name": "RowLoopListItem", "components": [{"type": "RectTransform"}, {"type": "LoopListViewItem"}]})";
+  WritePanel(
+      "Bind",
+      {ListObject("RankListView", R"({"type": "LoopListViewController"})", R"({"type": "VirtualListView"})", row),
+       ListObject("BagGridView", R"({"type": "LoopGridViewController"})", R"({"type": "VirtualGridView"})", cell),
+       Box("PlainListView", 6, "", Box("InnerImg", 0, ""))});
+  BootPanels(R"(controls = open("Bind").controls)");
+  Lua(R"(
+    local ranks, bag = controls.RankListView, controls.BagGridView
+    assert(ranks.component == ranks.component.loopListView.object:GetComponent(LoopListViewController))
+    assert(ranks.scrollrect == ranks.component.scrollRect and type(ranks.items) == "table")
+    assert(ranks.RowLoopListItem.component == ranks.component.LoopListViewItem)
+    assert(bag.component.loopGridView and bag.scrollrect and bag.CellLoopGridItem.IconImg)
+    assert(bag.component.LTable == bag.items and bag.IconImg == nil)
+    assert(controls.PlainListView == nil and controls.InnerImg, "a view without its controller is transparent"))");
+}
+
+}  // namespace
+}  // namespace orbis
