@@ -142,6 +142,10 @@ def image_cells():
     turned = {**element([150, 100], image("Tile", imageType="Tiled")), "rotation": [0, 0, 30]}
     yield cell("Stencil mask", shape("Circle"), {"type": "Mask"}, children=[turned])
     yield cell("Rectangle mask", {"type": "RectMask2D"}, children=[turned])
+    unmasked = {**element([150, 100], image("Tile", "UnmaskImage", imageType="Tiled")), "rotation": [0, 0, 30]}
+    yield cell("Outside a mask", shape("Circle"), {"type": "InvMask", "showMaskGraphic": False}, children=[unmasked])
+    yield cell("Diagonal grey", image("Portrait"), {"type": "UIDiagonalGray", "m_TopPercent": 0.3, "m_BottomPercent": 0.7})
+    yield cell("Screen captured", {"type": "ScreenCaptureImage"})
 
 
 def text_lines():
@@ -159,12 +163,12 @@ def text_lines():
 
 def write_scene():
     grid = {"type": "GridLayoutGroup", "cellSize": [168, 180], "childAlignment": "UpperCenter"}
-    column = {"type": "VerticalLayoutGroup", "spacing": 24, "padding": [44, 36, 44, 36], "childControlWidth": True,
+    column = {"type": "VerticalLayoutGroup", "spacing": 16, "padding": [44, 28, 44, 28], "childControlWidth": True,
               "childControlHeight": True}
     page = [element([1020, 90], text("<b>Images and texts</b>", fontSize=56, color="#ffc83c", alignment="MiddleCenter"),
                     at=[0, 870]),
-            {**element([1020, 1080], grid, at=[0, 260]), "children": "CELLS"},
-            {**element([1000, 560], image("Frame", imageType="Tiled", fillCenter=False), column, at=[0, -600]),
+            {**element([1020, 1260], grid, at=[0, 170]), "children": "CELLS"},
+            {**element([1000, 480], image("Frame", imageType="Tiled", fillCenter=False), column, at=[0, -700]),
              "children": "LINES"}]
     canvas = {"name": "Gallery", "children": "PAGE",
               "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "screenMatchMode": "Expand"},

@@ -38,12 +38,15 @@
 #include "ui/billboards/registration.h"
 #include "ui/binding/registration.h"
 #include "ui/events/registration.h"
+#include "ui/fitting/registration.h"
 #include "ui/image/registration.h"
+#include "ui/kit/registration.h"
 #include "ui/lists/registration.h"
 #include "ui/panels/registration.h"
 #include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
 #include "ui/text/registration.h"
+#include "ui/virtual/registration.h"
 
 namespace orbis {
 
@@ -81,6 +84,9 @@ void RegisterAllTypes() {
   RegisterBindingTypes(types);
   RegisterRowTypes(types);
   RegisterListTypes(types);
+  RegisterVirtualListTypes(types);
+  RegisterFittingTypes(types);
+  RegisterKitTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);

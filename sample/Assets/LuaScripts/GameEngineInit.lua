@@ -21,4 +21,7 @@ LogicMain.AddFeatures({
   "Features.Settings",
   "Features.Mail",
   "Features.Battle",
+  "Features.Ranking",
+  "Features.Bag",
+  "Features.Chat",
 })

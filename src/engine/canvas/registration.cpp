@@ -11,6 +11,7 @@
 #include "engine/canvas/events/registration.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/image/raw_image.h"
+#include "engine/canvas/image/screen_capture_image.h"
 #include "engine/canvas/layout/grid_layout_group.h"
 #include "engine/canvas/layout/layout_element.h"
 #include "engine/canvas/layout/layout_rebuilder.h"
@@ -18,6 +19,7 @@
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text/text.h"
 #include "engine/canvas/text/text_mesh.h"
+#include "engine/canvas/virtual/registration.h"
 #include "engine/reflect/enum_names.h"
 
 namespace orbis {
@@ -52,6 +54,7 @@ void RegisterImages(TypeRegistry& types) {
   AddEnumInOrder<FillMethod>(types, "Engine.FillMethod", "Horizontal Vertical Radial90 Radial180 Radial360");
   types.Add<Image, Graphic>("Engine.Image");
   types.Add<RawImage, Graphic>("Engine.RawImage");
+  types.Add<ScreenCaptureImage, RawImage>("Engine.ScreenCaptureImage");
 }
 
 void RegisterTexts(TypeRegistry& types) {
@@ -93,6 +96,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
   RegisterCanvasTweens(types);
   RegisterEventTypes(types);
   RegisterControlTypes(types);
+  RegisterVirtualViewTypes(types);
 }
 
 }  // namespace orbis

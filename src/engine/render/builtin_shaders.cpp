@@ -119,11 +119,19 @@ void main() {
 }
 #else
 uniform sampler2D _MainTex, _FontTex, _EmojiTex;
+#ifdef DIAGONAL_GRAY
+uniform float _TopLinePercent, _BottomLinePercent;
+#endif
 void main() {
   oColor = vColor * (vSource.x * texture(_MainTex, vUV.xy) + vSource.y * texture(_FontTex, vUV.xy) + vSource.z);
 #ifdef EMOJI
   vec4 emoji = texture(_EmojiTex, vUV.zw);
   if (vUV.z > 0.0) oColor = vec4(emoji.rgb, emoji.a * vColor.a);
+#endif
+#ifdef DIAGONAL_GRAY
+  // Grey between two lines that run from the upper left to the lower right of the picture.
+  float along = (vUV.x + 1.0 - vUV.y) * 0.5;
+  if (along >= _TopLinePercent && along <= _BottomLinePercent) oColor.rgb = vec3(dot(oColor.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
   // Clear pixels must not write the stencil, or a mask would have no shape.
   if (oColor.a < 0.004) discard;
@@ -168,6 +176,11 @@ constexpr BuiltinShader kShaders[] = {
     {"UI/Emoji", R"(
 #define EMOJI
 #pragma property _EmojiTex)",
+     kInterface},
+    {"UI/Diagonal-Gray", R"(
+#define DIAGONAL_GRAY
+#pragma property _TopLinePercent 0
+#pragma property _BottomLinePercent 1)",
      kInterface},
     {"Skybox", "", kSkybox},
     {"Hidden/Copy", "", kFullScreen},

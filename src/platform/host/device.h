@@ -31,6 +31,8 @@ class Device {
   /// On Android, the package name.
   virtual std::string applicationIdentifier() const = 0;
   virtual bool isDevelopmentBuild() const = 0;
+  /// The maker's name of the model, as the system gives it; empty where it gives none.
+  virtual std::string model() const { return {}; }
   /// False where there is no such id; otherwise `answer` is called once, on any thread.
   virtual bool RequestAdvertisingId(AdvertisingIdAnswer answer) = 0;
 };

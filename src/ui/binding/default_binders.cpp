@@ -14,6 +14,8 @@
 #include "ui/lists/scroll_rect_controller.h"
 #include "ui/rows/list_controller.h"
 #include "ui/text/emoji_text.h"
+#include "ui/virtual/loop_grid_view_controller.h"
+#include "ui/virtual/loop_list_view_controller.h"
 
 namespace orbis {
 namespace {
@@ -42,6 +44,10 @@ class DefaultBinders : public ControlBinderSet {
     AddGroup<ListItem>(Word::kListItem);
     AddGroup<InputField>(Word::kInputField);
     AddGroup<LoopScrollItem>(Word::kLoopScrollItem);
+    AddGroup<LoopListViewItem>(Word::kLoopListItem);
+    AddGroup<LoopGridItem>(Word::kLoopGridItem);
+    AddList<LoopListViewController>(Word::kListView);
+    AddList<LoopGridViewController>(Word::kGridView);
 
     AddList<LoopScrollController>(Word::kLoopScroll);
     AddList<ScrollRectController>(Word::kScroll);

@@ -1,8 +1,13 @@
 #include "ui/image/registration.h"
 
 #include "engine/reflect/enum_names.h"
+#include "ui/image/bars.h"
+#include "ui/image/debug_log.h"
 #include "ui/image/image_number.h"
 #include "ui/image/l_image.h"
+#include "ui/image/scene_widgets.h"
+#include "ui/image/sprite_sets.h"
+#include "ui/image/unmask_image.h"
 
 namespace orbis {
 
@@ -13,6 +18,21 @@ void RegisterImageWidgetTypes(TypeRegistry& types) {
   types.Add<LImage, Image>("LImage");
   AddEnumInOrder<ImageNumType>(types, "ImageNumType", "None Hit Heal CritHit ParHit");
   types.Add<ImageNumber, Component>("ImageNumber");
+  types.Add<UIObjectBar, Component>("UIObjectBar");
+  types.Add<UIDiagonalGray, Component>("UIDiagonalGray");
+  types.Add<UnmaskImage, Image>("UnmaskImage");
+  types.Add<InvMask, Mask>("InvMask");
+  types.Add<UICapturedImage, Component>("UICapturedImage");
+  types.Add<UI3DFit, Component>("UI3DFit");
+  types.Add<SetBgImageCtrl, Component>("SetBgImageCtrl");
+  types.Add<DynamicPrefabSetter, Component>("DynamicPrefabSetter");
+  types.Add<SpriteSet, Component>("SpriteSet");
+  types.Add<ImageAsset, ScriptableObject>("ImageAsset");
+  types.Add<ImageAssetDictionary>("ImageAssetDictionary");
+  types.Add<ImageAssetLoader, Component>("ImageAssetLoader");
+  AddEnumInOrder<LogType>(types, "LogType", "Error Assert Warning Log Exception");
+  types.Add<LogInfo>("LogInfo");
+  types.Add<UIDebugLog, Component>("UIDebugLog");
 }
 
 }  // namespace orbis

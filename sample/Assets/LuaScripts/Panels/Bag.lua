@@ -1,0 +1,36 @@
+local Bag = require("Features.Bag")
+local Language = require("UI.Language")
+local Look = require("UI.Look")
+
+local BagPanel = require("UI.Panel").Extend()
+
+function BagPanel:OnOpen()
+  local slots = self.controls.BagGridView
+  self.grid = slots.component
+  slots.UpdateCellByIndex = function(item, index) self:Fill(item, index) end
+  slots.OnSlotBtnClick = function(item) self:Pick(item.index) end
+  self.grid:InitGrid(#Bag.stacks)
+  self:Pick(1)
+end
+
+function BagPanel:Fill(item, index)
+  local stack = Bag.stacks[index]
+  item.index = index
+  item.IconImg.sprite = Look.Sprite(stack.kind)
+  item.CountTxt.text = Look.Amount(stack.count)
+  item.PickedImg.object:SetActive(index == self.picked)
+end
+
+--- Marks the stack and names it below the grid.
+function BagPanel:Pick(index)
+  local before = self.picked
+  self.picked = index
+  for _, each in ipairs({ before, index }) do
+    local item = each and self.grid:GetGridItemByIndex(each)
+    if item then item.PickedImg.object:SetActive(each == index) end
+  end
+  local stack = Bag.stacks[index]
+  self.controls.DetailTxt.text = Language.Text("bag_detail", Language.Text("item_" .. stack.kind:lower()), stack.count)
+end
+
+return BagPanel

@@ -1,0 +1,41 @@
+local Language = require("UI.Language")
+local Look = require("UI.Look")
+local Ranking = require("Features.Ranking")
+
+local RankingPanel = require("UI.Panel").Extend()
+
+local MEDALS = { "#ffd24a", "#d9e1ec", "#e0975a" }
+
+function RankingPanel:OnOpen()
+  local ranks = self.controls.RankListView
+  self.list = ranks.component
+  -- The view asks for each row that comes into sight, with its place from 1.
+  ranks.UpdateCellByIndex = function(item, index) self:Fill(item, Ranking.At(index)) end
+  ranks.OnProfileBtnClick = function(item) self:Select(item.commander) end
+  self.list:InitList(Ranking.COUNT)
+  self:Select(Ranking.At(Ranking.MY_RANK))
+end
+
+function RankingPanel:Fill(item, commander)
+  item.commander = commander
+  local medal = MEDALS[commander.rank]
+  item.MedalImg.object:SetActive(medal ~= nil)
+  if medal then item.MedalImg.color = Engine.Color.Parse(medal) end
+  item.RankTxt.text = tostring(commander.rank)
+  item.RankTxt.fontSize = commander.rank < 10000 and 36 or 28
+  item.NameTxt.text = commander.name
+  item.AllianceTxt.text = commander.alliance
+  item.PowerTxt.text = Look.Amount(commander.power)
+  item.FaceImg:GetComponent(SpriteSet).index = commander.face
+end
+
+function RankingPanel:Select(commander)
+  self.controls.MeTxt.text = Language.Text("rank_line", commander.rank, commander.name, Look.Amount(commander.power))
+end
+
+function RankingPanel:OnTopBtnClick() self.list:JumpToIndex(0) end
+
+--- Puts the player's row in the middle of the view.
+function RankingPanel:OnMeBtnClick() self.list:JumpToIndex(Ranking.MY_RANK - 4) end
+
+return RankingPanel

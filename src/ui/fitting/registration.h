@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orbis {
+
+class TypeRegistry;
+
+void RegisterFittingTypes(TypeRegistry& types);
+
+}  // namespace orbis

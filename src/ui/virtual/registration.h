@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orbis {
+
+class TypeRegistry;
+
+void RegisterVirtualListTypes(TypeRegistry& types);
+
+}  // namespace orbis

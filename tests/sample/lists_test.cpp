@@ -1,0 +1,122 @@
+#include "support/panel_test.h"
+#include "support/sample_copy.h"
+
+namespace orbis {
+namespace {
+
+using testing::HasSubstr;
+
+/// The ranking, the bag and the chat of the sample, played from the HUD without a server or a world.
+class SampleListsTest : public PanelTest {
+ protected:
+  SampleListsTest() {
+    CopySampleGame(folder.path());
+    WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+      CoController = require("CoController")
+      LogicMain = require("LogicMain")
+      LogicMain.AddFeatures({ "Features.Splash", "Features.ContentUpdate", "Features.Profile", "Features.Title",
+                              "Features.Login", "Features.Hud", "Features.Ranking", "Features.Bag", "Features.Chat" })
+      notes = {}
+    )");
+    RestartEngine();
+    Boot();
+    StepUntil([&] { return !root().isStarting() && root().GetUI("Hud") && !root().GetUI("Loading"); });
+    Step(2);
+  }
+
+  void TearDown() override { StopEngine(); }
+
+  std::string Shown(std::string_view control) {
+    return Lua<std::string>(fmt::format("return UIController.UIList.{}.text", control));
+  }
+
+  /// Opens the panel as its entry of the HUD does, and lets the window pop up.
+  void Open(std::string_view panel) {
+    Lua(
+        fmt::format("for _, entry in ipairs(require('Features.Hud').entries) do "
+                    "if entry.title:lower():find('{}') then entry.action() end end",
+                    ToLower(panel).substr(0, 4)));
+    StepFor(0.5);
+  }
+
+  /// The middle of a control that a script names.
+  Vector2 ScreenPoint(std::string_view expression) {
+    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+    const RectTransform& rect = *RectTransform::Of(&component->transform());
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
+};
+
+TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) {
+  Open("Ranking");
+  EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
+  const auto first = [&] {
+    return Lua<int>("return UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(1) and 1 or 0");
+  };
+  EXPECT_EQ(first(), 1);
+
+  const Vector2 middle = ScreenPoint("UIController.UIList.Ranking.controls.RankListView.component");
+  player.Drag(middle, middle + Vector2(0, 300), 6);
+  StepFor(1);
+  EXPECT_EQ(first(), 0) << "the first row has left the view";
+
+  Tap("MeBtn");
+  Step(2);
+  const std::string row = "UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73512)";
+  player.Tap(ScreenPoint(row + ".ProfileBtn"));
+  EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
+  player.Tap(
+      ScreenPoint("UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73513).ProfileBtn"));
+  EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73513"));
+  EXPECT_EQ(Lua<int>(fmt::format("return {}.FaceImg:GetComponent(SpriteSet).index", row)), 73512 * 7919 % 6);
+
+  Tap("TopBtn");
+  Step(2);
+  EXPECT_EQ(first(), 1);
+}
+
+TEST_F(SampleListsTest, TheBagNamesTheStackThatIsTapped) {
+  Open("Bag");
+  EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Gift x 38");
+  player.Tap(ScreenPoint("UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(6).SlotBtn"));
+  EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Star x 223");
+  EXPECT_TRUE(Lua<bool>(
+      "return "
+      "UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(6).PickedImg.object.activeSelf"));
+  EXPECT_FALSE(Lua<bool>(
+      "return "
+      "UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(1).PickedImg.object.activeSelf"));
+}
+
+TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
+  Open("Chat");
+  Tap("MessageInputField");
+  player.Type("you scoundrel");
+  Tap("SendBtn");
+  EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "That line holds a forbidden word");
+  EXPECT_EQ(Lua<int>("return #require('Features.Chat').messages"), 60);
+
+  Tap("MessageInputField");
+  player.Strike(KeyCode::A, KeyCode::LeftControl);
+  player.Type("Hold the line [E4]");
+  Tap("SendBtn");
+  StepFor(0.2);
+  EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "");
+  const std::string last = "UIController.UIList.Chat.controls.ChatListView.component:GetItemByIndex(61)";
+  EXPECT_EQ(Lua<std::string>("return " + last + ".BodyHypertext.emojiText"), "Hold the line %%");
+
+  // Line 57 ends in a link, which starts at about two thirds of the line's width.
+  Lua("UIController.UIList.Chat.controls.ChatListView.component:JumpToIndex(52)");
+  Step(2);
+  const auto link =
+      Lua<Ref<Component>>("return UIController.UIList.Chat.controls.ChatListView.component:GetItemByIndex(57).LinkTxt");
+  const RectTransform& rect = *RectTransform::Of(&link->transform());
+  const Vector3 end = rect.TransformPoint({rect.rect().x + rect.rect().width * 0.68f, rect.rect().center().y, 0});
+  player.Tap(Canvas::Above(&link->transform())->eventCamera()->WorldToScreenPoint(end));
+  EXPECT_THAT(Shown("Chat.controls.WarnTxt"), HasSubstr("Marching to"));
+}
+
+}  // namespace
+}  // namespace orbis
