@@ -165,7 +165,7 @@ float RecyclingScrollView::NewItemAtStart() {
   m_LineSizes.insert(m_LineSizes.begin(), size);
   m_LargestLine = std::max(m_LargestLine, size);
   PlaceCells();
-  ShiftContent(GetVector(-directionSign * size));
+  ShiftContent(GetVector(-sign() * size));
   return size;
 }
 
@@ -203,7 +203,7 @@ float RecyclingScrollView::DeleteItemAtStart() {
   m_LineSizes.erase(m_LineSizes.begin());
   m_Start += static_cast<int>(count);
   PlaceCells();
-  ShiftContent(GetVector(directionSign * size));
+  ShiftContent(GetVector(sign() * size));
   return size;
 }
 
@@ -297,7 +297,7 @@ void RecyclingScrollView::PlaceCells() {
     cell->SetAnchors(low, high);
     cell->SetPivot(pivot);
     Vector2 position = cell->anchoredPosition();
-    position[axis] = directionSign * along;
+    position[axis] = sign() * along;
     cell->SetAnchoredPosition(position);
     if ((at + 1) % m_PerLine == 0) along += m_LineSizes[at / m_PerLine];
   }
@@ -306,7 +306,7 @@ void RecyclingScrollView::PlaceCells() {
 void RecyclingScrollView::SetContentPosition(float along) {
   if (!content) return;
   Vector2 position = content->anchoredPosition();
-  (vertical ? position.y : position.x) = GetDimension(GetVector(-directionSign * along));
+  (vertical ? position.y : position.x) = GetDimension(GetVector(-sign() * along));
   // A drag that goes on follows from the new place rather than pulling the content back.
   ShiftContent(position - content->anchoredPosition());
 }

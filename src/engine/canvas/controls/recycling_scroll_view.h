@@ -84,7 +84,9 @@ class RecyclingScrollView : public Scroller {
 
  private:
   /// Coordinates along the axis that grow from the content's end towards its start.
-  float Along(Vector3 point) const { return -directionSign * GetDimension(point); }
+  /// A script may set `directionSign` to any number; only its sign counts.
+  float sign() const { return directionSign < 0 ? -1.0f : 1.0f; }
+  float Along(Vector3 point) const { return -sign() * GetDimension(point); }
   float viewLength() const { return std::abs(GetDimension(viewRect().rect().size())); }
   /// Null when the pool gave nothing or the fill was cut short.
   RectTransform* TakeCell(int itemIdx);
