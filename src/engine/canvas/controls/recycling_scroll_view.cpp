@@ -1,5 +1,7 @@
 #include "engine/canvas/controls/recycling_scroll_view.h"
 
+#include <limits>
+
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/layout/layout_rebuilder.h"
 #include "engine/reflect/type_builder.h"
@@ -59,7 +61,9 @@ void RecyclingScrollView::RefillCells(int startIndex) {
 void RecyclingScrollView::RefillCellsFromEnd() {
   ClearCells();
   const int fill = m_Fill;
-  m_Start = (std::max(totalCount, 0) + m_PerLine - 1) / m_PerLine * m_PerLine;
+  // The start of the line after the last, which for a count near the largest int would overflow.
+  const int64_t lines = (int64_t{std::max(totalCount, 0)} + m_PerLine - 1) / m_PerLine;
+  m_Start = static_cast<int>(std::min<int64_t>(lines * m_PerLine, std::numeric_limits<int>::max()));
   m_End = std::max(totalCount, 0);
   SetContentPosition(0);
   StopMovement();
@@ -174,7 +178,7 @@ float RecyclingScrollView::NewItemAtEnd() {
   const int fill = m_Fill;
   const int first = m_End;
   const size_t before = m_Cells.size();
-  for (int index = first; index < first + m_PerLine && index < totalCount; ++index) {
+  for (int index = first; index - first < m_PerLine && index < totalCount; ++index) {
     RectTransform* cell = TakeCell(index);
     if (!cell || !fillGoesOn(fill)) {
       // A line that the pool could not finish shows what it got.
