@@ -19,4 +19,5 @@ LogicMain.AddFeatures({
   "Features.VillageLife",
   "Features.Festival",
   "Features.Settings",
+  "Features.WorldMap",
 })

@@ -12,4 +12,7 @@ void ServeUpdate(SampleServer& server, const Path& folder);
 /// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.
 void ServeLogin(SampleServer& server);
 
+/// The forts of two alliances and the marches between them, for the world map.
+void ServeWorld(SampleServer& server);
+
 }  // namespace orbis
