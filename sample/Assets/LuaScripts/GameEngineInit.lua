@@ -20,4 +20,5 @@ LogicMain.AddFeatures({
   "Features.Festival",
   "Features.Settings",
   "Features.WorldMap",
+  "Features.Battles",
 })
