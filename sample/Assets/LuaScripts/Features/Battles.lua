@@ -19,6 +19,8 @@ local Battles = {
 local HERO_INFO = "UIBattleHeroInfo"
 local SKILL = 3001
 local PAUSE_SECONDS = 0.6
+-- The fallen lie still for a while before the next round.
+local ROUND_END_SECONDS = 3
 -- Ids are team * 10 + position.
 local GUARD, WARDEN, RAIDER, BRUTE = 11, 12, 21, 22
 
@@ -34,6 +36,13 @@ local function Entry(caster, powers, effect)
   return { caster_id = caster, effect_name = effect or "Null", powers = powers }
 end
 
+--- Waits in game time, and returns at once when the duel goes; answers whether it stands.
+local function Rest(battle, seconds)
+  local time = Engine.Time.time + seconds
+  CoController.WaitUntil(function() return not Engine.Object.IsAlive(battle) or Engine.Time.time >= time end)
+  return Engine.Object.IsAlive(battle)
+end
+
 --- Plays one action and waits until its hero has finished; false once the duel has gone.
 local function Act(caster, action)
   local battle = Battles.battle
@@ -42,8 +51,7 @@ local function Act(caster, action)
   CoController.WaitUntil(function()
     return not Engine.Object.IsAlive(battle) or not battle:GetHero(caster):HasPlayingAction()
   end)
-  CoController.WaitSeconds(PAUSE_SECONDS)
-  return Engine.Object.IsAlive(battle)
+  return Rest(battle, PAUSE_SECONDS)
 end
 
 local function Muster(battle)
@@ -72,7 +80,7 @@ function Battles.PlayRound()
     if not Act(step[1], step[2]) then return false end
   end
   Battles.rounds = Battles.rounds + 1
-  return true
+  return Rest(Battles.battle, ROUND_END_SECONDS)
 end
 
 local function Duel()
