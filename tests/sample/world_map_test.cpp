@@ -203,6 +203,8 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
     EXPECT_EQ(battle.GetHero(id)->GetNode("timeline_playing")->childCount(), 0);
   }
   EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "only the bars";
+  StepUntil([&] { return Lua<int>("return Battles.rounds") == 2; });
+  EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "the fallen's bars have gone";
 
   Lua("CoController.Spawn(Scenes.ReturnToMap)");
   AwaitMap();

@@ -54,9 +54,16 @@ local function Act(caster, action)
   return Rest(battle, PAUSE_SECONDS)
 end
 
+local HEROES = { [GUARD] = "Guard", [WARDEN] = "Guard", [RAIDER] = "Raider", [BRUTE] = "Raider" }
+
 local function Muster(battle)
+  -- Bars stay on their panel when their heroes go.
+  for id in pairs(HEROES) do
+    local hero = battle:GetHero(id)
+    if hero and Engine.Object.IsAlive(hero.statueUI) then Engine.Object.Destroy(hero.statueUI) end
+  end
   battle:Clear()
-  for id, model in pairs({ [GUARD] = "Guard", [WARDEN] = "Guard", [RAIDER] = "Raider", [BRUTE] = "Raider" }) do
+  for id, model in pairs(HEROES) do
     local hero = battle:LoadHero(id, model)
     battle:AddHero(hero)
     battle:LoadHeroStatueBillboard(hero)
