@@ -144,12 +144,12 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStar
   EXPECT_GT(gone.size(), 50u) << "trees that left the view";
 
   // Back over the forts, then a tap on one of them.
-  CameraController::Instance()->ResetPosition({5240, 560, 4770});
+  CameraController::Instance()->ResetPosition({5240, 600, 4760});
   StepFor(0.5);
-  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f2.object.transform.position");
+  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
-  EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Highmoor");
+  EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Westgate");
 }
 
 TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {

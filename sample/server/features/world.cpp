@@ -24,16 +24,17 @@ struct MarchRow {
   const char* alliance;
 };
 
-// Two alliances face each other across the middle of the map, where a player's view begins. Forts stand on the
-// middle of a tile, and those of one alliance lie close enough for their lands to meet.
+// Two alliances face each other across the middle of the map, where a player's view begins: one to the south, one
+// to the north. Forts stand on the middle of a tile, and those of one alliance lie close enough for their lands to
+// meet; the north's reach a tile into the south's, and give way there.
 constexpr AllianceRow kAlliances[] = {{"azure", "Azure Pact", "#3d8bff"}, {"crimson", "Crimson Host", "#ff4b3a"}};
 constexpr FortRow kForts[] = {
-    {"f1", "azure", 5105, 5105, "Stonewatch"},  {"f2", "azure", 5215, 5145, "Highmoor"},
-    {"f3", "azure", 5125, 5235, "Ravenhold"},   {"f4", "azure", 5015, 5195, "Westgate"},
-    {"f5", "crimson", 5405, 5045, "Emberfall"}, {"f6", "crimson", 5465, 5165, "Redcliff"},
-    {"f7", "crimson", 5375, 5285, "Ashford"},
+    {"f1", "azure", 5175, 5045, "Stonewatch"},  {"f2", "azure", 5305, 5045, "Highmoor"},
+    {"f3", "azure", 5175, 5175, "Ravenhold"},   {"f4", "azure", 5305, 5175, "Westgate"},
+    {"f5", "crimson", 5175, 5295, "Emberfall"}, {"f6", "crimson", 5305, 5295, "Redcliff"},
+    {"f7", "crimson", 5175, 5435, "Ashford"},
 };
-constexpr MarchRow kMarches[] = {{"f2", "f5", "azure"}, {"f7", "f3", "crimson"}, {"f4", "f1", "azure"}};
+constexpr MarchRow kMarches[] = {{"f4", "f5", "azure"}, {"f6", "f2", "crimson"}, {"f7", "f6", "crimson"}};
 
 sample::WorldReply World() {
   sample::WorldReply reply;

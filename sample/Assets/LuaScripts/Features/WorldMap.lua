@@ -57,7 +57,6 @@ local function PlaceFort(fort, color, camera)
   local object = Game.ResourceController.LoadObject("worldmap/Fort")
   object.name = "Fort " .. fort.rid
   object.transform.position = Engine.Vector3(fort.x, 0, fort.z)
-  object.transform.localEulerAngles = Engine.Vector3(0, (#fort.rid * 37) % 90, 0)
   Paint(object.transform:Find("Banner").object, color)
   local border = object.transform:Find("Border")
   border:GetComponent(FortArea).RID = fort.rid
