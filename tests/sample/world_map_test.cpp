@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "battle/sandtable/battle_controller.h"
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "core/root/game_controller.h"
 #include "engine/canvas/text/text.h"
@@ -250,6 +251,29 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
   EXPECT_EQ(late.entities, early.entities);
   EXPECT_EQ(late.billboards, early.billboards);
   EXPECT_LT(late.luaKilobytes, early.luaKilobytes * 1.01);
+}
+
+TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
+  Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });
+  const BattleController& table =
+      *Lua<Ref<BattleController>>("return Scenes.Find('Table'):GetComponent('BattleController')");
+  // Coarse frames keep the hour short; what could pile up comes with strikes and deaths, not with frames.
+  const auto busiestOfMinutes = [&](int minutes) {
+    std::pair<size_t, size_t> most;
+    for (int frame = 0; frame < minutes * 180; ++frame) {
+      Step(1, 1.0 / 3);
+      most = {std::max(most.first, engine().objects().count()), std::max(most.second, engine().routines().count())};
+    }
+    return most;
+  };
+  const auto early = busiestOfMinutes(10);
+  const int fallenEarly = console.Count("Fallen");
+  const auto late = busiestOfMinutes(50);
+  EXPECT_LE(late.first, early.first + 20);
+  EXPECT_LE(late.second, early.second);
+  EXPECT_LE(table.units().size(), 5u + 14);
+  EXPECT_GT(console.Count("Fallen"), 4 * fallenEarly) << "raiders keep coming and falling";
 }
 
 }  // namespace
