@@ -163,19 +163,19 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   std::set<std::string> texts;
   int misses = 0;
   std::set<int> seen;
-  while (Lua<int>("return Battles.rounds") == 0) {
-    Step();
-    UIBase* panel = root().GetBillboardUI("UIBattleHeroInfo");
-    if (!panel) continue;
-    for (const ImageNumber* number : panel->object().GetComponentsInChildren<ImageNumber>())
-      numbers[number->object().id()] = {number->name(), number->value()};
-    for (const Text* text : panel->object().GetComponentsInChildren<Text>()) {
-      if (!text->text().empty()) texts.insert(text->text());
+  StepUntil([&] {
+    if (UIBase* panel = root().GetBillboardUI("UIBattleHeroInfo")) {
+      for (const ImageNumber* number : panel->object().GetComponentsInChildren<ImageNumber>())
+        numbers[number->object().id()] = {number->name(), number->value()};
+      for (const Text* text : panel->object().GetComponentsInChildren<Text>()) {
+        if (!text->text().empty()) texts.insert(text->text());
+      }
+      for (const Transform* label : panel->transform().children()) {
+        if (label->name() == "MissInfo" && seen.insert(label->object().id()).second) ++misses;
+      }
     }
-    for (const Transform* label : panel->transform().children()) {
-      if (label->name() == "MissInfo" && seen.insert(label->object().id()).second) ++misses;
-    }
-  }
+    return Lua<int>("return Battles.rounds") > 0;
+  });
   std::map<std::string, std::vector<int>> byLook;
   for (const auto& [id, number] : numbers) byLook[number.first].push_back(number.second);
   const auto sum = [&](const char* look) { return std::accumulate(byLook[look].begin(), byLook[look].end(), 0); };
