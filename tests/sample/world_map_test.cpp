@@ -4,17 +4,20 @@
 #include "battle/sandtable/battle_controller.h"
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "core/root/game_controller.h"
+#include "engine/base/text.h"
 #include "engine/canvas/text/text.h"
 #include "engine/ecs/transform_system.h"
 #include "engine/ecs/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "map/camera/camera_controller.h"
 #include "map/forts/fort.h"
 #include "map/forts/fort_manager.h"
 #include "map/world/terrain_system.h"
 #include "map/world/world_bootstrap.h"
 #include "server/sample_server.h"
+#include "support/end_to_end_test.h"
 #include "support/game_test.h"
 #include "support/player.h"
 #include "support/project_paths.h"
@@ -274,6 +277,39 @@ TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
   EXPECT_LE(late.second, early.second);
   EXPECT_LE(table.units().size(), 5u + 14);
   EXPECT_GT(console.Count("Fallen"), 4 * fallenEarly) << "raiders keep coming and falling";
+}
+
+using SampleMapScreenTest = EndToEndTest;
+
+TEST_F(SampleMapScreenTest, TheMapTurnsFromDayToNightOnTheScreenshot) {
+  UseSampleGame();
+  WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+    CoController = require("CoController")
+    LogicMain = require("LogicMain")
+    LogicMain.AddFeatures({ "Features.Stage", "Features.WorldMap" }))");
+  const std::string cycle = "Bundles/worldmap/DayNight.json";
+  WriteAsset(cycle, ReplaceAll(ReadFile(folder.path() / "Assets" / cycle), R"("IntervalTime": 20, "TransitionTime": 5)",
+                               R"("IntervalTime": 2, "TransitionTime": 0.2)"));
+  // The land in the middle of the picture, trees and all.
+  const auto landAfter = [&](const std::string& frames) {
+    const Path file = folder.path() / "shot.png";
+    const ProcessResult run = Play({"--fast", "--frames", frames, "--size", "90x160", "--screenshot", file});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = Picture::Decode(ReadFile(file));
+    std::array<int, 3> sum{};
+    for (int y = 60; y < 100; ++y) {
+      for (int x = 25; x < 65; ++x) {
+        const Color32 pixel = picture.at(x, y);
+        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
+      }
+    }
+    return Color32(sum[0] / 1600, sum[1] / 1600, sum[2] / 1600, 255);
+  };
+  const Color32 day = landAfter("60");
+  const Color32 night = landAfter("200");
+  EXPECT_GT(day.g, 110);
+  EXPECT_GT(day.g, day.b + 40) << "green land";
+  EXPECT_LT(night.g, day.g / 2);
 }
 
 }  // namespace
