@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+sample/tools/make_world_map.py --if-stale
 build/bin/orbis pack sample
 
 # The port is that of ServerAddress in the sample's TomlGameConfig.toml. The server's first line says that it listens.

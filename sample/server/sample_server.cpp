@@ -8,6 +8,7 @@ SampleServer::SampleServer(const Path& sample, int httpPort) : http(httpPort) {
   ServeUpdate(*this, sample / "Update");
   ServeLogin(*this);
   ServeBattle(*this);
+  ServeWorld(*this);
 }
 
 }  // namespace orbis

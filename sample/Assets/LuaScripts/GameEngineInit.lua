@@ -24,4 +24,6 @@ LogicMain.AddFeatures({
   "Features.Ranking",
   "Features.Bag",
   "Features.Chat",
+  "Features.WorldMap",
+  "Features.Battles",
 })

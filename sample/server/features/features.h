@@ -16,4 +16,7 @@ void ServeBattle(SampleServer& server);
 /// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.
 void ServeLogin(SampleServer& server);
 
+/// The forts of two alliances and the marches between them, for the world map.
+void ServeWorld(SampleServer& server);
+
 }  // namespace orbis

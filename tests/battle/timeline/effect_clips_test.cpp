@@ -32,6 +32,8 @@ TEST_F(EffectClipsTest, AMountedEffectStartsAtTheFireNodeAndFollowsTheFirstNodeT
       {R"("fireNode": ["Caster", "head"], "hitNode": ["Target", "head"])", "Battle/B/Knight/Head/Inverse", {0, 2, 0}},
       {R"("fireNode": ["Global", "sky"], "mountNode": ["Target", "head"])", "Battle/B/Knight/Head/Inverse", {0, 9, 0}},
       {R"("fireNode": ["Caster", "hand"], "mountNode": ["Global", "sky"])", "Battle/Sky", {0, 0, 0}},
+      {R"("mountNode": ["Target", "head"])", "Battle/B/Knight/Head/Inverse", {10, 2, 0}},
+      {R"("mountNode": ["Global", "sky"], "hitNode": ["Target", "head"])", "Battle/Sky", {0, 9, 0}},
   };
   for (size_t index = 0; index < std::size(cases); ++index) {
     WriteEffect(fmt::format("E{}", index), SparkClip("PlayableEffectMountAsset", cases[index].nodes, 0.1));

@@ -1,6 +1,7 @@
 #include "core/content/resource_controller.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_settings.h"
+#include "map/lines/line_manager.h"
 #include "map/render/image_effects.h"
 #include "map/render/passes/planar_shadow_pass.h"
 #include "map/render/passes/redraw_passes.h"
@@ -21,7 +22,7 @@ class SampleShadersTest : public ContentTest {
   }
 
   void LoadShaders() {
-    for (const std::string name : {"PlanarShadow", "Surface", "Veil", "ColorAdjust"}) {
+    for (const std::string name : {"PlanarShadow", "Surface", "Veil", "ColorAdjust", "March"}) {
       const std::string file = "Bundles/shader/" + name + ".glsl";
       WriteAsset(file, ReadFile(SampleFolder() / "Assets" / file));
     }
@@ -127,6 +128,25 @@ TEST_F(SampleShadersTest, TheColourAdjustmentNeedsItsMaterialAndADeviceWithImage
   const auto& unsupported = camera.object().AddComponent<ColorAdjustEffect>();
   Step();
   EXPECT_FALSE(unsupported.enabled());
+}
+
+TEST_F(SampleShadersTest, AMarchLinesChevronsFlowAlongIt) {
+  for (const char* file : {"Bundles/worldmap/Line.json", "Bundles/worldmap/March.json"})
+    WriteAsset(file, ReadFile(SampleFolder() / "Assets" / file));
+  LoadShaders();
+  LineManager* lines = Spawn(R"({"components": [{"type": "LineManager", "YScale": 2}]})").GetComponent<LineManager>();
+  lines->LinePrefab = ResourceController::LoadPrefab("worldmap/Line");
+  // Four chevrons, each a quarter of the line, that move one chevron a second.
+  lines->DrawLine({0, 0, -4}, {0, 0, 4}, kRed, 1);
+  // A chevron covers the first two fifths of its quarter; half a second later a gap lies there.
+  const auto redAt = [&](float z) { return PixelAt(camera, {0, 0, z}).r; };
+  Step();
+  const float firstThen = redAt(-3.5f), secondThen = redAt(-2.5f);
+  EXPECT_GT(std::abs(firstThen - secondThen), 0.4f);
+  StepFor(0.5);
+  EXPECT_NEAR(redAt(-3.5f), secondThen, 0.15f);
+  EXPECT_NEAR(redAt(-2.5f), firstThen, 0.15f);
+  EXPECT_LT(PixelAt(camera, {0.98f * 4, 0, 0}).r, 0.05f) << "the strip fades out at its sides";
 }
 
 }  // namespace

@@ -4,6 +4,27 @@ local Stock = {
   { 2, "amount", "int64" },
 }
 
+local Alliance = {
+  { 1, "id", "string" },
+  { 2, "name", "string" },
+  { 3, "color", "string" },
+}
+
+local Fort = {
+  { 1, "rid", "string" },
+  { 2, "alliance", "string" },
+  { 3, "index", "int32" },
+  { 4, "x", "int32" },
+  { 5, "z", "int32" },
+  { 6, "name", "string" },
+}
+
+local March = {
+  { 1, "fromRid", "string" },
+  { 2, "toRid", "string" },
+  { 3, "alliance", "string" },
+}
+
 return {
   LoginRequest = {
     id = 1,
@@ -22,5 +43,14 @@ return {
   Heartbeat = {
     id = 3,
     { 1, "serverTimeMs", "int64" },
+  },
+  WorldRequest = {
+    id = 20,
+  },
+  WorldReply = {
+    id = 21,
+    { 1, "alliances", Alliance, repeated = true },
+    { 2, "forts", Fort, repeated = true },
+    { 3, "marches", March, repeated = true },
   },
 }

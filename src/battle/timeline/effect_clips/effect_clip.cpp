@@ -36,7 +36,9 @@ void PlayableEffectBehavior::ResolveNodes(std::optional<int> hit) {
 
 SceneObject& PlayableEffectBehavior::PlaceInstance(Placement placement) const {
   Transform* parent = FindParent(placement);
-  const bool posedInParent = placement == Placement::Mounted && !mountNode;
+  // A mounted effect without a fire node sits on the node that it hangs from; posed before it has a parent, it would
+  // stay at the world's origin.
+  const bool posedInParent = placement == Placement::Mounted && !fireNode;
   Transform& instance = Instantiate(*effectPrefab, posedInParent ? parent : nullptr).transform();
   instance.SetLocalScale(Vector3(1));
   if (fireNode) {

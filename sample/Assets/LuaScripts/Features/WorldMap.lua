@@ -1,0 +1,139 @@
+-- The world map, where the game goes once the player has logged in: 13 by 13 blocks of land whose trees come and go
+-- with the view, the forts of the alliances with their lands and names, the marches between them, and the hours of the
+-- day. Drag to look around, pinch to look closer, and tap a fort to fight for it.
+local CoController = require("CoController")
+local Connection = require("Network.Connection")
+local DayNight = require("DayNight")
+local Messages = require("Network.Messages")
+local Scenes = require("Scenes")
+
+local WorldMap = {
+  DaemonBundles = { "worldmap" },
+  --- The server's last WorldReply; nil offline.
+  world = nil,
+  --- By their rid: { fort = the server's Fort, object = its scene object, label = its name's billboard }.
+  forts = {},
+  --- Functions to call with the fort's record when a fort is tapped. They may wait.
+  onFortTapped = {},
+}
+
+-- The marches stand a little above the land, so that borders and shadows never cover them.
+local MARCH_HEIGHT = 1.5
+local MARCH_SPEED = 0.6
+-- Tiles around a fort's middle whose trees give way to its walls.
+local CLEARING = 2
+local TILE = 10
+
+local cycle, labels
+
+local function Color(hex, alpha)
+  local r, g, b = hex:match("#(%x%x)(%x%x)(%x%x)")
+  return Engine.Color(tonumber(r, 16) / 255, tonumber(g, 16) / 255, tonumber(b, 16) / 255, alpha or 1)
+end
+
+local function AllianceColors(world)
+  local colors = {}
+  for _, alliance in ipairs(world.alliances) do colors[alliance.id] = alliance.color end
+  return colors
+end
+
+local function Paint(object, color)
+  for _, renderer in ipairs(object:GetComponentsInChildren(Engine.Renderer)) do renderer.material.color = color end
+end
+
+local function Label(text, anchor, camera)
+  local label = Game.ResourceController.LoadObject("worldmap/Label")
+  label.transform:SetParent(labels, false)
+  label.transform.localScale = Engine.Vector3(20, 20, 20)
+  label.transform:Find("Name"):GetComponent(Engine.Text).text = text
+  local billboard = label:GetComponent(Billboard)
+  billboard.target = anchor
+  billboard.camera = camera
+  GameController.instance.billboardController:Add(billboard)
+  return label
+end
+
+local function PlaceFort(fort, color, camera)
+  local object = Game.ResourceController.LoadObject("worldmap/Fort")
+  object.name = "Fort " .. fort.rid
+  object.transform.position = Engine.Vector3(fort.x, 0, fort.z)
+  Paint(object.transform:Find("Banner").object, color)
+  local border = object.transform:Find("Border")
+  border:GetComponent(FortArea).RID = fort.rid
+  Paint(border.object, Color(fort.color, 0.9))
+  for dx = -CLEARING, CLEARING do
+    for dz = -CLEARING, CLEARING do
+      WorldBootstrap.Instance:SetOccupiedMapObj(fort.x + dx * TILE, fort.z + dz * TILE, true)
+    end
+  end
+  local label = Label(fort.name, object.transform:Find("LabelPoint"), camera)
+  return { fort = fort, object = object, label = label }
+end
+
+--- Shows a WorldReply on the map that stands.
+function WorldMap.Show(world)
+  WorldMap.world = world
+  local colors, camera = AllianceColors(world), Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
+  local territories = {}
+  for _, fort in ipairs(world.forts) do
+    fort.color = colors[fort.alliance] or "#ffffff"
+    WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color), camera)
+    table.insert(territories, { RID = fort.rid, LID = fort.alliance, Index = fort.index, x = fort.x, y = 0, z = fort.z })
+  end
+  FortManager.Instance:UpdateFort(territories)
+
+  local lines = Game.Map.LineManager.Instance
+  for _, march in ipairs(world.marches) do
+    local from, to = WorldMap.forts[march.fromRid], WorldMap.forts[march.toRid]
+    if from and to then
+      local lift = Engine.Vector3(0, MARCH_HEIGHT, 0)
+      lines:DrawLine(from.object.transform.position + lift, to.object.transform.position + lift,
+        Color(colors[march.alliance] or "#ffffff", 0.9), MARCH_SPEED)
+    end
+  end
+end
+
+local function FortAt(point)
+  local camera = Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
+  local touched = GameController.instance.touchableController:Raycast(camera:ScreenPointToRay(point))
+  if not touched then return nil end
+  for _, shown in pairs(WorldMap.forts) do
+    if shown.object == touched.object then return shown.fort end
+  end
+end
+
+local function Enter()
+  cycle = Scenes.Find("Sky"):GetComponent(LightingInterpolation)
+  labels = Engine.SceneObject("FortLabels").transform
+  labels:SetParent(GameController.instance.transform:Find("UIBillboard"), false)
+  labels.object.layer = 5
+  Game.GameCamera.CameraController.Instance:InitLuaCallbacks({
+    OnClickScreen = function(_, point)
+      local fort = FortAt(point)
+      if fort then
+        for _, listener in ipairs(WorldMap.onFortTapped) do CoController.Spawn(listener, fort) end
+      end
+    end,
+  })
+  local world = Connection.Request(Messages.WorldRequest, {}, Messages.WorldReply)
+  -- The reply may come after the player has moved on.
+  if world and Scenes.current == Scenes.MAP then WorldMap.Show(world) end
+end
+
+-- Labels stand on the root's canvas, which outlives the scene.
+local function Leave()
+  if labels and Engine.Object.IsAlive(labels) then Engine.Object.Destroy(labels.object) end
+  labels, cycle, WorldMap.forts = nil, nil, {}
+end
+
+function WorldMap.Start()
+  table.insert(Scenes.onEntered, function(scene) if scene == Scenes.MAP then Enter() end end)
+  table.insert(Scenes.onLeaving, function(scene) if scene == Scenes.MAP then Leave() end end)
+  CoController.Spawn(Scenes.ReturnToMap)
+end
+
+function WorldMap.Update()
+  if cycle and Engine.Object.IsAlive(cycle) then DayNight.Show(cycle, Engine.Time.time) end
+end
+
+return WorldMap

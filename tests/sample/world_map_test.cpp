@@ -1,0 +1,316 @@
+#include <numeric>
+#include <set>
+
+#include "battle/sandtable/battle_controller.h"
+#include "battle/timeline/player/hero_battle_controller.h"
+#include "core/root/game_controller.h"
+#include "engine/base/text.h"
+#include "engine/canvas/text/text.h"
+#include "engine/ecs/transform_system.h"
+#include "engine/ecs/world.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "map/camera/camera_controller.h"
+#include "map/forts/fort.h"
+#include "map/forts/fort_manager.h"
+#include "map/world/terrain_system.h"
+#include "map/world/world_bootstrap.h"
+#include "server/sample_server.h"
+#include "support/end_to_end_test.h"
+#include "support/game_test.h"
+#include "support/player.h"
+#include "support/project_paths.h"
+#include "support/sample_copy.h"
+#include "ui/billboards/billboard_controller.h"
+#include "ui/image/image_number.h"
+#include "ui/panels/ui_base.h"
+
+namespace orbis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// From the log-in to the map, and the battles that it leads to; no content update, no title.
+constexpr std::string_view kMapFeatures = R"(
+  CoController = require("CoController")
+  LogicMain = require("LogicMain")
+  LogicMain.AddFeatures({ "Features.Profile", "Features.Stage", "Features.Login", "Features.Hud", "Features.WorldMap",
+                          "Features.Battles" })
+  Scenes, WorldMap, Battles = require("Scenes"), require("Features.WorldMap"), require("Features.Battles")
+  --- Goes there and back again, and says so.
+  function Visit(scene)
+    visited = false
+    CoController.Spawn(function() Scenes.Enter(scene); Scenes.ReturnToMap(); visited = true end)
+  end
+)";
+
+constexpr int kForts = 7;
+
+class SampleWorldThreadTest : public GameTest {
+ protected:
+  SampleWorldThreadTest() {
+    CopySampleGame(folder.path(), server.http.Url());
+    WriteAsset("LuaScripts/GameEngineInit.lua", kMapFeatures);
+    RestartEngine();
+    Boot();
+    AwaitMap();
+  }
+
+  /// The game ends before the server, or it would log the loss.
+  void TearDown() override { StopEngine(); }
+
+  /// Until the server's forts stand with their borders.
+  void AwaitMap() {
+    StepUntil([&] {
+      return Lua<bool>("return Scenes.current == Scenes.MAP and next(WorldMap.forts) ~= nil") &&
+             !FortManager::Instance()->isUpdating();
+    });
+    // Then the areas are shown, one a frame.
+    Step(kForts + 1);
+  }
+
+  static Transform& rig() { return CameraController::Instance()->transform(); }
+  static Vector3 GroundAt(Vector2 point) { return CastGround(Camera::main()->ScreenPointToRay(point)); }
+
+  /// The map's objects besides the terrain of its 169 blocks.
+  static std::set<uint64_t> Trees() {
+    std::set<uint64_t> trees;
+    EntityManager& entities = WorldBootstrap::MapWorld()->entities();
+    entities.ForEach<Position>([&](Entity entity, const Position&) {
+      if (!entities.HasComponent<Coord>(entity)) trees.insert(std::bit_cast<uint64_t>(entity));
+    });
+    return trees;
+  }
+
+  SampleServer server{SampleFolder()};
+  Player player{[this] { Step(); }};
+};
+
+TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
+  EXPECT_EQ(Lua<int>(R"(
+    local labels = GameController.instance.transform:Find("UIBillboard/FortLabels")
+    for _, shown in pairs(WorldMap.forts) do
+      assert(shown.label.transform.parent == labels and shown.object.transform.position.y == 0)
+      local name = shown.label.transform:Find("Name"):GetComponent(Engine.Text).text
+      assert(name == shown.fort.name, name)
+      local edge = shown.object.transform:Find("Border/Edge"):GetComponent(Engine.MeshFilter)
+      local corner = shown.object.transform:Find("Border/Corner"):GetComponent(Engine.MeshFilter)
+      local quads = 0
+      for _, part in ipairs({ edge, corner }) do quads = quads + (part.sharedMesh and part.sharedMesh.vertexCount or 0) end
+      assert(quads > 0, shown.fort.rid)
+    end
+    return labels.childCount)"),
+            kForts);
+  // The allies' lands meet, and the lines between them are not drawn.
+  const auto lines = [](const Fort::Border& border) {
+    return border[0].size() + border[1].size() + border[2].size() + border[3].size();
+  };
+  size_t own = 0, merged = 0;
+  for (const char* rid : {"f1", "f2", "f3", "f4"}) {
+    own += lines(FortManager::Instance()->FindFort(rid)->selfLines());
+    merged += lines(FortManager::Instance()->FindFort(rid)->mergedLines());
+  }
+  EXPECT_LT(merged, own);
+  EXPECT_EQ(Lua<std::string>(R"(
+    local lines = Game.Map.LineManager.Instance
+    return tostring(lines:GetLineObject(3) ~= nil) .. " " .. tostring(lines:GetLineObject(4) ~= nil))"),
+            "true false");
+  EXPECT_GT(Trees().size(), 300u);
+}
+
+TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStartsADuel) {
+  const std::set<uint64_t> treesBefore = Trees();
+  // From the few pixels on that tell a drag from a tap, the ground stays under the finger.
+  player.Press({270, 400});
+  player.Move({270, 411});
+  const Vector3 grabbed = GroundAt({270, 411});
+  player.Move({270, 650}, 10);
+  StepFor(0.3);
+  player.Release();
+  StepFor(1);
+  EXPECT_LT(glm::distance(GroundAt({270, 650}), grabbed), 0.1);
+
+  const Vector3 rested = rig().position();
+  player.Drag({270, 300}, {270, 700});
+  const float released = rig().position().z;
+  StepFor(1);
+  EXPECT_LT(rig().position().z, released - 20) << "a drag that lets go while moving glides on";
+  EXPECT_LT(rig().position().z, rested.z);
+
+  const float height = rig().position().y;
+  player.Pinch({270, 480}, 150, 300);
+  StepFor(1);
+  EXPECT_LT(rig().position().y, height - 50);
+  std::set<uint64_t> gone;
+  std::ranges::set_difference(treesBefore, Trees(), std::inserter(gone, gone.end()));
+  EXPECT_GT(gone.size(), 50u) << "trees that left the view";
+
+  // Back over the forts, then a tap on one of them.
+  CameraController::Instance()->ResetPosition({5240, 600, 4760});
+  StepFor(0.5);
+  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
+  player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
+  EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Westgate");
+}
+
+TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
+  const size_t references = lua().referenceCount();
+  Lua("CoController.Spawn(Scenes.Enter, Battles.DUEL)");
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL and Battles.battle ~= nil"); });
+
+  // Each label is a new object; its number or text is noted once it shows.
+  std::map<int, std::pair<std::string, int>> numbers;
+  std::set<std::string> texts;
+  int misses = 0;
+  std::set<int> seen;
+  StepUntil([&] {
+    if (UIBase* panel = root().GetBillboardUI("UIBattleHeroInfo")) {
+      for (const ImageNumber* number : panel->object().GetComponentsInChildren<ImageNumber>())
+        numbers[number->object().id()] = {number->name(), number->value()};
+      for (const Text* text : panel->object().GetComponentsInChildren<Text>()) {
+        if (!text->text().empty()) texts.insert(text->text());
+      }
+      for (const Transform* label : panel->transform().children()) {
+        if (label->name() == "MissInfo" && seen.insert(label->object().id()).second) ++misses;
+      }
+    }
+    return Lua<int>("return Battles.rounds") > 0;
+  });
+  std::map<std::string, std::vector<int>> byLook;
+  for (const auto& [id, number] : numbers) byLook[number.first].push_back(number.second);
+  const auto sum = [&](const char* look) { return std::accumulate(byLook[look].begin(), byLook[look].end(), 0); };
+  EXPECT_EQ(byLook["HitInfo"].size(), 2u + 4);
+  EXPECT_EQ(byLook["CritHitInfo"].size(), 4u) << "the skill's blow comes in four pieces";
+  EXPECT_EQ(byLook["HealInfo"].size(), 2u + 2);
+  EXPECT_EQ(sum("HitInfo") + sum("CritHitInfo"), 180 + 320 + 260 + 1000);
+  EXPECT_EQ(sum("HealInfo"), 240 + 160);
+  EXPECT_EQ(misses, 1);
+  EXPECT_TRUE(texts.contains("Thunder Cleave"));
+
+  const HeroBattleController& battle = *Lua<Ref<HeroBattleController>>("return Battles.battle");
+  EXPECT_THAT((std::array{battle.GetHero(11)->HP(), battle.GetHero(12)->HP(), battle.GetHero(21)->HP(),
+                          battle.GetHero(22)->HP()}),
+              ElementsAre(920, 900, 820, 0));
+  EXPECT_TRUE(battle.GetHero(22)->isServerDead);
+  EXPECT_LT(battle.GetHero(22)->transform().up().y, 0.2) << "the fallen lies on the ground";
+  int effects = 0;
+  engine().scenes().VisitObjects(true, [&](SceneObject& object) {
+    effects += object.GetComponent<ParticleSystem>() != nullptr;
+    return true;
+  });
+  EXPECT_EQ(effects, 0);
+  for (const int id : {11, 12, 21, 22}) {
+    EXPECT_FALSE(battle.GetHero(id)->HasPlayingAction());
+    EXPECT_EQ(battle.GetHero(id)->GetNode("timeline_playing")->childCount(), 0);
+  }
+  EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "only the bars";
+  StepUntil([&] { return Lua<int>("return Battles.rounds") == 2; });
+  EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "the fallen's bars have gone";
+
+  Lua("CoController.Spawn(Scenes.ReturnToMap)");
+  AwaitMap();
+  EXPECT_FALSE(root().GetBillboardUI("UIBattleHeroInfo"));
+  EXPECT_EQ(lua().referenceCount(), references);
+}
+
+TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) {
+  struct Measure {
+    size_t objects, references, entities, billboards;
+    double luaKilobytes;
+  };
+  const auto measure = [&] {
+    // What the last visit let go of is freed once its bundles close and the scripts' garbage that still holds handles
+    // is collected, each at its own moments; so the count is taken once it holds still. Compiled traces, which come
+    // and go as they please, are not counted.
+    size_t objects = 0;
+    for (int tries = 0; tries < 20 && objects != engine().objects().count(); ++tries) {
+      objects = engine().objects().count();
+      StepFor(0.5);
+      Lua("collectgarbage('collect'); Game.ResourceController.CollectUnloadAsset(true)");
+      Step(2);
+    }
+    return Measure{engine().objects().count(), lua().referenceCount(),
+                   WorldBootstrap::MapWorld()->entities().entityCount(), root().billboardController()->count(),
+                   Lua<double>("jit.flush(); collectgarbage('collect'); collectgarbage('collect'); "
+                               "return collectgarbage('count')")};
+  };
+  const auto visit = [&](int times) {
+    for (int visit = 0; visit < times; ++visit) {
+      Lua("Visit('SandTable')");
+      StepUntil([&] { return Lua<bool>("return visited"); });
+      AwaitMap();
+    }
+  };
+  // The state's own tables grow to their size over the first visits.
+  visit(50);
+  const Measure early = measure();
+  visit(50);
+  const Measure late = measure();
+  EXPECT_EQ(late.objects, early.objects);
+  EXPECT_EQ(late.references, early.references);
+  EXPECT_EQ(late.entities, early.entities);
+  EXPECT_EQ(late.billboards, early.billboards);
+  EXPECT_LT(late.luaKilobytes, early.luaKilobytes * 1.01);
+}
+
+TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
+  Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });
+  const BattleController& table =
+      *Lua<Ref<BattleController>>("return Scenes.Find('Table'):GetComponent('BattleController')");
+  // Coarse frames keep the hour short; what could pile up comes with strikes and deaths, not with frames.
+  const auto busiestOfMinutes = [&](int minutes) {
+    std::pair<size_t, size_t> most;
+    for (int frame = 0; frame < minutes * 180; ++frame) {
+      Step(1, 1.0 / 3);
+      most = {std::max(most.first, engine().objects().count()), std::max(most.second, engine().routines().count())};
+    }
+    return most;
+  };
+  const auto early = busiestOfMinutes(10);
+  const int fallenEarly = console.Count("Fallen");
+  const auto late = busiestOfMinutes(50);
+  EXPECT_LE(late.first, early.first + 20);
+  EXPECT_LE(late.second, early.second);
+  EXPECT_LE(table.units().size(), 5u + 14);
+  EXPECT_GT(console.Count("Fallen"), 4 * fallenEarly) << "raiders keep coming and falling";
+}
+
+using SampleMapScreenTest = EndToEndTest;
+
+TEST_F(SampleMapScreenTest, TheMapTurnsFromDayToNightOnTheScreenshot) {
+  UseSampleGame();
+  WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+    CoController = require("CoController")
+    LogicMain = require("LogicMain")
+    LogicMain.AddFeatures({ "Features.Stage", "Features.WorldMap" }))");
+  const std::string cycle = "Bundles/worldmap/DayNight.json";
+  WriteAsset(cycle, ReplaceAll(ReadFile(folder.path() / "Assets" / cycle), R"("IntervalTime": 20, "TransitionTime": 5)",
+                               R"("IntervalTime": 2, "TransitionTime": 0.2)"));
+  // The land in the middle of the picture, trees and all.
+  const auto landAfter = [&](const std::string& frames) {
+    const Path file = folder.path() / "shot.png";
+    const ProcessResult run = Play({"--fast", "--frames", frames, "--size", "90x160", "--screenshot", file});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = Picture::Decode(ReadFile(file));
+    std::array<int, 3> sum{};
+    for (int y = 60; y < 100; ++y) {
+      for (int x = 25; x < 65; ++x) {
+        const Color32 pixel = picture.at(x, y);
+        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
+      }
+    }
+    return Color32(sum[0] / 1600, sum[1] / 1600, sum[2] / 1600, 255);
+  };
+  const Color32 day = landAfter("60");
+  const Color32 night = landAfter("200");
+  EXPECT_GT(day.g, 110);
+  EXPECT_GT(day.g, day.b + 40) << "green land";
+  EXPECT_LT(night.g, day.g / 2);
+}
+
+}  // namespace
+}  // namespace orbis
