@@ -253,7 +253,12 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
   EXPECT_EQ(late.references, early.references);
   EXPECT_EQ(late.entities, early.entities);
   EXPECT_EQ(late.billboards, early.billboards);
-  EXPECT_LT(late.luaKilobytes, early.luaKilobytes * 1.01);
+  // From one full collection to the next the state keeps some 20 KB more or less (its string table and the like), so
+  // the band is wider than that, and narrower than what a leak of a few hundred bytes a visit makes of 60 visits.
+  double leastLater = late.luaKilobytes;
+  visit(10);
+  leastLater = std::min(leastLater, measure().luaKilobytes);
+  EXPECT_LT(leastLater, early.luaKilobytes * 1.05);
 }
 
 TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
