@@ -2,7 +2,9 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
     luajit fmt sdl2 glesv2 freetype2 libunibreak stb tinygltf openal
-    libcurl openssl protobuf-lite libzip zlib re2 tomlplusplus)
+    openssl protobuf-lite libzip zlib re2 tomlplusplus)
+# Only libcurl's headers: the library and the many that it needs are loaded by the first request (curl_library.cpp).
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # By path: their pkg-config files add -llua5.1, which would silently take LuaJIT's place.
@@ -18,4 +20,5 @@ set_source_files_properties(src/core/log/stack_text.cpp PROPERTIES COMPILE_OPTIO
 add_library(orbis_dependencies INTERFACE)
 target_link_libraries(orbis_dependencies INTERFACE
     ${LPEG_LIBRARY} ${CJSON_LIBRARY} ${BACKTRACE_LIBRARY} PkgConfig::Libraries Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(orbis_dependencies INTERFACE ${Curl_INCLUDE_DIRS})
 target_compile_definitions(orbis_dependencies INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
