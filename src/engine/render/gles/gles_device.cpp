@@ -178,7 +178,9 @@ class GlesDevice : public GraphicsDevice {
     BindEmpty(GL_DRAW_FRAMEBUFFER, m_CopyDestination);
     for (const TextureData* data : {m_Screen, m_ScreenDepth}) Current(*data).Attach(GL_DRAW_FRAMEBUFFER, false);
     const PixelRect area = Current(*m_Screen).area();
-    BlitArea(area, area, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Apart, so that the colour arrives even where the window's depth is of a make that cannot be copied.
+    BlitArea(area, area, GL_COLOR_BUFFER_BIT);
+    BlitArea(area, area, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
 
   /// This device's copy of the data, brought up to date.
