@@ -1,8 +1,16 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    luajit fmt sdl2 glesv2 freetype2 libunibreak stb tinygltf openal
-    libcurl openssl protobuf-lite libzip zlib re2 tomlplusplus)
+    fmt sdl2 glesv2 libunibreak stb tinygltf openal openssl libzip zlib tomlplusplus)
+# Linked into the program from their archives: every shared library costs each start its loading and the look-up of its
+# symbols. FreeType brings the image and compression codecs that it needs, which nothing else loads.
+pkg_check_modules(Archived REQUIRED luajit freetype2 re2 protobuf-lite)
+foreach(name luajit-5.1 freetype png16 brotlidec brotlicommon re2 protobuf-lite)
+  find_library(${name}_ARCHIVE lib${name}.a REQUIRED)
+  list(APPEND ARCHIVED_LIBRARIES ${${name}_ARCHIVE})
+endforeach()
+# Only libcurl's headers: the library and the many that it needs are loaded by the first request (curl_library.cpp).
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # By path: their pkg-config files add -llua5.1, which would silently take LuaJIT's place.
@@ -17,5 +25,8 @@ set_source_files_properties(src/core/log/stack_text.cpp PROPERTIES COMPILE_OPTIO
 
 add_library(orbis_dependencies INTERFACE)
 target_link_libraries(orbis_dependencies INTERFACE
-    ${LPEG_LIBRARY} ${CJSON_LIBRARY} ${BACKTRACE_LIBRARY} PkgConfig::Libraries Threads::Threads ${CMAKE_DL_LIBS})
+    ${LPEG_LIBRARY} ${CJSON_LIBRARY} ${BACKTRACE_LIBRARY} ${ARCHIVED_LIBRARIES} PkgConfig::Libraries Threads::Threads
+    ${CMAKE_DL_LIBS})
+target_include_directories(orbis_dependencies INTERFACE ${Archived_INCLUDE_DIRS} ${Curl_INCLUDE_DIRS})
+target_compile_options(orbis_dependencies INTERFACE ${Archived_CFLAGS_OTHER})
 target_compile_definitions(orbis_dependencies INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

@@ -64,6 +64,16 @@ TEST_F(CommandLine, RunsItsFramesAndSavesTheLast) {
   EXPECT_TRUE(is_directory(folder / "data/orbis/game"));
 }
 
+TEST_F(CommandLine, StartsWithoutLoadingTheNetworkLibrary) {
+  // The loader names each library as it opens it. libcurl and the score that it needs wait for the first request.
+  const ProcessResult result = ChildProcess({"env", "LD_DEBUG=files", BuiltProgram("orbis"), "run", game, "--headless",
+                                             "--fast", "--frames", "1", "--persistent", folder / "data"})
+                                   .Wait();
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("libSDL2"));
+  EXPECT_THAT(result.output, testing::Not(HasSubstr("libcurl")));
+}
+
 TEST_F(CommandLine, QuitsInOrderWhenInterrupted) {
   // Without a bundle manager this component logs an error as it wakes, which shows that the game is running.
   folder.Write("game/Assets/Scenes/Init.json", R"({"objects": [{"components": [{"type": "AsyncLoadingPrefab"}]}]})");

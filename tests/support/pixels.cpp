@@ -1,5 +1,7 @@
 #include "support/pixels.h"
 
+#include <SDL.h>
+
 #include "engine/base/error.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -7,9 +9,11 @@
 
 namespace orbis {
 
-void DrawRealPixels(int width, int height) {
+void DrawRealPixels(int width, int height, bool shown) {
   Engine::current().screen().size = {width, height};
-  CurrentServices().Provide<Display>(std::make_shared<Display>("Test", true));
+  // A shown window of the driver that needs no display.
+  if (shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  CurrentServices().Provide<Display>(std::make_shared<Display>("Test", !shown));
 }
 
 Picture Screenshot() { return Graphics::Get().ReadPixels(); }

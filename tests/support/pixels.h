@@ -11,8 +11,9 @@
 // Looking at what the running engine draws: real pixels after `DrawRealPixels`, and otherwise the recorded draws.
 namespace orbis {
 
-/// Gives the engine a screen of this size and a real device. Only the frames that are looked at cost any drawing.
-void DrawRealPixels(int width, int height);
+/// Gives the engine a screen of this size and a real device. Only the frames that are looked at cost any drawing, but
+/// for those of a `shown` window, which needs no display either.
+void DrawRealPixels(int width, int height, bool shown = false);
 Picture Screenshot();
 /// The screen's colour at a pixel, counted from the lower left, or where a camera shows a point.
 Color PixelAt(int x, int y);

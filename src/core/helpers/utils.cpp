@@ -1,6 +1,5 @@
 #include "core/helpers/utils.h"
 
-#include <curl/curl.h>
 #include <re2/re2.h>
 
 #include "core/crypto/aes.h"
@@ -13,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/text/characters.h"
 #include "engine/canvas/text/text.h"
+#include "engine/http/curl_library.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
 #include "engine/timeline/playable_director.h"
@@ -101,8 +101,8 @@ std::string Utils::GenerateAesIV(uint8_t key) { return orbis::GenerateAesIV(key)
 std::string Utils::Base64URLDecode(std::string_view intput) {
   const std::string escaped = Base64Decoder::GetDecoded(intput);
   int length = 0;
-  const std::unique_ptr<char, decltype(&curl_free)> text(
-      curl_easy_unescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), curl_free);
+  const std::unique_ptr<char, decltype(CurlLibrary::free)> text(
+      Curl().easyUnescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), Curl().free);
   if (!text) throw Error("cannot decode the escapes of the text");
   return std::string(text.get(), length);
 }

@@ -15,10 +15,10 @@ constexpr int kBusyWaitMilliseconds = 100;
 constexpr int kIdleWaitMilliseconds = 60'000;
 
 std::shared_ptr<CURLM> MakeMulti() {
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURLM* multi = initialised == CURLE_OK ? curl_multi_init() : nullptr;
+  static const CURLcode initialised = Curl().globalInit(CURL_GLOBAL_DEFAULT);
+  CURLM* multi = initialised == CURLE_OK ? Curl().multiInit() : nullptr;
   if (!multi) throw Error("cannot start the HTTP client");
-  return {multi, &curl_multi_cleanup};
+  return {multi, Curl().multiCleanup};
 }
 
 /// TLS writes to its socket in a way that raises the signal once the peer has gone.
@@ -35,7 +35,7 @@ class HttpClient::Worker {
  public:
   ~Worker() {
     m_Closing = true;
-    curl_multi_wakeup(m_Multi.get());
+    Curl().multiWakeup(m_Multi.get());
     m_Thread.join();
   }
 
@@ -43,7 +43,7 @@ class HttpClient::Worker {
     auto exchange = std::make_shared<HttpExchange>(std::move(query), m_Multi);
     const std::lock_guard lock(m_Mutex);
     m_Waiting.push_back(exchange);
-    curl_multi_wakeup(m_Multi.get());
+    Curl().multiWakeup(m_Multi.get());
     return exchange;
   }
 
@@ -53,11 +53,11 @@ class HttpClient::Worker {
     while (!m_Closing) {
       Admit();
       int running = 0;
-      curl_multi_perform(m_Multi.get(), &running);
+      Curl().multiPerform(m_Multi.get(), &running);
       FinishEnded();
       Tend();
-      curl_multi_poll(m_Multi.get(), nullptr, 0, m_Running.empty() ? kIdleWaitMilliseconds : kBusyWaitMilliseconds,
-                      nullptr);
+      Curl().multiPoll(m_Multi.get(), nullptr, 0, m_Running.empty() ? kIdleWaitMilliseconds : kBusyWaitMilliseconds,
+                       nullptr);
     }
     Admit();
     for (const auto& entry : m_Running) entry.second->Abort();
@@ -67,7 +67,7 @@ class HttpClient::Worker {
   void Admit() {
     const std::lock_guard lock(m_Mutex);
     for (const std::shared_ptr<HttpExchange>& exchange : m_Waiting) {
-      curl_multi_add_handle(m_Multi.get(), exchange->handle());
+      Curl().multiAddHandle(m_Multi.get(), exchange->handle());
       m_Running.emplace(exchange->handle(), exchange);
     }
     m_Waiting.clear();
@@ -75,18 +75,18 @@ class HttpClient::Worker {
 
   void FinishEnded() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(m_Multi.get(), &left)) {
+    while (const CURLMsg* message = Curl().multiInfoRead(m_Multi.get(), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto ended = m_Running.extract(message->easy_handle);
       ended.mapped()->Finish(message->data.result);
-      curl_multi_remove_handle(m_Multi.get(), ended.key());
+      Curl().multiRemoveHandle(m_Multi.get(), ended.key());
     }
   }
 
   void Tend() {
     std::erase_if(m_Running, [this](const auto& entry) {
       if (entry.second->Tend()) return false;
-      curl_multi_remove_handle(m_Multi.get(), entry.first);
+      Curl().multiRemoveHandle(m_Multi.get(), entry.first);
       return true;
     });
   }

@@ -27,8 +27,8 @@ std::string HostsWithoutProxy() {
 HttpExchange::HttpExchange(HttpQuery query, std::weak_ptr<CURLM> multi)
     : m_Query(std::move(query)), m_Multi(std::move(multi)) {
   if (!m_Handle) throw Error("cannot make an HTTP request");
-  curl_easy_setopt(handle(), CURLOPT_URL, m_Query.url.c_str());
-  curl_easy_setopt(handle(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+  Set(CURLOPT_URL, m_Query.url.c_str());
+  Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
   SetMethod();
   SetHeaders();
   SetLimits();
@@ -39,20 +39,20 @@ void HttpExchange::SetMethod() {
   const std::string& method = m_Query.method;
   CheckMethod(method);
   if (method == "HEAD") {
-    curl_easy_setopt(handle(), CURLOPT_NOBODY, 1L);
+    Set(CURLOPT_NOBODY, 1L);
     return;
   }
   const bool hasBody = method == "POST" || method == "PUT" || !m_Query.body.empty();
   if (hasBody) {
-    curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Query.body.size()));
-    curl_easy_setopt(handle(), CURLOPT_POSTFIELDS, m_Query.body.data());
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Query.body.size()));
+    Set(CURLOPT_POSTFIELDS, m_Query.body.data());
   }
-  if (method != (hasBody ? "POST" : "GET")) curl_easy_setopt(handle(), CURLOPT_CUSTOMREQUEST, method.c_str());
+  if (method != (hasBody ? "POST" : "GET")) Set(CURLOPT_CUSTOMREQUEST, method.c_str());
 }
 
 void HttpExchange::SetHeaders() {
   const auto add = [this](const std::string& line) {
-    m_HeaderList.reset(curl_slist_append(m_HeaderList.release(), line.c_str()));
+    m_HeaderList.reset(Curl().slistAppend(m_HeaderList.release(), line.c_str()));
   };
   for (const auto& [name, value] : m_Query.headers) {
     CheckHeader(name, value);
@@ -61,21 +61,21 @@ void HttpExchange::SetHeaders() {
   }
   // A type that libcurl made up would spoil a signature computed over none.
   if (m_Query.body.empty() && !FindHeader(m_Query.headers, "Content-Type")) add("Content-Type:");
-  curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, m_HeaderList.get());
+  Set(CURLOPT_HTTPHEADER, m_HeaderList.get());
 }
 
 void HttpExchange::SetLimits() {
-  curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(m_Query.timeout.count()));
-  curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Query.connectTimeout.count()));
+  Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_Query.timeout.count()));
+  Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Query.connectTimeout.count()));
   if (streamed()) {
-    curl_easy_setopt(handle(), CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     // Holding an HTTP/2 stream does not hold its server: libcurl would gather a whole window of it.
-    curl_easy_setopt(handle(), CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    Set(CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   }
 }
 
@@ -91,13 +91,13 @@ void HttpExchange::SetCallbacks() {
     static_cast<HttpExchange*>(self)->m_LastHeard = Clock::now();
     return CURL_PREREQFUNC_OK;
   };
-  curl_easy_setopt(handle(), CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(handle(), CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(handle(), CURLOPT_PREREQFUNCTION, onConnected);
-  curl_easy_setopt(handle(), CURLOPT_PREREQDATA, this);
-  curl_easy_setopt(handle(), CURLOPT_ERRORBUFFER, m_ErrorText.data());
+  Set(CURLOPT_HEADERFUNCTION, onHeader);
+  Set(CURLOPT_HEADERDATA, this);
+  Set(CURLOPT_WRITEFUNCTION, onBody);
+  Set(CURLOPT_WRITEDATA, this);
+  Set(CURLOPT_PREREQFUNCTION, onConnected);
+  Set(CURLOPT_PREREQDATA, this);
+  Set(CURLOPT_ERRORBUFFER, m_ErrorText.data());
 }
 
 void HttpExchange::Read(HttpResponse& response, int64_t& downloaded, int64_t& downloadLength) {
@@ -124,7 +124,7 @@ void HttpExchange::Abort() {
 }
 
 void HttpExchange::Wake() const {
-  if (const std::shared_ptr<CURLM> multi = m_Multi.lock()) curl_multi_wakeup(multi.get());
+  if (const std::shared_ptr<CURLM> multi = m_Multi.lock()) Curl().multiWakeup(multi.get());
 }
 
 bool HttpExchange::Tend() {
@@ -139,7 +139,7 @@ bool HttpExchange::Tend() {
     if (!m_Response.body.empty()) return true;
     m_Held = false;
     lock.unlock();
-    curl_easy_pause(handle(), CURLPAUSE_CONT);
+    Curl().easyPause(handle(), CURLPAUSE_CONT);
     return true;
   }
   lock.unlock();
@@ -153,7 +153,7 @@ void HttpExchange::Finish(CURLcode result) {
   if (result == CURLE_OK) return End(HttpState::Finished, {});
   HttpState state = HttpState::Error;
   if (result == CURLE_OPERATION_TIMEDOUT) state = m_LastHeard ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
-  End(state, m_ErrorText[0] ? m_ErrorText.data() : curl_easy_strerror(result));
+  End(state, m_ErrorText[0] ? m_ErrorText.data() : Curl().easyStrerror(result));
 }
 
 void HttpExchange::End(HttpState state, std::string error) {
@@ -194,8 +194,8 @@ void HttpExchange::PublishHead() {
   if (m_Response.status != 0) return;
   long status = 0;
   curl_off_t length = 0;
-  curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  Curl().easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+  Curl().easyGetinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   m_Response.status = static_cast<int>(status);
   m_Response.headers = m_Headers;
   m_DownloadLength = std::max<int64_t>(length, 0);

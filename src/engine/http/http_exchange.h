@@ -1,13 +1,12 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
 
+#include "engine/http/curl_library.h"
 #include "engine/http/http_message.h"
 
 namespace orbis {
@@ -36,6 +35,10 @@ class HttpExchange {
   void SetHeaders();
   void SetLimits();
   void SetCallbacks();
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    Curl().easySetopt(handle(), option, value);
+  }
   void OnHeaderLine(std::string_view line);
   size_t OnBody(std::string_view bytes);
   void PublishHead();
@@ -45,9 +48,9 @@ class HttpExchange {
 
   const HttpQuery m_Query;
   const std::weak_ptr<CURLM> m_Multi;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_HeaderList{nullptr, &curl_slist_free_all};
+  std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)> m_HeaderList{nullptr, Curl().slistFreeAll};
   std::array<char, CURL_ERROR_SIZE> m_ErrorText{};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{curl_easy_init(), &curl_easy_cleanup};
+  std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> m_Handle{Curl().easyInit(), Curl().easyCleanup};
   std::atomic<bool> m_Aborted = false;
 
   // The client's thread alone.

@@ -1,13 +1,12 @@
 #include "engine/http/http_message.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/http/curl_library.h"
 
 namespace orbis {
 
@@ -34,8 +33,8 @@ void CheckHeader(std::string_view name, std::string_view value) {
 std::string PercentEncode(std::string_view text) {
   // To libcurl a length of 0 means "up to the terminator".
   if (text.empty()) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> encoded(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+  const std::unique_ptr<char, decltype(CurlLibrary::free)> encoded(
+      Curl().easyEscape(nullptr, text.data(), static_cast<int>(text.size())), Curl().free);
   if (!encoded) throw Error("cannot encode a text of {} bytes", text.size());
   return encoded.get();
 }

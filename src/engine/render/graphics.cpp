@@ -111,7 +111,8 @@ void Graphics::FitScreen() {
 
 void Graphics::RenderFrame() {
   Draw(!m_OnDemand);
-  device().Present(m_Screen->data());
+  // A frame that went straight to the window is gone once shown; whoever reads the screen has it drawn again.
+  if (!device().Present(m_Screen->data())) m_ScreenIsDrawn = false;
   RenderScene::Get().ReportVisibility();
 }
 
@@ -119,7 +120,7 @@ void Graphics::Draw(bool observed) {
   const ScopedValue stage(m_Stage, Stage::Frame);
   RenderContext& context = m_Pipeline->context;
   FitScreen();
-  device().BeginFrame();
+  device().BeginFrame(m_Screen->data(), m_Screen->depthBuffer()->data());
   device().statistics = {};
   globals().SetFloat(kTimeId, Engine::current().clock().time());
   onBeforeFrame.Invoke();

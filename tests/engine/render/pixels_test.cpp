@@ -8,10 +8,11 @@
 namespace orbis {
 namespace {
 
-class PixelsTest : public EngineTest {
+/// Each case is drawn twice: headless, and in a shown window that the frame goes straight into.
+class PixelsTest : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
   PixelsTest() {
-    DrawRealPixels(96, 128);
+    DrawRealPixels(96, 128, GetParam());
     RenderSettings::Get().ambientSkyColor = Grey(0.2f);
     Graphics::Get().renderPipelineAsset = pipeline;
   }
@@ -40,7 +41,7 @@ class PixelsTest : public EngineTest {
   Ref<RenderPipelineAsset> pipeline = CreateAsset<RenderPipelineAsset>();
 };
 
-TEST_F(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFront) {
+TEST_P(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFront) {
   AddShape(PrimitiveType::Quad, Colored(kBlue.WithAlpha(0.5f), "Unlit/Transparent"), {1, 0, -3}, Vector3(1.5f));
   AddShape(PrimitiveType::Quad, Colored(kGreen.WithAlpha(0.5f), "Unlit/Transparent"), {1, 0, -2}, Vector3(1.5f));
   AddShape(PrimitiveType::Cube, Colored(kRed), {}, {6, 2, 1});
@@ -51,7 +52,7 @@ TEST_F(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFront) {
   EXPECT_THAT(Look({0, 5, 0}), LooksLike(kBlack));
 }
 
-TEST_F(PixelsTest, EveryPrimitiveShowsItsLitOutsideEvenWhenMirrored) {
+TEST_P(PixelsTest, EveryPrimitiveShowsItsLitOutsideEvenWhenMirrored) {
   AddLight(LightType::Directional, {}, {});
   for (const PrimitiveType type : {PrimitiveType::Quad, PrimitiveType::Cube, PrimitiveType::Sphere,
                                    PrimitiveType::Cylinder, PrimitiveType::Cone}) {
@@ -63,7 +64,7 @@ TEST_F(PixelsTest, EveryPrimitiveShowsItsLitOutsideEvenWhenMirrored) {
   }
 }
 
-TEST_F(PixelsTest, TexturesStandUprightAndEditsReachTheDevice) {
+TEST_P(PixelsTest, TexturesStandUprightAndEditsReachTheDevice) {
   const Ref<Texture> texture = Texture::Create(Picture::Filled(2, 2, Color32::From(kRed)));
   texture->SetFilterMode(FilterMode::Point);
   MeshRenderer& quad = AddShape(PrimitiveType::Quad, Colored(kWhite), {}, Vector3(4));
@@ -81,7 +82,7 @@ TEST_F(PixelsTest, TexturesStandUprightAndEditsReachTheDevice) {
   EXPECT_FLOAT_EQ(mesh->bounds().max().x, 1);
 }
 
-TEST_F(PixelsTest, TheMainLightCastsShadowsHoweverTheFrameIsPutTogether) {
+TEST_P(PixelsTest, TheMainLightCastsShadowsHoweverTheFrameIsPutTogether) {
   LookDownOnGround();
   AddShape(PrimitiveType::Cube, Colored(kWhite, "Lit"), {0, 3, 0}, {2, 0.2f, 2});
   Light& sun = AddLight(LightType::Directional, {}, {90, 0, 0});
@@ -96,7 +97,7 @@ TEST_F(PixelsTest, TheMainLightCastsShadowsHoweverTheFrameIsPutTogether) {
   }
 }
 
-TEST_F(PixelsTest, ASpotLightsItsConeAndCastsShadows) {
+TEST_P(PixelsTest, ASpotLightsItsConeAndCastsShadows) {
   LookDownOnGround();
   AddShape(PrimitiveType::Cube, Colored(kWhite, "Lit"), {1, 2, 0}, {0.8f, 0.1f, 0.8f});
   Light& spot = AddLight(LightType::Spot, {0, 4, 0}, {90, 0, 0});
@@ -110,7 +111,7 @@ TEST_F(PixelsTest, ASpotLightsItsConeAndCastsShadows) {
   EXPECT_GT(Look({0, 0, -4}).r, 0.5f);
 }
 
-TEST_F(PixelsTest, FogSkyAmbientAndLightmaps) {
+TEST_P(PixelsTest, FogSkyAmbientAndLightmaps) {
   RenderSettings& settings = RenderSettings::Get();
   MeshRenderer& wall = AddShape(PrimitiveType::Quad, Colored(kWhite, "Lit"), {}, Vector3(4));
   settings.ambientMode = AmbientMode::Gradient;
@@ -131,7 +132,7 @@ TEST_F(PixelsTest, FogSkyAmbientAndLightmaps) {
   EXPECT_THAT(Look({}), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
-TEST_F(PixelsTest, ASkyShowsItsCubesFacesUpright) {
+TEST_P(PixelsTest, ASkyShowsItsCubesFacesUpright) {
   Picture strip = Picture::Filled(12, 2, Color32::From(kBlue));
   strip.at(8, 1) = Color32::From(kRed);
   const Ref<Texture> cube = CreateAsset<Texture>();
@@ -146,7 +147,7 @@ TEST_F(PixelsTest, ASkyShowsItsCubesFacesUpright) {
   EXPECT_THAT(Look({-2, -2, 0}), LooksLike(kBlue));
 }
 
-TEST_F(PixelsTest, CamerasLayerByDepthKeepToTheirRectangleAndDrawIntoTextures) {
+TEST_P(PixelsTest, CamerasLayerByDepthKeepToTheirRectangleAndDrawIntoTextures) {
   camera.backgroundColor = kBlue;
   camera.cullingMask = 1;
   AddShape(PrimitiveType::Cube, Colored(kRed), {}, Vector3(4)).object().SetLayer(5);
@@ -168,7 +169,7 @@ TEST_F(PixelsTest, CamerasLayerByDepthKeepToTheirRectangleAndDrawIntoTextures) {
   EXPECT_THAT(Graphics::Get().ReadPixels(inset.targetTexture).at(8, 8).ToColor(), LooksLike(kRed));
 }
 
-TEST_F(PixelsTest, TransparentShadersReadTheOpaqueColourAndDepth) {
+TEST_P(PixelsTest, TransparentShadersReadTheOpaqueColourAndDepth) {
   const Ref<Shader> probe = Shader::Create("Probe", R"(
     #pragma queue 3000
     #pragma pass PlainUnlit
@@ -192,7 +193,7 @@ TEST_F(PixelsTest, TransparentShadersReadTheOpaqueColourAndDepth) {
   }
 }
 
-TEST_F(PixelsTest, OverlayDrawsKeepTheirOrderAndStencil) {
+TEST_P(PixelsTest, OverlayDrawsKeepTheirOrderAndStencil) {
   Graphics::Get().onOverlay.Subscribe([] {
     const auto square = [](Color color, float side) {
       return DrawItem{BuiltinAssets::Get().MeshOf(PrimitiveType::Quad), Colored(color),
@@ -210,7 +211,7 @@ TEST_F(PixelsTest, OverlayDrawsKeepTheirOrderAndStencil) {
   EXPECT_THAT(PixelAt(48, 94), LooksLike(kBlack));
 }
 
-TEST_F(PixelsTest, StaticBatchingKeepsThePictureAndEachObjectsSwitch) {
+TEST_P(PixelsTest, StaticBatchingKeepsThePictureAndEachObjectsSwitch) {
   SceneObject& root = SceneObject::Create("Town");
   root.transform().SetPosition({1, 2, 3});
   const Ref<Material> red = Colored(kRed);
@@ -227,7 +228,7 @@ TEST_F(PixelsTest, StaticBatchingKeepsThePictureAndEachObjectsSwitch) {
   EXPECT_THAT(Look({2, 0, 0}), LooksLike(kRed));
 }
 
-TEST_F(PixelsTest, ABrokenShaderOrMeshIsNamedOnceAndTheFrameGoesOn) {
+TEST_P(PixelsTest, ABrokenShaderOrMeshIsNamedOnceAndTheFrameGoesOn) {
   AddShape(PrimitiveType::Cube,
            Material::Create(Shader::Create("Smudge", "#pragma pass PlainUnlit\nvoid main() { oops }")));
   const Ref<Mesh> torn = AddShape(PrimitiveType::Cube, Colored(kGreen)).object().GetComponent<MeshFilter>()->mesh();
@@ -238,6 +239,9 @@ TEST_F(PixelsTest, ABrokenShaderOrMeshIsNamedOnceAndTheFrameGoesOn) {
   console.ExpectError("the mesh 'Cube'");
   console.ExpectError("shader 'Smudge', pass PlainUnlit: 0:2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PixelsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shown" : "Headless"; });
 
 }  // namespace
 }  // namespace orbis

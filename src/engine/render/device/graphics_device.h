@@ -63,7 +63,8 @@ class GraphicsDevice {
   /// Of the last frame, or of the current one so far.
   DrawStatistics statistics;
 
-  virtual void BeginFrame() {}
+  /// The screen that the frame is drawn into. A device may keep it where it is shown rather than in its textures.
+  virtual void BeginFrame(const TextureData& /*screen*/, const TextureData& /*screenDepth*/) {}
   /// Names the work that follows, for whoever inspects a frame.
   virtual void Mark(std::string_view /*name*/) {}
   /// Only asked of a device that has `stereo`: while on, it draws everything for both eyes.
@@ -76,8 +77,8 @@ class GraphicsDevice {
   /// be set again afterwards, as it must after `ReadPixels`.
   virtual void Copy(const TextureData& from, PixelRect fromArea, const TextureData& to, PixelRect toArea) = 0;
   virtual Picture ReadPixels(const TextureData& texture) = 0;
-  /// Shows a finished frame, if there is anywhere to show it.
-  virtual void Present(const TextureData& /*screen*/) {}
+  /// Shows a finished frame, if there is anywhere to show it. False when the screen's pixels went with it.
+  virtual bool Present(const TextureData& /*screen*/) { return true; }
 };
 
 }  // namespace orbis

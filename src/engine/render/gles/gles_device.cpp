@@ -25,14 +25,15 @@ GLenum ToGl(const GLenum (&table)[N], Enum value) {
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void ApplyState(const RenderState& state) {
+/// A target without depth tests nothing, as a frame buffer without a depth attachment would not.
+void ApplyState(const RenderState& state, bool hasDepth) {
   Enable(GL_BLEND, state.sourceBlend != BlendFactor::One || state.destinationBlend != BlendFactor::Zero);
   // Alpha gathers as coverage, so that drawing over something opaque leaves it opaque.
   glBlendFuncSeparate(ToGl(kBlendFactors, state.sourceBlend), ToGl(kBlendFactors, state.destinationBlend), GL_ONE,
                       GL_ONE_MINUS_SRC_ALPHA);
   Enable(GL_CULL_FACE, state.cull != CullMode::Off);
   glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
-  Enable(GL_DEPTH_TEST, state.depthWrite || state.depthTest != CompareFunction::Always);
+  Enable(GL_DEPTH_TEST, hasDepth && (state.depthWrite || state.depthTest != CompareFunction::Always));
   glDepthFunc(ToGl(kComparisons, state.depthTest));
   glDepthMask(state.depthWrite);
   glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
@@ -40,7 +41,7 @@ void ApplyState(const RenderState& state) {
   glPolygonOffset(state.offsetFactor, state.offsetUnits);
 
   const StencilState& stencil = state.stencil;
-  Enable(GL_STENCIL_TEST, stencil.compare != CompareFunction::Always || stencil.pass != StencilOp::Keep);
+  Enable(GL_STENCIL_TEST, hasDepth && (stencil.compare != CompareFunction::Always || stencil.pass != StencilOp::Keep));
   glStencilFunc(ToGl(kComparisons, stencil.compare), stencil.reference, stencil.readMask);
   glStencilOp(GL_KEEP, GL_KEEP, ToGl(kStencilOps, stencil.pass));
   glStencilMask(stencil.writeMask);
@@ -83,11 +84,31 @@ class GlesDevice : public GraphicsDevice {
     GlesMesh::SetDefaultAttributes();
   }
 
+  void BeginFrame(const TextureData& screen, const TextureData& screenDepth) override {
+    m_Screen = &screen;
+    m_ScreenDepth = &screenDepth;
+    // Drawing straight into the window spares a copy of every frame. Where the driver draws in software, that copy
+    // would also compile a shader before the first frame could be shown.
+    const RenderTextureDescriptor& shape = screen.descriptor;
+    m_ScreenInWindow =
+        !m_Window->offscreen() && shape.samples == 1 && m_Window->size() == Vector2Int(shape.width, shape.height);
+  }
+
   void SetTarget(const RenderTarget& target) override {
-    BindEmpty(GL_FRAMEBUFFER, m_Target);
-    for (const TextureData* data : {target.color, target.depth}) {
-      if (data) Current(*data).Attach(GL_FRAMEBUFFER, data->descriptor.samples > 1);
+    m_LastTarget = target;
+    const bool window =
+        m_ScreenInWindow && target.color == m_Screen && (!target.depth || target.depth == m_ScreenDepth);
+    if (!window && (InWindow(target.color) || InWindow(target.depth))) MoveScreenToTextures();
+    m_Drawing = window ? 0 : m_Target;
+    if (window) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      BindEmpty(GL_FRAMEBUFFER, m_Target);
+      for (const TextureData* data : {target.color, target.depth}) {
+        if (data) Current(*data).Attach(GL_FRAMEBUFFER, data->descriptor.samples > 1);
+      }
     }
+    m_TargetHasDepth = target.depth;
     const PixelRect& area = target.viewport;
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(area.x, area.y, area.width, area.height);
@@ -113,6 +134,7 @@ class GlesDevice : public GraphicsDevice {
 
   void Copy(const TextureData& from, PixelRect fromArea, const TextureData& to, PixelRect toArea) override {
     if (unobserved) return;
+    if (InWindow(&to)) MoveScreenToTextures();
     const GLbitfield buffer = BindForReading(from).bufferBit();
     BindEmpty(GL_DRAW_FRAMEBUFFER, m_CopyDestination);
     Current(to).Attach(GL_DRAW_FRAMEBUFFER, false);
@@ -121,21 +143,46 @@ class GlesDevice : public GraphicsDevice {
 
   Picture ReadPixels(const TextureData& texture) override {
     Picture picture = Picture::Filled(texture.descriptor.width, texture.descriptor.height, {});
-    BindForReading(texture);
+    if (InWindow(&texture) && &texture == m_Screen) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else {
+      BindForReading(texture);
+    }
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
   }
 
-  void Present(const TextureData& screen) override {
-    if (m_Window->offscreen()) return;
+  bool Present(const TextureData& screen) override {
+    if (m_Window->offscreen()) return true;
+    if (std::exchange(m_ScreenInWindow, false)) {
+      m_Window->SwapBuffers();
+      return false;
+    }
     const PixelRect area = BindForReading(screen).area();
     const Vector2Int size = m_Window->size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     BlitArea(area, {0, 0, size.x, size.y}, GL_COLOR_BUFFER_BIT);
     m_Window->SwapBuffers();
+    return true;
   }
 
  private:
+  bool InWindow(const TextureData* data) const {
+    return m_ScreenInWindow && data && (data == m_Screen || data == m_ScreenDepth);
+  }
+
+  /// For the rest of the frame the screen is drawn like any other target, and shown by a copy.
+  void MoveScreenToTextures() {
+    m_ScreenInWindow = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    BindEmpty(GL_DRAW_FRAMEBUFFER, m_CopyDestination);
+    for (const TextureData* data : {m_Screen, m_ScreenDepth}) Current(*data).Attach(GL_DRAW_FRAMEBUFFER, false);
+    const PixelRect area = Current(*m_Screen).area();
+    // Apart, so that the colour arrives even where the window's depth is of a make that cannot be copied.
+    BlitArea(area, area, GL_COLOR_BUFFER_BIT);
+    BlitArea(area, area, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+
   /// This device's copy of the data, brought up to date.
   template <class Object, class Data>
   Object& Current(DeviceCopy& copy, const Data& data) {
@@ -158,6 +205,7 @@ class GlesDevice : public GraphicsDevice {
 
   /// Samples are resolved on the way.
   GlesTexture& BindForReading(const TextureData& data) {
+    if (InWindow(&data)) MoveScreenToTextures();
     GlesTexture& texture = Current(data);
     BindEmpty(GL_READ_FRAMEBUFFER, m_CopySource);
     if (texture.multisampled()) {
@@ -174,11 +222,15 @@ class GlesDevice : public GraphicsDevice {
     const TextureData& white = type == GL_SAMPLER_CUBE ? m_WhiteCube : m_White;
     const bool fits = texture && texture->data().descriptor.dimension == white.descriptor.dimension;
     const TextureData& data = fits ? texture->data() : white;
+    if (InWindow(&data)) {
+      MoveScreenToTextures();
+      SetTarget(m_LastTarget);
+    }
     glActiveTexture(unit);
     const GlesTexture& current = Current(data);
     if (current.multisampled()) {
       BindForReading(data);
-      glBindFramebuffer(GL_FRAMEBUFFER, m_Target);
+      glBindFramebuffer(GL_FRAMEBUFFER, m_Drawing);
     }
     glBindTexture(current.kind(), current.name());
   }
@@ -196,7 +248,9 @@ class GlesDevice : public GraphicsDevice {
   }
 
   void SetState(const RenderState& state) {
-    if (m_State != state) ApplyState(m_State.emplace(state));
+    if (m_State == state && m_StateHasDepth == m_TargetHasDepth) return;
+    m_StateHasDepth = m_TargetHasDepth;
+    ApplyState(m_State.emplace(state), m_TargetHasDepth);
   }
 
   std::shared_ptr<Window> m_Window;
@@ -204,7 +258,16 @@ class GlesDevice : public GraphicsDevice {
   TextureData m_WhiteCube = WhiteTexture(TextureDimension::Cube);
   const std::vector<float> m_NoNumbers;
   std::optional<RenderState> m_State;
+  bool m_StateHasDepth = false;
+  bool m_TargetHasDepth = false;
+  RenderTarget m_LastTarget;
+  const TextureData* m_Screen = nullptr;
+  const TextureData* m_ScreenDepth = nullptr;
+  /// The frame's screen is drawn into the window's own buffers until something needs it as a texture.
+  bool m_ScreenInWindow = false;
   GLuint m_Target = 0;
+  /// The frame buffer that the current target is: the window's or `m_Target`.
+  GLuint m_Drawing = 0;
   GLuint m_CopySource = 0;
   GLuint m_CopyDestination = 0;
   GLuint m_Instances = 0;

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -11,16 +12,27 @@
 namespace orbis {
 namespace {
 
-/// A driver's libraries are unloaded with its last context, after which leak checkers take their static data for leaks.
-void KeepLibrariesLoaded() {
-  using Names = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+Names LoadedLibraries() {
   const auto collect = [](dl_phdr_info* library, size_t, void* names) {
     static_cast<Names*>(names)->emplace_back(library->dlpi_name);
     return 0;
   };
   Names names;
   dl_iterate_phdr(collect, &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A driver's libraries are unloaded with its last context, after which leak checkers take their static data for leaks.
+/// Those that were there before the window stay anyway.
+void KeepLibrariesLoaded(const Names& before) {
+  for (const std::string& name : LoadedLibraries()) {
+    if (!std::binary_search(before.begin(), before.end(), name)) {
+      dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+  }
 }
 
 /// Where there is no display, SDL settles by itself for a window that nobody can see.
@@ -31,6 +43,7 @@ bool FellBackToOffscreen() {
 }  // namespace
 
 Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Offscreen(offscreen) {
+  const Names before = LoadedLibraries();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
@@ -42,8 +55,9 @@ Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Of
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  // The window only ever receives finished frames.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A shown window is drawn into directly, with the depth and stencil of any other target. A hidden one never is.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, offscreen ? 0 : 8);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
@@ -56,7 +70,7 @@ Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Of
     throw Error("cannot open an OpenGL ES 3.0 window: {}", reason);
   }
   SDL_GL_SetSwapInterval(1);
-  KeepLibrariesLoaded();
+  KeepLibrariesLoaded(before);
 }
 
 Vector2Int Window::size() const {

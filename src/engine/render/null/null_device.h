@@ -22,7 +22,7 @@ class NullDevice : public GraphicsDevice {
   std::span<const std::string> marks() const { return {m_Marks.data(), m_MarkCount}; }
   std::span<const RecordedDraw> draws() const { return {m_Draws.data(), m_DrawCount}; }
 
-  void BeginFrame() override { m_MarkCount = m_DrawCount = 0; }
+  void BeginFrame(const TextureData&, const TextureData&) override { m_MarkCount = m_DrawCount = 0; }
   void Mark(std::string_view name) override;
   void SetTarget(const RenderTarget&) override {}
   void Clear(std::optional<Color>, bool) override {}
