@@ -141,7 +141,7 @@ TEST_F(PassesTest, OnlyACameraOnTheScreenGetsTheFinalBlitFromTheIntermediateText
   data.camera.msaaSamples = 2;
   for (const auto& [offscreen, expected] : {std::pair{true, ""}, std::pair{false, " FinalBlit"}}) {
     data.camera.offscreen = offscreen;
-    RecordedFrame().BeginFrame();
+    RecordedFrame().BeginFrame({}, {});
     camera.object().GetComponent<CustomRendererSetup>()->Setup(renderer, data);
     renderer.Execute(data);
     EXPECT_EQ(fmt::format("{}", fmt::join(RecordedFrame().marks(), " ")),
