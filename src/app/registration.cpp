@@ -10,6 +10,7 @@
 #include "core/registration.h"
 #include "core/root/debug/registration.h"
 #include "editors/controls/registration.h"
+#include "editors/skill/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
@@ -90,6 +91,7 @@ void RegisterAllTypes() {
   RegisterBattleTimelineTypes(types);
   RegisterSandTableTypes(types);
   RegisterEditorControlTypes(types);
+  RegisterSkillEditorTypes(types);
 }
 
 }  // namespace orbis
