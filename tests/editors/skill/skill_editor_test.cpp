@@ -280,5 +280,19 @@ TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesT
   EXPECT_EQ(Time().timeScale(), 1);
 }
 
+TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwritten) {
+  const std::string broken = "return { [101] = 'no table' }\n";
+  SafeWrite(skillFile(100103), broken);
+  ChooseHero();
+  console.ExpectError("技能文件无法读取，未载入：100103 - 盾击");
+  EXPECT_EQ(Tip(), "技能文件无法读取，未载入：100103 - 盾击");
+  EXPECT_EQ(editor().Hero->HeroSkillList.size(), 2u);
+  EXPECT_EQ(console.TakeErrors("the skill 100103"), 1);
+
+  Click("SaveButton");
+  EXPECT_EQ(ReadFile(skillFile(100103)), broken);
+  EXPECT_TRUE(std::filesystem::exists(skillFile(100102)));
+}
+
 }  // namespace
 }  // namespace orbis
