@@ -7,6 +7,7 @@ namespace orbis {
 SampleServer::SampleServer(const Path& sample, int httpPort) : http(httpPort) {
   ServeUpdate(*this, sample / "Update");
   ServeLogin(*this);
+  ServeEditorBattles(*this);
 }
 
 }  // namespace orbis

@@ -9,6 +9,7 @@
 #include "core/picking/registration.h"
 #include "core/registration.h"
 #include "core/root/debug/registration.h"
+#include "editors/battle/registration.h"
 #include "editors/controls/registration.h"
 #include "editors/skill/registration.h"
 #include "engine/animation/registration.h"
@@ -92,6 +93,7 @@ void RegisterAllTypes() {
   RegisterSandTableTypes(types);
   RegisterEditorControlTypes(types);
   RegisterSkillEditorTypes(types);
+  RegisterBattleEditorTypes(types);
 }
 
 }  // namespace orbis

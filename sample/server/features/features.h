@@ -12,4 +12,7 @@ void ServeUpdate(SampleServer& server, const Path& folder);
 /// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.
 void ServeLogin(SampleServer& server);
 
+/// "/battle" fights out a test battle between the heroes of the query's "herodata" and answers its report.
+void ServeEditorBattles(SampleServer& server);
+
 }  // namespace orbis
