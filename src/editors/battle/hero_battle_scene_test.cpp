@@ -113,7 +113,12 @@ bool HeroBattleSceneTest::LoadDescription(const std::string& description) {
     setController.Call(Ref(object().GetComponentInChildren<HeroBattleController>()));
   }
   // A description may come from a request: it is data, read without running anything in the game's state.
-  const LuaValue evaluated = GameController::RequireLua().lua().EvaluateData("return " + description, "battle");
+  LuaValue evaluated;
+  try {
+    evaluated = GameController::RequireLua().lua().EvaluateData("return " + description, "battle");
+  } catch (const std::exception& failure) {
+    Console::Error(fmt::format("the battle description cannot be read: {}", failure.what()));
+  }
   const LuaTableRef* table = evaluated.If<LuaTableRef>();
   if (!table) return false;
   if (const LuaFunctionRef init = FunctionOf(_luaBattleController, "Init")) init.Call(*table);
