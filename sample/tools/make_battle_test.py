@@ -37,11 +37,11 @@ def slot(name, team, position, x, z, who=None, hp=0):
                 rotation=[0, 90 if team == "Player" else -90, 0], children=[hero(who, hp)] if who else [])
 
 
-def label(name, x, z):
+def label(name, x, z, y=2.5):
     return node(name, part("RectTransform", sizeDelta=[320, 60]), part("Canvas", renderMode="WorldSpace"),
-                position=[x, 2.9, z], scale=[0.01, 0.01, 0.01],
+                position=[x, y, z], scale=[0.01, 0.01, 0.01],
                 children=[node("Text", part("RectTransform", sizeDelta=[320, 60]),
-                               words("", 34, INK, "MiddleCenter", fontStyle="Bold"))])
+                               words("", 20, INK, "MiddleCenter", fontStyle="Bold"))])
 
 
 def curve():
@@ -73,7 +73,7 @@ def scene():
                        _nodeNameList=["1_center", "2_center"], _nodeList=["#A1", "#B1"]),
                   children=[slot("A1", "Player", 1, -1.8, -0.6, "Knight", 1900), slot("A2", "Player", 2, -3.6, 1.2, "Mage", 1900),
                             slot("B1", "Enemy", 1, 1.8, -0.6, "Archer", 1700), slot("B2", "Enemy", 2, 3.6, 1.2)])
-    labels = node("Labels", children=[label("Label11", -1.8, -0.6), label("Label12", -3.6, 1.2), label("Label21", 1.8, -0.6)])
+    labels = node("Labels", children=[label("Label11", -1.8, -0.6), label("Label12", -3.6, 1.2, 3.2), label("Label21", 1.8, -0.6)])
     camera = node("SceneCamera", part("Camera", isMain=True, fieldOfView=38, clearFlags="SolidColor",
                                       backgroundColor="#2a3142", cullingMask=1), position=[0, 3.2, -9],
                   rotation=[12, 0, 0])

@@ -192,7 +192,7 @@ def mouse_menu():
 
 
 def tips():
-    line = node("TipsText", box((0.5, 0), 0, 70, 540, 44), plate("#000000c0"),
+    line = node("TipsText", box((0.5, 0), 0, 70, 500, 44), plate("#000000c0"),
                 children=[node("TipsWords", fill(12, 0, 12, 0), words("", 18, GOLD, "MiddleCenter"))])
     return node("UITips", fill(), part("UITips", TipsText="#TipsWords"), children=[line])
 
@@ -221,7 +221,7 @@ def previews():
     def floating(name, text, color):
         return node(name, part("RectTransform", sizeDelta=[300, 60]), part("Canvas", renderMode="WorldSpace"),
                     scale=[0.01, 0.01, 0.01], position=[0, 0.4, 0], active=False,
-                    children=[node("Text", fill(), words(text, 36, color, "MiddleCenter", fontStyle="Bold"))])
+                    children=[node("Text", fill(), words(text, 18, color, "MiddleCenter", fontStyle="Bold"))])
 
     return node("Previews", children=[floating("Number", "-1234", "#ff5a4a"), floating("Tip", "", INK)])
 

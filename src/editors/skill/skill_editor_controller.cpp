@@ -74,6 +74,11 @@ void SkillEditorContorller::Describe(TypeBuilder<SkillEditorContorller>& type) {
 
 SkillEditorContorller* SkillEditorContorller::Instance() { return Service<EditorInstance>().controller.get(); }
 
+SkillEditorConfig& SkillEditorContorller::config() const {
+  if (!m_Config) throw Error("the skill editor has no configuration");
+  return *m_Config;
+}
+
 SkillEditorContorller& TheSkillEditor() {
   SkillEditorContorller* editor = SkillEditorContorller::Instance();
   if (!editor) throw Error("the skill editor has no controller");
@@ -164,11 +169,11 @@ void SkillEditorContorller::Update() {
 void SkillEditorContorller::LoadHero(const std::string& modelPath) {
   if (Hero) Hero->Release();
   Hero = std::make_unique<SkillEditor::Hero>(modelPath);
-  const LuaTableRef entry = LuaTableExpand::GetTable(m_Config->heroListTable, Hero->HeroName);
+  const LuaTableRef entry = LuaTableExpand::GetTable(config().heroListTable, Hero->HeroName);
   if (entry) {
     Hero->HeroType = LuaTableExpand::GetInt(entry, "heroType", 0);
     const std::vector<std::string> unreadable =
-        Hero->CreateHeroRequiredSkill(LuaTableExpand::GetTable(entry, "requiredSkillList"), *m_Config);
+        Hero->CreateHeroRequiredSkill(LuaTableExpand::GetTable(entry, "requiredSkillList"), config());
     if (!unreadable.empty()) ShowTips("技能文件无法读取，未载入：" + fmt::format("{}", fmt::join(unreadable, "、")));
   }
   MakeHeroObjects(modelPath);
@@ -286,7 +291,7 @@ void SkillEditorContorller::SaveSkillAsLua() {
   std::vector<std::string> failed;
   for (const auto& skill : Hero->HeroSkillList) {
     try {
-      m_Config->Save(*skill);
+      config().Save(*skill);
     } catch (const std::exception& failure) {
       Console::Error(fmt::format("the skill {} is not saved: {}", skill->SkillID, failure.what()));
       failed.push_back(std::to_string(skill->SkillID));
@@ -312,7 +317,7 @@ Transform* SkillEditorContorller::GetBindTr(std::string_view node) const {
   if (who == "Global") return scene("EffectLayer");
   if (parts.size() < 2 || !Hero || (who != "ActionHero" && who != "RelatedHero")) return nullptr;
   const Ref<SceneObject>& model = who == "ActionHero" ? Hero->HeroObject : Hero->RelatedHeroObject;
-  const std::string child = m_Config->NodeName(Hero->HeroType, parts[1]);
+  const std::string child = config().NodeName(Hero->HeroType, parts[1]);
   return model && !child.empty() ? EngineExtend::FindByName(&model->transform(), child) : nullptr;
 }
 

@@ -50,7 +50,8 @@ class SkillEditorContorller : public Component {
   /// Writes every skill of the hero; a file that cannot be written is named in a tip and the others are still written.
   void SaveSkillAsLua();
 
-  SkillEditorConfig& config() { return *m_Config; }
+  /// Throws when the configuration could not be read.
+  SkillEditorConfig& config() const;
   /// A node of the editor's heroes or of the scene, by a text such as "ActionHero|hit"; null when there is none.
   Transform* GetBindTr(std::string_view node) const;
   void PlayAudioClip(Ref<AudioClip> clip);

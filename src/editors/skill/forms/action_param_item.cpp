@@ -92,18 +92,24 @@ void UIConfigSkill_ActionParamItem::Describe(TypeBuilder<UIConfigSkill_ActionPar
 
 void UIConfigSkill_ActionParamItem::SetSkillActionParam(std::shared_ptr<SkillActionParam> param) {
   m_Param = std::move(param);
-  m_Fields = m_Param->Fields();
+  m_Fields = m_Param ? m_Param->Fields() : FieldTable{};
+}
+
+SkillActionParam& UIConfigSkill_ActionParamItem::RequireParam() const {
+  if (!m_Param) throw Error("the form {} shows no parameter", name());
+  return *m_Param;
 }
 
 template <class T>
 T& UIConfigSkill_ActionParamItem::Control(std::string_view path) const {
   Transform* found = transform().Find(path);
   T* control = found ? found->object().GetComponent<T>() : nullptr;
-  if (!control) throw Error("the form {} has no control {}", m_Param->TemplateGoName, path);
+  if (!control) throw Error("the form {} has no control {}", name(), path);
   return *control;
 }
 
 void UIConfigSkill_ActionParamItem::OnBind() {
+  RequireParam();
   SetCopyStatus();
   Control<Button>("CommonDelete/DeleteBtn").onClick.Subscribe(*this, [this] {
     if (const auto action = m_Param->SkillActionParent.lock()) action->RemveActionParam(m_Param);
@@ -119,7 +125,7 @@ void UIConfigSkill_ActionParamItem::OnBind() {
   const auto action = m_Param->SkillActionParent.lock();
   const auto current = TheSkillEditor().currentAction();
   const bool chosen = action && current && action->LuaKey == current->LuaKey;
-  object().GetComponent<Graphic>()->SetColor(chosen ? kCurrentAction : kWhite);
+  if (auto* background = object().GetComponent<Graphic>()) background->SetColor(chosen ? kCurrentAction : kWhite);
 
   std::vector<std::string_view> bound;
   for (const FieldGroup& group : m_Fields.groups) {
@@ -204,7 +210,7 @@ void UIConfigSkill_ActionParamItem::Refuse(const ParamField& field) const {
 
 void UIConfigSkill_ActionParamItem::SetCopyStatus() {
   // Quietly, or turning off the last one's toggle would take the mark from the one just marked.
-  Control<Toggle>("CommonDelete/CopyToggle").SetIsOnWithoutNotify(m_Param->IsCopyied);
+  Control<Toggle>("CommonDelete/CopyToggle").SetIsOnWithoutNotify(RequireParam().IsCopyied);
 }
 
 void UIConfigSkill_ActionParamItem::PreviewHeroAction() {
@@ -358,7 +364,8 @@ Routine UIConfigSkill_ActionParamItem::OnTextTip(std::shared_ptr<SkillActionPara
   const Ref<SceneObject> tip = PreviewCopy("Tip");
   generatedList.push_back(tip);
   if (Text* words = tip->GetComponentInChildren<Text>(true)) {
-    words->SetText(text.empty() ? "(" + std::string(param->actionKey()) + ")" : text);
+    const auto action = param->SkillActionParent.lock();
+    words->SetText(!text.empty() ? text : action ? action->TextInEditor : std::string(param->actionKey()));
     const std::string& code = values->TipsColor;
     words->SetColor(Color::Parse(code.starts_with('#') ? code : "#" + code).value_or(kWhite));
   }
@@ -377,6 +384,10 @@ Routine UIConfigSkill_ActionParamItem::OnShakeCameraAction(std::shared_ptr<Skill
 Routine UIConfigSkill_ActionParamItem::ShowAt(Ref<SceneObject> shown, Transform* node, int milliseconds) {
   shown->transform().SetParent(&GetInverseNode(*node), false);
   shown->transform().SetLocalPosition({});
+  // Words are read from the front, however the hero stands.
+  if (const SceneObject* camera = SceneObject::Find("SceneCamera")) {
+    shown->transform().SetRotation(camera->transform().rotation());
+  }
   shown->SetActive(true);
   co_await Milliseconds(std::max(milliseconds, kShortestShowing));
   if (shown) Destroy(shown);

@@ -47,6 +47,7 @@ class UIConfigSkill_ActionParamItem : public Component {
   /// Shows each row while a flag that it belongs to is set.
   void RefreshRows();
   void Refuse(const ParamField& field) const;
+  SkillActionParam& RequireParam() const;
   template <class T>
   T& Control(std::string_view path) const;
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/reflect/type_registry.h"
 
 namespace orbis {
 namespace {
@@ -16,20 +17,27 @@ namespace {
 constexpr Color kChosen{0, 1, 0, 1};
 constexpr Color kMissing{1, 0, 0, 1};
 
-void Show(const Component& entry, const std::string& text) {
-  entry.transform().Find("Text")->object().GetComponent<Text>()->SetText(text);
+/// The part of an entry's template; throws for a template without it.
+template <class Part>
+Part& PartOf(const Component& entry, std::string_view child = "") {
+  const Transform* holder = child.empty() ? &entry.transform() : entry.transform().Find(child);
+  Part* part = holder ? holder->object().GetComponent<Part>() : nullptr;
+  if (!part) throw Error("the entry {} has no {} {}", entry.name(), child, TypeOf<Part>().name);
+  return *part;
 }
 
-void Paint(const Component& entry, Color color) { entry.object().GetComponent<Graphic>()->SetColor(color); }
+void Show(const Component& entry, const std::string& text) { PartOf<Text>(entry, "Text").SetText(text); }
+
+void Paint(const Component& entry, Color color) { PartOf<Graphic>(entry).SetColor(color); }
 
 template <class Handler>
 void OnClick(Component& entry, Handler handler) {
-  entry.object().GetComponent<Button>()->onClick.Subscribe(entry, std::move(handler));
+  PartOf<Button>(entry).onClick.Subscribe(entry, std::move(handler));
 }
 
 template <class Handler>
 void OnDelete(Component& entry, Handler handler) {
-  entry.transform().Find("DeleteBtn")->object().GetComponent<Button>()->onClick.Subscribe(entry, std::move(handler));
+  PartOf<Button>(entry, "DeleteBtn").onClick.Subscribe(entry, std::move(handler));
 }
 
 bool HasFile(int skillId) { return std::filesystem::exists(SkillEditorConfig::GetLuaConfigPath(skillId)); }

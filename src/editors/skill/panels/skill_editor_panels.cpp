@@ -176,6 +176,7 @@ void UIConfigSkill::SetCopyStatus() {
 void UIConfigSkill::EnableList() {
   auto* actions = ActionItemParent->object().GetComponent<CanvasGroup>();
   auto* forms = ActionParamParent->object().GetComponent<CanvasGroup>();
+  if (!actions || !forms) throw Error("the lists of actions and forms need a canvas group each");
   const float alpha = std::abs(actions->alpha()) < 0.0001f ? 1.0f : 0.0f;
   actions->SetAlpha(alpha);
   forms->SetAlpha(alpha);
@@ -262,6 +263,7 @@ void UIMouseMenu::InitAction() {
 void UIMouseMenu::ShowMenu() {
   TryOpen();
   const auto* panel = RectTransform::Of(&transform());
+  if (!panel) throw Error("the menu {} is no rectangle", name());
   const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, Input::current().mousePosition(),
                                                                               TheSkillEditor().UICamera());
   // The menu and its longest sub-menu stay on the panel, wherever the click was.
