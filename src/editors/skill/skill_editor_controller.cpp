@@ -27,7 +27,7 @@ struct EditorInstance {
 };
 
 constexpr Vector2 kPickerOffset{40, -30};
-constexpr std::string_view kSessionFile = "skill_editor_session.txt";
+constexpr std::string_view kLastPlaceFile = "skill_editor_last.txt";
 
 /// "Assets/Bundles/<bundle>/<name>.json" names the template `<bundle>/<name>`; any other path names none.
 std::string TemplateOf(std::string_view modelPath) {
@@ -100,14 +100,14 @@ void SkillEditorContorller::Start() {
   UiConfigSkill->CloseUI();
   UiMouseMenu->InitTrigger();
   UiMouseMenu->InitAction();
-  StartCoroutine(CoReopenSession());
+  StartCoroutine(CoReopenLastPlace());
 }
 
-Routine SkillEditorContorller::CoReopenSession() {
+Routine SkillEditorContorller::CoReopenLastPlace() {
   co_await CoStartBundles();
-  const Path session = Engine::current().settings().persistentFolder / kSessionFile;
-  if (!std::filesystem::exists(session)) co_return;
-  const std::string text = ReadFile(session);
+  const Path last = Engine::current().settings().persistentFolder / kLastPlaceFile;
+  if (!std::filesystem::exists(last)) co_return;
+  const std::string text = ReadFile(last);
   const std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.size() < 4 || !std::filesystem::exists(Engine::current().settings().dataFolder.parent_path() / lines[0])) {
     co_return;
@@ -118,14 +118,14 @@ Routine SkillEditorContorller::CoReopenSession() {
   if (!lines[3].empty()) ChangeAction(std::string(lines[3]));
 }
 
-void SkillEditorContorller::RememberSession() const {
+void SkillEditorContorller::RememberPlace() const {
   const auto skill = currentSkill();
   const auto trigger = currentTrigger();
   const auto action = currentAction();
-  const std::string session = fmt::format("{}\n{}\n{}\n{}\n", m_ModelPath, skill ? skill->SkillID : 0,
-                                          trigger ? trigger->TriggerID : 0, action ? action->LuaKey : "");
+  const std::string place = fmt::format("{}\n{}\n{}\n{}\n", m_ModelPath, skill ? skill->SkillID : 0,
+                                        trigger ? trigger->TriggerID : 0, action ? action->LuaKey : "");
   // Only a convenience: a folder that cannot be written must not stop the editor.
-  Guarded([&] { SafeWrite(Engine::current().settings().persistentFolder / kSessionFile, session); });
+  Guarded([&] { SafeWrite(Engine::current().settings().persistentFolder / kLastPlaceFile, place); });
 }
 
 void SkillEditorContorller::OnDestroy() {
@@ -182,7 +182,7 @@ void SkillEditorContorller::LoadHero(const std::string& modelPath) {
   RefreshActionUI();
   RefreshActionParamsUI();
   m_ModelPath = modelPath;
-  RememberSession();
+  RememberPlace();
 }
 
 void SkillEditorContorller::MakeHeroObjects(const std::string& modelPath) {
@@ -207,7 +207,7 @@ void SkillEditorContorller::ChangeSkill(int skillId) {
   if (!Hero) return;
   Hero->OnSkillChanged(skillId);
   UiConfigSkill->OnSkillChanged(skillId);
-  RememberSession();
+  RememberPlace();
   RefreshTriggersUI();
   RefreshActionUI();
   RefreshActionParamsUI();
@@ -218,7 +218,7 @@ void SkillEditorContorller::ChangeTrigger(int triggerId) {
   if (!skill) return;
   skill->OnTriggerChanged(triggerId);
   UiConfigSkill->OnTriggerChanged(triggerId);
-  RememberSession();
+  RememberPlace();
   RefreshActionUI();
   RefreshActionParamsUI();
 }
@@ -228,7 +228,7 @@ void SkillEditorContorller::ChangeAction(const std::string& actionKey) {
   if (!trigger) return;
   trigger->OnActionChanged(actionKey);
   UiConfigSkill->OnActionChanged(actionKey);
-  RememberSession();
+  RememberPlace();
   RefreshActionParamsUI();
 }
 

@@ -90,8 +90,8 @@ class SkillEditorContorller : public Component {
 
   void MakeHeroObjects(const std::string& modelPath);
   /// The hero and what was chosen of it, so that the next start opens where this one left off.
-  void RememberSession() const;
-  Routine CoReopenSession();
+  void RememberPlace() const;
+  Routine CoReopenLastPlace();
   Vector2 LocalMousePoint(const RectTransform& rect) const;
 
   std::unique_ptr<SkillEditorConfig> m_Config;

@@ -280,6 +280,19 @@ TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesT
   EXPECT_EQ(Time().timeScale(), 1);
 }
 
+TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  Click(EntryReading("震屏"));
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  ASSERT_TRUE(editor().Hero && editor().currentAction());
+  EXPECT_EQ(editor().currentSkill()->SkillID, 100101);
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playShakeAction");
+  EXPECT_EQ(ColorOf(EntryReading("震屏")), kChosen);
+}
+
 TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwritten) {
   const std::string broken = "return { [101] = 'no table' }\n";
   SafeWrite(skillFile(100103), broken);
