@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/events/event_system.h"
+#include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame_clock.h"
@@ -278,6 +279,56 @@ TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesT
   EXPECT_EQ(Time().timeScale(), 0.5);
   Click("DeleteBtn", Forms()[0]->Find("CommonDelete"));
   EXPECT_EQ(Time().timeScale(), 1);
+}
+
+TEST_F(SkillEditorTest, NodesAreFoundOnEitherHeroByTheirAliasAndOnTheStageByTheirSide) {
+  ChooseHero();
+  const auto& hero = editor().Hero;
+  const std::vector<std::pair<std::string, const Transform*>> cases{
+      {"ActionHeroTeam|anything", &SceneObject::Find("1_center_3")->transform()},
+      {"RelatedHeroTeam", &SceneObject::Find("2_center_3")->transform()},
+      {"Global|x", &SceneObject::Find("EffectLayer")->transform()},
+      {"ActionHero|hit", hero->HeroObject->transform().Find("node_hit")},
+      {"RelatedHero|head", hero->RelatedHeroObject->transform().Find("node_head")},
+      {"ActionHero", nullptr},
+      {"ActionHero|nothing", nullptr},
+      {"Somebody|hit", nullptr},
+  };
+  for (const auto& [node, expected] : cases) EXPECT_EQ(editor().GetBindTr(node), expected) << node;
+}
+
+TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheCodeThatIsPicked) {
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddTriggerBtn", "技能生效");
+  Click(EntryReading("技能生效"));
+  Menu("AddActionButton", "技能名");
+  Click(EntryReading("技能名"));
+  Menu("AddActionParamButton");
+  Transform& form = *Forms()[0];
+  Click("TipsColor/SetTipsColorBtn", &form);
+  ASSERT_TRUE(editor().ColorPickerActive());
+  auto& picker = *RectTransform::Of(&editor().ColorPickerControl->transform());
+  const auto mouse = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *RectTransform::Of(picker.parent()), PointOf(Shown("TipsColor/SetTipsColorBtn", &form)), editor().UICamera());
+  EXPECT_NEAR(glm::distance(picker.anchoredPosition(), *mouse + Vector2(40, -30)), 0, 0.01);
+
+  // Near the top right of the shades is a bright red.
+  const Transform& shades = Shown("Shades");
+  const Rect area = RectTransform::Of(const_cast<Transform*>(&shades))->rect();
+  const Vector3 corner = shades.TransformPoint({area.max() - Vector2(1, 1), 0});
+  player.Click(Canvas::Above(const_cast<Transform*>(&shades))->eventCamera()->WorldToScreenPoint(corner));
+  const auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  const Color picked = editor().ColorPickerControl->color();
+  EXPECT_GT(picked.r, 0.98f);
+  EXPECT_LT(picked.g, 0.02f);
+  EXPECT_EQ(tip.TipsColor, ColorCode(picked));
+  console.ExpectError(tip.TipsColor);
+  EXPECT_EQ(Tip(), tip.TipsColor);
+  EXPECT_EQ(ColorOf(Shown("TipsColor/SetTipsColorBtn", &form)), picked);
+
+  Click("TipsColor/SetTipsColorBtn", &form);
+  EXPECT_FALSE(editor().ColorPickerActive());
 }
 
 TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
