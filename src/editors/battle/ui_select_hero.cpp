@@ -255,12 +255,17 @@ void UISelectHero::AutoRandomHero() {
 }
 
 void UISelectHero::RequestBatttle(HttpQuery query) {
-  Console::Info(query.url);
+  // Addresses stay out of the log; what is asked for is enough to follow the editor.
+  const size_t scheme = query.url.find("://");
+  const size_t path = query.url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  Console::Info("battle request " + (path == std::string::npos ? std::string() : query.url.substr(path)));
   Http().Send(std::move(query), [self = Ref(this)](const HttpResponse& response) {
     if (!self) return;
-    if (response.isNetworkError() || response.isHttpError()) {
-      return Console::Error(fmt::format("the battle request failed: {}", response.error));
+    // A network error's text may name the server, so only its kind is told.
+    if (response.isNetworkError()) {
+      return Console::Error(fmt::format("the battle request failed: {}", NameOf(response.state)));
     }
+    if (response.isHttpError()) return Console::Error(fmt::format("the battle request failed: {}", response.error));
     if (response.status != 200) return;
     HeroBattleEditorController::Instance()->StartBattle(response.body);
     self->object().SetActive(false);

@@ -191,6 +191,17 @@ TEST_F(BattleEditorTest, TheRequestNamesTheChosenHeroesInPlaceOrderPercentEncode
   EXPECT_EQ(Battles(server).at(2).parameters.at("herodata"), "typed");
 }
 
+TEST_F(BattleEditorTest, AServerThatIsNotThereIsReportedWithoutItsAddress) {
+  const std::string gone = [] {
+    const TestHttpServer closed;
+    return closed.Url();
+  }();
+  Open(gone);
+  AskInVain();
+  for (const std::string& line : console.lines()) EXPECT_THAT(line, testing::Not(HasSubstr(gone))) << line;
+  EXPECT_TRUE(picker().object().activeSelf());
+}
+
 TEST_F(BattleEditorTest, InAutomaticModeEveryBattlesEndAsksForTheNext) {
   TestHttpServer server;
   server.Answer("/ip", {.body = "127.0.0.1\n"});
