@@ -1,6 +1,7 @@
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/param_kinds.h"
 #include "editors/skill/skill_editor_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -279,6 +280,58 @@ TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesT
   EXPECT_EQ(Time().timeScale(), 0.5);
   Click("DeleteBtn", Forms()[0]->Find("CommonDelete"));
   EXPECT_EQ(Time().timeScale(), 1);
+}
+
+TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
+  ChooseHero();
+  editor().ChangeSkill(100103);
+  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+  editor().ChangeTrigger(103);
+  const auto add = [&]<class Kind>(Kind*) -> Kind& {
+    editor().AddAction(std::string(Kind::kActionKey), "");
+    editor().ChangeAction(std::string(Kind::kActionKey));
+    editor().AddActionParam();
+    return dynamic_cast<Kind&>(*editor().currentAction()->SkillActionParamList.back());
+  };
+  auto& turn = add(static_cast<SkillActionParamRotation*>(nullptr));
+  turn.LookAtVector = true;
+  turn.Y = 45;
+  turn.Duration = 0;
+  auto& pops = add(static_cast<SkillActionParamDmageTips*>(nullptr));
+  pops.Times = 4;
+  pops.StartTime = 100;
+  auto& shield = add(static_cast<SkillActionParamActiveGameObj*>(nullptr));
+  shield.ChildName = "Body/Shield";
+  shield.IsActive = false;
+  shield.StartTime = 100;
+  shield.Duration = 200;
+  add(static_cast<SkillActionParamAnimation*>(nullptr)).AnimationName = "Skill";
+  auto& shake = add(static_cast<SkillActionParamShakeCamera*>(nullptr));
+  shake.Strength = 1;
+  editor().RefreshActionParamsUI();
+
+  Transform& hero = editor().Hero->HeroObject->transform();
+  const SceneObject& target = *editor().Hero->RelatedHeroObject;
+  const auto numbers = [&] {
+    const auto all = target.GetComponentsInChildren<Transform>();
+    return std::count_if(all.begin(), all.end(), [](Transform* t) { return t->name() == "Number"; });
+  };
+  const Vector3 camera = SceneObject::Find("SceneCamera")->transform().position();
+  Click("PreviewButton");
+  Step(3);
+  EXPECT_NEAR(hero.localEulerAngles().y, 45, 0.01);
+  EXPECT_TRUE(hero.Find("Body/Shield")->object().activeSelf());
+  EXPECT_EQ(hero.object().GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name, "Skill");
+  StepFor(0.08);
+  EXPECT_EQ(numbers(), 1);
+  EXPECT_FALSE(hero.Find("Body/Shield")->object().activeSelf());
+  EXPECT_NE(SceneObject::Find("SceneCamera")->transform().position(), camera);
+  StepFor(0.35);
+  EXPECT_EQ(numbers(), 4);
+  EXPECT_TRUE(hero.Find("Body/Shield")->object().activeSelf());
+  StepFor(1.5);
+  EXPECT_EQ(numbers(), 0);
+  EXPECT_EQ(SceneObject::Find("SceneCamera")->transform().position(), camera);
 }
 
 TEST_F(SkillEditorTest, NodesAreFoundOnEitherHeroByTheirAliasAndOnTheStageByTheirSide) {
