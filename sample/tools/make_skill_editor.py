@@ -192,9 +192,9 @@ def mouse_menu():
 
 
 def tips():
-    line = node("TipsText", box((0.5, 0), 0, 70, 500, 44), plate("#000000c0"),
-                children=[node("TipsWords", fill(12, 0, 12, 0), words("", 18, GOLD, "MiddleCenter"))])
-    return node("UITips", fill(), part("UITips", TipsText="#TipsWords"), children=[line])
+    # Without a plate of its own, nothing is left on the screen when the words go.
+    line = node("TipsText", box((0.5, 0), 0, 70, 520, 44), words("", 20, GOLD, "MiddleCenter", fontStyle="Bold"))
+    return node("UITips", fill(), part("UITips", TipsText="#TipsText"), children=[line])
 
 
 def confirm():

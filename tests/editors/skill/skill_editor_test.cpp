@@ -1,9 +1,11 @@
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/param_kinds.h"
+#include "editors/skill/panels/skill_editor_panels.h"
 #include "editors/skill/skill_editor_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/events/event_system.h"
@@ -93,7 +95,7 @@ class SkillEditorTest : public ContentTest {
   std::vector<Transform*> Forms() { return Shown("ActionParams").children(); }
   std::string Tip() {
     const Transform& tip = *SceneObject::Find("UI")->transform().Find("Canvas/UITips/TipsText");
-    return tip.object().activeInHierarchy() ? tip.Find("TipsWords")->object().GetComponent<Text>()->text() : "";
+    return tip.object().activeInHierarchy() ? tip.object().GetComponent<Text>()->text() : "";
   }
   Color ColorOf(const Transform& entry) { return entry.object().GetComponent<Graphic>()->color(); }
 
@@ -235,6 +237,18 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   Click("ConfirmButton");
   EXPECT_TRUE(editor().currentSkill()->SkillTriggerList.empty());
 
+  // An action goes at once; the lists of actions and forms hide and show again.
+  Menu("AddTriggerBtn", "受到伤害");
+  Click(EntryReading("受到伤害"));
+  Menu("AddActionButton", "震屏");
+  Click("DeleteBtn", &EntryReading("震屏"));
+  EXPECT_TRUE(editor().currentTrigger()->SkillActionList.empty());
+  const auto alpha = [](std::string_view list) { return Shown(list).object().GetComponent<CanvasGroup>()->alpha(); };
+  Click("EnableListButton");
+  EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 0);
+  Click("EnableListButton");
+  EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 2);
+
   // A drag with the middle button turns the hero a degree a pixel, from its second frame.
   Transform& hero = editor().Hero->HeroObject->transform();
   const float before = hero.localEulerAngles().y;
@@ -243,6 +257,16 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   player.Move({730, 400}, 3, middle);
   player.Release(middle);
   EXPECT_NEAR(hero.localEulerAngles().y - before, 30, 0.01);
+}
+
+TEST_F(SkillEditorTest, ASecondTipShowsForTwoSecondsOfItsOwn) {
+  editor().UiTips->ShowTips("一");
+  StepFor(1.5);
+  editor().UiTips->ShowTips("二");
+  StepFor(1.9);
+  EXPECT_EQ(Tip(), "二");
+  StepFor(0.2);
+  EXPECT_EQ(Tip(), "");
 }
 
 TEST_F(SkillEditorTest, TabWalksTheFieldsOfTheFormsRoundToTheFirst) {
