@@ -26,7 +26,8 @@ class SkillFileTest : public ContentTest {
                [2] = { toLuaKey = "const.TRI_SKILL_BEFORE_EFFECT_NEW", textInEditor = "before" },
                [3] = { toLuaKey = "const.TRI_HURT_NEW", textInEditor = "hurt" } })");
     WriteAsset("Scripts/HeroBattle/SkillEditor/Config/skillAction.lua", "return { playPauseAction = 'pause' }");
-    WriteAsset("Scripts/HeroBattle/SkillEditor/Config/HeroList.lua", "return {}");
+    // The other spelling of the hero list's name.
+    WriteAsset("Scripts/HeroBattle/SkillEditor/Config/heroList.lua", "return { Knight = { heroType = 1001 } }");
     WriteAsset("Scripts/HeroBattle/SkillEditor/Config/BattleHeroNodeConfig.lua", "BattleHeroNodeConfig = {}");
     config = std::make_unique<SkillEditorConfig>();
   }
@@ -55,6 +56,7 @@ class SkillFileTest : public ContentTest {
 };
 
 TEST_F(SkillFileTest, EveryKindIsWrittenByteForByteAndReadsBack) {
+  EXPECT_EQ(config->heroListTable.Get<LuaTableRef>("Knight").Get<int>("heroType"), 1001);
   HeroSkill skill(7001, "Cleave", *config);
   SkillTrigger& begin = *skill.AddTrigger(1, "const.TRI_ACTION_BEGIN_NEW", "begin");
   auto& rotation = Add<SkillActionParamRotation>(begin);
