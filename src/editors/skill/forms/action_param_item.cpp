@@ -66,7 +66,7 @@ bool Store(const ParamField& field, const std::string& text) {
       field.value);
 }
 
-/// Of a copy of a preview template that the editor's scene keeps under its controller.
+/// A copy of one of the preview templates that the editor's scene keeps under its controller.
 Ref<SceneObject> PreviewCopy(std::string_view name) {
   Transform* original = TheSkillEditor().transform().Find(fmt::format("Previews/{}", name));
   if (!original) throw Error("the skill editor has no preview template {}", name);
