@@ -9,6 +9,7 @@ SampleServer::SampleServer(const Path& sample, int httpPort) : http(httpPort) {
   ServeLogin(*this);
   ServeBattle(*this);
   ServeWorld(*this);
+  ServeEditorBattles(*this);
 }
 
 }  // namespace orbis

@@ -10,7 +10,9 @@
 #include "core/picking/registration.h"
 #include "core/registration.h"
 #include "core/root/debug/registration.h"
+#include "editors/battle/registration.h"
 #include "editors/controls/registration.h"
+#include "editors/skill/registration.h"
 #include "engine/animation/registration.h"
 #include "engine/assets/registration.h"
 #include "engine/audio/registration.h"
@@ -100,6 +102,8 @@ void RegisterAllTypes() {
   RegisterBattleReportTypes(types);
   RegisterSandTableTypes(types);
   RegisterEditorControlTypes(types);
+  RegisterSkillEditorTypes(types);
+  RegisterBattleEditorTypes(types);
 }
 
 }  // namespace orbis

@@ -4,6 +4,8 @@
 -- The framework finds these by their global names.
 CoController = require("CoController")
 LogicMain = require("LogicMain")
+-- The battle test scene's battles.
+HeroBattlePlayer = require("HeroBattle.HeroBattlePlayer")
 
 -- The features of the game, in the order in which they start. LogicMain.lua says what a feature may define.
 LogicMain.AddFeatures({

@@ -45,6 +45,9 @@ function UIController.Open(name, ...)
   return panel
 end
 
+--- Opens the panel without arguments, as the framework's own scenes ask for it.
+function UIController.ShowUI(name) return UIController.Open(name) end
+
 --- Does nothing unless the panel is open.
 function UIController.Close(name)
   local panel = UIController.Get(name)

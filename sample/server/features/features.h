@@ -18,5 +18,7 @@ void ServeLogin(SampleServer& server);
 
 /// The forts of two alliances and the marches between them, for the world map.
 void ServeWorld(SampleServer& server);
+/// "/battle" fights out a test battle between the heroes of the query's "herodata" and answers its report.
+void ServeEditorBattles(SampleServer& server);
 
 }  // namespace orbis

@@ -1,8 +1,11 @@
 #include "editors/common/editor_start.h"
 
+#include "core/content/asset_bundle_manager.h"
+#include "core/content/resource_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_editor_setting.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/scene/scene_object.h"
 
 namespace orbis {
 
@@ -12,6 +15,18 @@ Routine CoStartFramework() {
     SceneManager::LoadSceneAsync("Init", LoadSceneMode::Additive);
   }
   while (!GameController::instance() || !GameController::instance()->logicController()) co_await NextFrame();
+}
+
+Routine CoStartBundles() {
+  if (GameController::instance() || AssetBundleManager::Init()) co_return;
+  if (!ResourceManager::Instance()) {
+    DontDestroyOnLoad(SceneObject::Create("ResourceManager").AddComponent<ResourceManager>().object());
+  }
+  const auto manifest = AssetBundleManager::InitializeFromFile();
+  // The manifest takes effect at the manager's next step.
+  co_await NextFrame();
+  co_await manifest;
+  AssetBundleManager::InitAutoManage();
 }
 
 }  // namespace orbis

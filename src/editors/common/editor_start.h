@@ -8,4 +8,7 @@ namespace orbis {
 /// so that the game itself does not start.
 Routine CoStartFramework();
 
+/// Ends once content can be loaded from bundles. A scene that runs without the root opens them itself.
+Routine CoStartBundles();
+
 }  // namespace orbis

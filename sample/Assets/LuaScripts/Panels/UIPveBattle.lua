@@ -8,10 +8,19 @@ local UIPveBattle = require("UI.Panel").Extend()
 --- Coins that fly at the end, however large the reward.
 local FLYING_COINS = 8
 
+--- `battle` is the report that plays; without one, as in the battle test scene, the bar only counts rounds.
 function UIPveBattle:OnOpen(battle)
   self.battle, self.coins, self.speed = battle, 0, 1
-  self.controls.CoinTxt.text = "0"
-  self:ShowAction(0)
+  local controls = self.controls
+  controls.CoinTxt.text = "0"
+  controls.SpeedBtn.object:SetActive(battle ~= nil)
+  controls.SkipBtn.object:SetActive(battle ~= nil)
+  if battle then self:ShowAction(0) else self:ShowRound(nil) end
+end
+
+--- The round of a battle that is no report; nil before the first.
+function UIPveBattle:ShowRound(round)
+  self.controls.RoundTxt.text = round and Language.Text("battle_test_round", round) or Language.Text("battle_test_running")
 end
 
 function UIPveBattle:ShowAction(index)

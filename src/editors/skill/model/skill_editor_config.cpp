@@ -1,5 +1,7 @@
 #include "editors/skill/model/skill_editor_config.h"
 
+#include <cctype>
+
 #include "core/helpers/parse_number.h"
 #include "core/lua/lua_table_expand.h"
 #include "editors/skill/model/hero_skill.h"
@@ -19,9 +21,18 @@ std::string SkillFileName(int skillId) { return fmt::format("SkillPerformance/{}
 /// `name` is a file's, or a module's as `require` gives it.
 std::optional<std::string> FindConfigFile(std::string_view name) {
   const std::string file = name.ends_with(".lua") ? std::string(name) : ReplaceAll(name, ".", "/") + ".lua";
+  // Projects spell the hero list both "HeroList" and "heroList".
+  std::string otherCase = file;
+  if (!otherCase.empty() && std::isalpha(static_cast<unsigned char>(otherCase.front()))) {
+    otherCase.front() = static_cast<char>(std::isupper(static_cast<unsigned char>(otherCase.front()))
+                                              ? std::tolower(static_cast<unsigned char>(otherCase.front()))
+                                              : std::toupper(static_cast<unsigned char>(otherCase.front())));
+  }
   for (const std::string_view folder : {kEditorFolder, kBattleFolder}) {
-    const Path path = PathInside(Engine::current().settings().dataFolder / folder, file);
-    if (std::filesystem::exists(path)) return ReadFile(path);
+    for (const std::string& spelling : {file, otherCase}) {
+      const Path path = PathInside(Engine::current().settings().dataFolder / folder, spelling);
+      if (std::filesystem::exists(path)) return ReadFile(path);
+    }
   }
   return std::nullopt;
 }

@@ -1,0 +1,116 @@
+#include "editors/battle/hero_battle_editor_controller.h"
+
+#include "core/lua/lua_controller.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_editor_setting.h"
+#include "editors/battle/ui_select_hero.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/base/console.h"
+#include "engine/reflect/enum_names.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object_store.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/services.h"
+
+namespace orbis {
+namespace {
+
+struct BattleEditorInstance {
+  Ref<HeroBattleEditorController> controller;
+};
+
+constexpr std::string_view kEditorScript = "HeroBattle/HeroBattleEditorControler.lua";
+
+/// The text of the first of these files that exists under the data folder.
+std::string ReadFirst(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    const Path path = Engine::current().settings().dataFolder / name;
+    if (std::filesystem::exists(path)) return ReadFile(path);
+  }
+  throw Error("the battle editor has no {}", *names.begin());
+}
+
+}  // namespace
+
+void HeroBattleEditorController::Describe(TypeBuilder<HeroBattleEditorController>& type) {
+  type.Stored("UiSelectHero", &HeroBattleEditorController::UiSelectHero)
+      .Stored("BattleScene", &HeroBattleEditorController::BattleScene)
+      .StaticProperty("Instance", [] { return Ref(Instance()); })
+      .ReadOnly("FinishLoading", [](const HeroBattleEditorController& self) { return self.FinishLoading; })
+      .ReadOnly("currentSceneName", &HeroBattleEditorController::currentSceneName)
+      .Method("RandomHeroName", &HeroBattleEditorController::RandomHeroName)
+      .Method("StartBattle", &HeroBattleEditorController::StartBattle)
+      .Method("CreateBattleScene", &HeroBattleEditorController::CreateBattleScene)
+      .Method("OnFinishBattle", &HeroBattleEditorController::OnFinishBattle);
+}
+
+HeroBattleEditorController* HeroBattleEditorController::Instance() {
+  return Service<BattleEditorInstance>().controller.get();
+}
+
+void HeroBattleEditorController::Awake() {
+  Service<BattleEditorInstance>().controller = this;
+  _currenetSceneName = _sceneNameArray.at(static_cast<size_t>(BattleScene));
+}
+
+Routine HeroBattleEditorController::CoStart() {
+  FinishLoading = false;
+  const bool hadRoot = static_cast<bool>(GameController::instance());
+  if (!hadRoot) {
+    GameEditorSetting::SetEditorMode(true);
+    SceneManager::LoadSceneAsync("Init", LoadSceneMode::Additive);
+    while (!GameController::instance() || !GameController::instance()->logicController()) co_await NextFrame();
+    // The root stays, as it outlives the scenes it came with.
+    SceneManager::UnloadSceneAsync("Init");
+  }
+  // Also with a root that was there before: without the tables no hero could be added.
+  ReadHeroTables();
+  GameController::RequireLua().DoFile(kEditorScript);
+  FinishLoading = true;
+}
+
+void HeroBattleEditorController::ReadHeroTables() {
+  LuaController& lua = GameController::RequireLua();
+  heroListTable = lua.DoString<LuaTableRef>(ReadFirst(
+      {"Scripts/HeroBattle/SkillEditor/Config/heroList.lua", "Scripts/HeroBattle/SkillEditor/Config/HeroList.lua"}));
+  HeroModelTable = lua.DoString<LuaTableRef>(ReadFirst({"LuaScripts/Data/heromod.lua"}));
+  HeroInGame = lua.DoString<LuaTableRef>(ReadFirst({"LuaScripts/Data/hero.lua"}));
+}
+
+std::string HeroBattleEditorController::RandomHeroName() const {
+  if (!HeroInGame || HeroInGame.length() == 0) return "";
+  const int index = Engine::current().random().Range(1, HeroInGame.length() + 1);
+  const auto entry = HeroInGame.Get<std::optional<LuaTableRef>>(index);
+  return entry && *entry ? entry->Get<std::string>("hero_name", "") : "";
+}
+
+LuaTableRef HeroBattleEditorController::GetHeroConfigTable(const std::string& heroName) const {
+  return heroListTable ? heroListTable.Get<std::optional<LuaTableRef>>(heroName).value_or(nullptr) : nullptr;
+}
+
+LuaTableRef HeroBattleEditorController::GetHeroModelConfigWithHeroType(int heroType) const {
+  return HeroModelTable ? HeroModelTable.Get<std::optional<LuaTableRef>>(heroType).value_or(nullptr) : nullptr;
+}
+
+void HeroBattleEditorController::StartBattle(const std::string& report) {
+  LuaController& lua = GameController::RequireLua();
+  // A server's answer is data: it is read as such, and never run in the game's state.
+  const LuaValue data = lua.lua().EvaluateData("return " + report, "battle report");
+  const LuaFunctionRef start = GameController::instance()->GetRawLuaFunction("HeroBattleEditorControler.StartBattle");
+  if (start) start.Call(report, data);
+}
+
+void HeroBattleEditorController::OnFinishBattle() {
+  if (SceneObject* scene = SceneObject::Find(_currenetSceneName)) Destroy(Ref(scene));
+  if (UiSelectHero) UiSelectHero->OnFinishBattle();
+  _currenetSceneName = _sceneNameArray.at(static_cast<size_t>(BattleScene));
+}
+
+void CheckBattle::OnDestroy() {
+  HeroBattleEditorController* editor = HeroBattleEditorController::Instance();
+  // Not while the editor's own scene goes.
+  if (editor && editor->isActiveAndEnabled()) editor->OnFinishBattle();
+}
+
+}  // namespace orbis

@@ -1,0 +1,172 @@
+#include "editors/skill/panels/skill_editor_entries.h"
+
+#include <filesystem>
+
+#include "editors/skill/model/hero_skill.h"
+#include "editors/skill/panels/skill_editor_panels.h"
+#include "editors/skill/skill_editor_controller.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/image/image.h"
+#include "engine/canvas/text/text.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/reflect/type_registry.h"
+
+namespace orbis {
+namespace {
+
+constexpr Color kChosen{0, 1, 0, 1};
+constexpr Color kMissing{1, 0, 0, 1};
+
+/// The part of an entry's template; throws for a template without it.
+template <class Part>
+Part& PartOf(const Component& entry, std::string_view child = "") {
+  const Transform* holder = child.empty() ? &entry.transform() : entry.transform().Find(child);
+  Part* part = holder ? holder->object().GetComponent<Part>() : nullptr;
+  if (!part) throw Error("the entry {} has no {} {}", entry.name(), child, TypeOf<Part>().name);
+  return *part;
+}
+
+void Show(const Component& entry, const std::string& text) { PartOf<Text>(entry, "Text").SetText(text); }
+
+void Paint(const Component& entry, Color color) { PartOf<Graphic>(entry).SetColor(color); }
+
+template <class Handler>
+void OnClick(Component& entry, Handler handler) {
+  PartOf<Button>(entry).onClick.Subscribe(entry, std::move(handler));
+}
+
+template <class Handler>
+void OnDelete(Component& entry, Handler handler) {
+  PartOf<Button>(entry, "DeleteBtn").onClick.Subscribe(entry, std::move(handler));
+}
+
+bool HasFile(int skillId) { return std::filesystem::exists(SkillEditorConfig::GetLuaConfigPath(skillId)); }
+
+}  // namespace
+
+void UIConfigSkill_SkillItem::Describe(TypeBuilder<UIConfigSkill_SkillItem>& type) {
+  type.Field("SkillID", &UIConfigSkill_SkillItem::SkillID)
+      .Field("SkillName", &UIConfigSkill_SkillItem::SkillName)
+      .Field("IsShow", &UIConfigSkill_SkillItem::IsShow);
+}
+
+void UIConfigSkill_SkillItem::Awake() {
+  OnClick(*this, [this] { TheSkillEditor().ChangeSkill(SkillID); });
+}
+
+void UIConfigSkill_SkillItem::Bind(const HeroSkill& skill) {
+  SkillID = skill.SkillID;
+  SkillName = skill.SkillName;
+  Show(*this, ToString());
+  Paint(*this, HasFile(SkillID) ? kWhite : kMissing);
+}
+
+void UIConfigSkill_SkillItem::OnSkillIndexChanged(int skillId) {
+  Paint(*this, !HasFile(SkillID) ? kMissing : skillId == SkillID ? kChosen : kWhite);
+}
+
+std::string UIConfigSkill_SkillItem::ToString() const { return fmt::format("{} - {}", SkillID, SkillName); }
+
+void UIConfigSkill_TriggerItem::Describe(TypeBuilder<UIConfigSkill_TriggerItem>& type) {
+  type.Field("TriggerID", &UIConfigSkill_TriggerItem::TriggerID)
+      .Field("TextInEditor", &UIConfigSkill_TriggerItem::TextInEditor);
+}
+
+void UIConfigSkill_TriggerItem::Awake() {
+  OnClick(*this, [this] { TheSkillEditor().ChangeTrigger(TriggerID); });
+  OnDelete(*this, [this] {
+    const int triggerId = TriggerID;
+    TheSkillEditor().ShowConfirmTip("确定要删除节点吗？", [triggerId](bool confirmed) {
+      const auto skill = TheSkillEditor().currentSkill();
+      if (!confirmed || !skill) return;
+      skill->RemoveTrigger(triggerId);
+      TheSkillEditor().RefreshTriggersUI();
+      TheSkillEditor().RefreshActionUI();
+      TheSkillEditor().RefreshActionParamsUI();
+    });
+  });
+}
+
+void UIConfigSkill_TriggerItem::Bind(const SkillTrigger& trigger) {
+  TriggerID = trigger.TriggerID;
+  Show(*this, trigger.TextInEditor);
+  const auto current = TheSkillEditor().currentTrigger();
+  Paint(*this, current && current->TriggerID == TriggerID ? kChosen : kWhite);
+}
+
+void UIConfigSkill_TriggerItem::OnTriggerIndexChanged(int triggerId) {
+  Paint(*this, triggerId == TriggerID ? kChosen : kWhite);
+}
+
+void UIConfigSkill_ActionItem::Describe(TypeBuilder<UIConfigSkill_ActionItem>& type) {
+  type.Field("LuaKey", &UIConfigSkill_ActionItem::LuaKey);
+}
+
+void UIConfigSkill_ActionItem::Awake() {
+  OnClick(*this, [this] { TheSkillEditor().ChangeAction(LuaKey); });
+  OnDelete(*this, [this] {
+    const auto trigger = TheSkillEditor().currentTrigger();
+    if (!trigger) return;
+    // Destroying the lists destroys this entry, so the key is taken first.
+    const std::string key = LuaKey;
+    trigger->RemoveAction(key);
+    TheSkillEditor().RefreshActionUI();
+    TheSkillEditor().RefreshActionParamsUI();
+  });
+}
+
+void UIConfigSkill_ActionItem::Bind(const SkillAction& action) {
+  LuaKey = action.LuaKey;
+  Show(*this, action.TextInEditor);
+  const auto current = TheSkillEditor().currentAction();
+  Paint(*this, current && current->LuaKey == LuaKey ? kChosen : kWhite);
+}
+
+void UIConfigSkill_ActionItem::OnActionIndexChanged(const std::string& actionKey) {
+  Paint(*this, actionKey == LuaKey ? kChosen : kWhite);
+}
+
+void UIMouseMenu_TriggerItem::Describe(TypeBuilder<UIMouseMenu_TriggerItem>& type) {
+  type.Field("triggerID", &UIMouseMenu_TriggerItem::triggerID)
+      .Field("LuaKey", &UIMouseMenu_TriggerItem::LuaKey)
+      .Field("TextInEditor", &UIMouseMenu_TriggerItem::TextInEditor);
+}
+
+void UIMouseMenu_TriggerItem::Awake() {
+  OnClick(*this, [this] {
+    TheSkillEditor().UiMouseMenu->CloseUI();
+    TheSkillEditor().AddTrigger(triggerID, LuaKey, TextInEditor);
+    TheSkillEditor().RefreshTriggersUI();
+  });
+}
+
+void UIMouseMenu_TriggerItem::Bind(int triggerId, std::string luaKey, std::string textInEditor) {
+  triggerID = triggerId;
+  LuaKey = std::move(luaKey);
+  TextInEditor = std::move(textInEditor);
+  Show(*this, TextInEditor);
+}
+
+void UIMouseMenu_ActionItem::Describe(TypeBuilder<UIMouseMenu_ActionItem>& type) {
+  type.Field("LuaKey", &UIMouseMenu_ActionItem::LuaKey).Field("TextInEditor", &UIMouseMenu_ActionItem::TextInEditor);
+}
+
+void UIMouseMenu_ActionItem::Awake() {
+  OnClick(*this, [this] {
+    TheSkillEditor().UiMouseMenu->CloseUI();
+    TheSkillEditor().AddAction(LuaKey, TextInEditor);
+    TheSkillEditor().RefreshActionUI();
+  });
+}
+
+void UIMouseMenu_ActionItem::Bind(std::string luaKey, std::string textInEditor) {
+  LuaKey = std::move(luaKey);
+  TextInEditor = std::move(textInEditor);
+  Show(*this, TextInEditor);
+}
+
+void SkillEditorNode::Describe(TypeBuilder<SkillEditorNode>& type) {
+  type.Field("NodeType", &SkillEditorNode::NodeType);
+}
+
+}  // namespace orbis

@@ -1,0 +1,126 @@
+#include "battle/timeline/player/hero_battle_controller.h"
+#include "editors/battle/hero_battle_scene_test.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text/text.h"
+#include "engine/render/camera.h"
+#include "support/content_test.h"
+#include "support/game_test.h"
+#include "support/player.h"
+#include "support/project_paths.h"
+#include "support/sample_copy.h"
+
+namespace orbis {
+namespace {
+
+using testing::HasSubstr;
+
+/// The sample's battle test scene, started on its own as a developer does.
+class BattleTestSceneTest : public ContentTest {
+ protected:
+  BattleTestSceneTest() {
+    CopySampleGame(folder.path());
+    RestartEngine();
+    engine().screen().size = {1600, 900};
+    Pack();
+    SceneManager::LoadScene("BattleTest");
+    StepUntil([this] { return scene() && scene()->luaBattleController(); });
+    Step(2);
+  }
+  void TearDown() override { StopEngine(); }
+
+  static HeroBattleSceneTest* scene() {
+    SceneObject* battle = SceneObject::Find("Battle");
+    return battle ? battle->GetComponent<HeroBattleSceneTest>() : nullptr;
+  }
+  LuaVM& lua() override { return GameController::RequireLua().lua(); }
+  static std::string TextOf(std::string_view name) {
+    SceneObject* found = SceneObject::Find(name);
+    Text* text = found ? found->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->text() : "";
+  }
+  void Click(std::string_view name) {
+    Step();
+    const Transform& element = Ref(SceneObject::Find(name))->transform();
+    const RectTransform& rect = *RectTransform::Of(const_cast<Transform*>(&element));
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Vector2 at = Canvas::Above(const_cast<Transform*>(&element))->eventCamera()->WorldToScreenPoint(point);
+    Input::current().MovePointer(MousePointerId(PointerButton::Left), at);
+    player.Click(at);
+  }
+
+  Player player{[this] { Step(); }};
+};
+
+TEST_F(BattleTestSceneTest, TheSlotsHeroesJoinTheBattleAndTheScriptsPlayTheDescriptionRoundByRound) {
+  const HeroBattleController& battle = *scene()->battleController();
+  for (const int id : {11, 12, 21}) EXPECT_TRUE(battle.GetHero(id)) << id;
+  EXPECT_FALSE(battle.GetHero(22));
+  EXPECT_EQ(TextOf("BattleStatus"), "点击“载入战斗”，再点击“开始战斗”");
+
+  Click("LoadButton");
+  EXPECT_EQ(TextOf("BattleStatus"), "已载入：3 位英雄，5 个回合");
+  EXPECT_EQ(TextOf("Label21"), "敌方1号 1700");
+  Click("RunButton");
+  StepFor(1);
+  EXPECT_THAT(TextOf("BattleStatus"), HasSubstr("攻击"));
+  EXPECT_EQ(TextOf("RoundTxt"), "第 2 回合");
+  StepFor(3);
+  EXPECT_EQ(TextOf("BattleStatus"), "我方获胜");
+  EXPECT_EQ(TextOf("Label21"), "敌方1号 0");
+  EXPECT_FALSE(SceneObject::Find("UIPveBattle"));
+  Click("ClearButton");
+  EXPECT_EQ(TextOf("BattleStatus"), "已清除");
+}
+
+TEST_F(BattleTestSceneTest, ADescriptionFromARequestIsReadAsDataAndNeverRunInTheGamesState) {
+  scene()->RunRequestBattle(
+      R"((function() HeroBattleHacked = true return { heroes = {}, rounds = {}, winner = 2 } end)())");
+  StepFor(0.5);
+  EXPECT_TRUE(Lua<bool>("return HeroBattleHacked == nil"));
+  EXPECT_EQ(TextOf("BattleStatus"), "敌方获胜");
+
+  // One that does not read gives no table, and the battle still runs, on what it had.
+  scene()->RunRequestBattle("os.exit(1)");
+  console.ExpectError("the battle description cannot be read");
+  StepFor(0.5);
+  EXPECT_EQ(TextOf("BattleStatus"), "敌方获胜");
+}
+
+TEST_F(BattleTestSceneTest, ATesterKeepsWhatItTookFromTheSameTableAndLetsGoOfItForNone) {
+  Lua(R"(
+    said = {}
+    tester = { DoIdle = function() said[#said + 1] = "first" end }
+    slot = Engine.SceneObject.Find("A1"):GetComponent(HeroTester)
+    slot.luaTable = tester
+    tester.DoIdle = function() said[#said + 1] = "second" end
+    slot.luaTable = tester
+    slot:DoIdle()
+    slot.luaTable = nil
+    slot:DoIdle())");
+  EXPECT_EQ(Lua<std::vector<std::string>>("return said"), std::vector<std::string>{"first"});
+  EXPECT_TRUE(Lua<bool>("return type(tester.test_action) == 'table'"));
+}
+
+/// A root that is there before the scene.
+class BattleTestUnderARootTest : public GameTest {};
+
+TEST_F(BattleTestUnderARootTest, StartedWhereARootIsAlreadyTheSceneBindsNothingAndCallsNoScript) {
+  const Path sample = SampleFolder() / "Assets";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(sample / "Resources/Editor")) {
+    if (file.is_regular_file()) WriteAsset(file.path().lexically_relative(sample).string(), ReadFile(file.path()));
+  }
+  for (const char* file : {"Scenes/BattleTest.json", "Resources/GuideHeroBattleReport.txt"}) {
+    WriteAsset(file, ReadFile(sample / file));
+  }
+  Boot(R"(HeroBattlePlayer = { Show = function() note("Show") end })");
+  SceneManager::LoadScene("BattleTest", LoadSceneMode::Additive);
+  Step(5);
+  HeroBattleSceneTest& test = *SceneObject::Find("Battle")->GetComponent<HeroBattleSceneTest>();
+  EXPECT_FALSE(test.luaBattleController());
+  EXPECT_FALSE(test.battleController()->GetHero(11));
+  EXPECT_THAT(TakeNotes(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace orbis

@@ -1,0 +1,439 @@
+#include "editors/skill/forms/action_param_item.h"
+#include "editors/skill/model/param_kinds.h"
+#include "editors/skill/panels/skill_editor_panels.h"
+#include "editors/skill/skill_editor_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/dropdown.h"
+#include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/events/event_system.h"
+#include "engine/canvas/rect_transform_utility.h"
+#include "engine/canvas/text/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_clock.h"
+#include "support/content_test.h"
+#include "support/player.h"
+#include "support/sample_copy.h"
+
+namespace orbis {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The sample's skill editor in a landscape window, with its hero Knight.
+class SkillEditorTest : public ContentTest {
+ protected:
+  SkillEditorTest() {
+    CopySampleGame(folder.path());
+    RestartEngine();
+    engine().screen().size = {1600, 900};
+    Pack();
+    SceneManager::LoadScene("SkillEditor");
+    Step(3);
+  }
+
+  SkillEditorContorller& editor() { return *SkillEditorContorller::Instance(); }
+  Path heroFile() const { return folder / "Assets/Bundles/hero/Knight_battle.json"; }
+  Path skillFile(int id) const { return SkillEditorConfig::GetLuaConfigPath(id); }
+
+  /// The screen point at the middle of a shown element.
+  static Vector2 PointOf(const Transform& element) {
+    const RectTransform& rect = *RectTransform::Of(const_cast<Transform*>(&element));
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(const_cast<Transform*>(&element))->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
+
+  /// The shown object of that name, or at that path below `root`.
+  static Transform& Shown(std::string_view name, const Transform* root = nullptr) {
+    Transform* found = root ? root->Find(name) : &Ref(SceneObject::Find(name))->transform();
+    if (!found || !found->object().activeInHierarchy()) throw Error("{} is not shown", name);
+    return *found;
+  }
+
+  /// The shown entry whose text reads `text`, in the panel of that name.
+  static Transform& EntryReading(std::string_view text, std::string_view panel = "UIConfigSkill") {
+    for (Text* words : Ref(SceneObject::Find(panel))->GetComponentsInChildren<Text>()) {
+      if (words->text() == text) return *words->transform().parent();
+    }
+    throw Error("nothing shown reads {}", text);
+  }
+
+  /// As a mouse does, it comes to the element before it presses.
+  void Click(const Transform& element) {
+    Step();
+    const Vector2 at = PointOf(element);
+    Input::current().MovePointer(MousePointerId(PointerButton::Left), at);
+    player.Click(at);
+  }
+  void Click(std::string_view name, const Transform* root = nullptr) { Click(Shown(name, root)); }
+  /// Focuses the field, chooses all its text and types over it.
+  void TypeInto(std::string_view name, const Transform* root, const std::string& text) {
+    Click(name, root);
+    player.Strike(KeyCode::A, KeyCode::LeftControl);
+    player.Type(text);
+  }
+  void TypeInto(std::string_view name, const Transform& form, const std::string& text) { TypeInto(name, &form, text); }
+
+  /// Opens the menu over the stage, and chooses from it.
+  void Menu(std::string_view button, std::string_view entry = "") {
+    player.Click({800, 300}, PointerButton::Right);
+    Click(button);
+    if (!entry.empty()) Click(EntryReading(entry, "UIMouseMenu"));
+  }
+
+  void ChooseHero() {
+    Click("SelectHeroButton");
+    TypeInto("Path", nullptr, heroFile().string());
+    player.Strike(KeyCode::Return);
+    Step(2);
+  }
+
+  std::vector<Transform*> Forms() { return Shown("ActionParams").children(); }
+  std::string Tip() {
+    const Transform& tip = *SceneObject::Find("UI")->transform().Find("Canvas/UITips/TipsText");
+    return tip.object().activeInHierarchy() ? tip.object().GetComponent<Text>()->text() : "";
+  }
+  Color ColorOf(const Transform& entry) { return entry.object().GetComponent<Graphic>()->color(); }
+
+  Player player{[this] { Step(); }};
+};
+
+constexpr Color kListed{1, 1, 1, 1};
+constexpr Color kChosen{0, 1, 0, 1};
+constexpr Color kNoFile{1, 0, 0, 1};
+
+TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSame) {
+  ChooseHero();
+  ASSERT_TRUE(editor().Hero && editor().Hero->HeroObject && editor().Hero->RelatedHeroObject);
+  EXPECT_EQ(editor().Hero->HeroName, "Knight");
+  // Listed by id; only the first has a file.
+  EXPECT_EQ(ColorOf(EntryReading("100101 - 斩击")), kListed);
+  EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kNoFile);
+  EXPECT_GT(PointOf(EntryReading("100102 - 旋风斩")).y, PointOf(EntryReading("100103 - 盾击")).y);
+
+  Click(EntryReading("100102 - 旋风斩"));
+  Menu("AddTriggerBtn", "主动者行动开始");
+  Menu("AddTriggerBtn", "主动者行动开始");
+  console.ExpectError("已经存在相同类型的触发器，不能多次创建！！");
+  EXPECT_EQ(Tip(), "已经存在相同类型的触发器，不能多次创建！！");
+  Click(EntryReading("主动者行动开始"));
+  EXPECT_EQ(ColorOf(EntryReading("主动者行动开始")), kChosen);
+
+  Menu("AddActionButton", "播放特效");
+  Menu("AddActionButton", "暂停");
+  Click(EntryReading("播放特效"));
+  Menu("AddActionParamButton");
+  ASSERT_EQ(Forms().size(), 1u);
+  Transform& effect = *Forms()[0];
+  EXPECT_EQ(effect.GetChild(0).name(), "CommonDelete");
+  EXPECT_EQ(effect.GetChild(effect.childCount() - 1).name(), "CommonDuration");
+
+  // Each keystroke is stored at once; a refused text leaves the value.
+  TypeInto("CommonStart/StartTimeInput", effect, "-");
+  console.ExpectError("请输入数字");
+  TypeInto("CommonStart/StartTimeInput", effect, "250");
+  TypeInto("AssetPath/AssetPathInPut", effect, "  effects/Spark ");
+  TypeInto("EffectParent/EffectParentInput", effect, "ActionHero|fire");
+  auto& spark = dynamic_cast<SkillActionParamEffects&>(*editor().currentAction()->SkillActionParamList.at(0));
+  EXPECT_EQ(spark.StartTime, 250);
+  EXPECT_FALSE(effect.Find("JumpToPos")->object().activeSelf());
+  Click("EffectMoveType/EffectMoveTypeDropdown", &effect);
+  Click(EntryReading("跳跃", "UI"));
+  EXPECT_TRUE(spark.JumpAble && !spark.MoveAble && !spark.BezierAble);
+  EXPECT_TRUE(effect.Find("JumpToPos")->object().activeSelf() && effect.Find("FlyTimes")->object().activeSelf());
+  EXPECT_FALSE(effect.Find("MoveToPos")->object().activeSelf());
+  TypeInto("FlyTimes/FlyTimeInput", effect, "300");
+  TypeInto("JumpPower/JumpPowerInput", effect, "2.5");
+
+  // Marked as copied, the effect pastes into its own kind of action only.
+  Click("CommonDelete/CopyToggle", &effect);
+  ASSERT_EQ(editor().CopyiedSkillActionParam.get(), &spark);
+  Click(EntryReading("暂停"));
+  player.Strike(KeyCode::D, KeyCode::LeftControl);
+  console.ExpectError("粘贴失败");
+  EXPECT_TRUE(editor().currentAction()->SkillActionParamList.empty());
+  Click(EntryReading("播放特效"));
+  player.Strike(KeyCode::D, KeyCode::LeftControl);
+  ASSERT_EQ(Forms().size(), 2u);
+  const auto pasted = editor().currentAction()->SkillActionParamList.at(1);
+  EXPECT_FALSE(pasted->IsCopyied);
+  EXPECT_EQ(pasted->SkillActionParent.lock(), editor().currentAction());
+
+  // The preview shows the effect at the hero's node after its start, and takes it away again.
+  Click("PreviewButton");
+  StepFor(0.3);
+  const auto sparks = editor().Hero->HeroObject->GetComponentsInChildren<Transform>();
+  EXPECT_TRUE(std::any_of(sparks.begin(), sparks.end(), [](Transform* t) { return t->name() == "Spark"; }));
+  StepFor(1.5);
+  const auto after = editor().Hero->HeroObject->GetComponentsInChildren<Transform>();
+  EXPECT_FALSE(std::any_of(after.begin(), after.end(), [](Transform* t) { return t->name() == "Spark"; }));
+
+  Click("SaveButton");
+  ASSERT_TRUE(std::filesystem::exists(skillFile(100102)));
+  EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kChosen);
+  EXPECT_EQ(ColorOf(EntryReading("100103 - 盾击")), kListed);
+  const std::string saved = editor().currentSkill()->ToString();
+  const std::string effects = editor().currentAction()->ToString();
+  EXPECT_EQ(ReadFile(skillFile(100102)), saved);
+  EXPECT_THAT(saved, HasSubstr("                assetBundlePath = 'effects/Spark',\n"));
+  EXPECT_THAT(saved,
+              HasSubstr("                jumpArgs = {\n                    jumpTarget = 'RelatedHeroTeam|center_3',\n"
+                        "                    jumpPower = 2.5,\n                    jumpTimes = 1,\n"
+                        "                    flyTime = 300,\n                },\n"));
+
+  // Loading the hero again reads the file back into the same skill, whose actions may come in another order.
+  ChooseHero();
+  Click(EntryReading("100102 - 旋风斩"));
+  Click(EntryReading("主动者行动开始"));
+  std::vector<std::string> actions;
+  for (const auto& action : editor().currentTrigger()->SkillActionList) actions.push_back(action->ToString());
+  EXPECT_THAT(actions, testing::UnorderedElementsAre(effects, "        playPauseAction={\n        },\n"));
+}
+
+TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  const std::vector<Transform*> forms = Forms();
+  ASSERT_EQ(forms.size(), 2u);
+  Click("CommonDelete/CopyToggle", forms[0]);
+  Click("CommonDelete/CopyToggle", forms[1]);
+  const auto marked = forms[1]->object().GetComponent<UIConfigSkill_ActionParamItem>()->skillActionParam();
+  EXPECT_EQ(editor().CopyiedSkillActionParam, marked);
+  EXPECT_FALSE(Shown("CommonDelete/CopyToggle", forms[0]).object().GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(marked->IsCopyied);
+
+  Click("CommonDelete/CopyToggle", forms[1]);
+  EXPECT_EQ(editor().CopyiedSkillActionParam, nullptr);
+}
+
+TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) {
+  player.Click({800, 300}, PointerButton::Right);
+  EXPECT_FALSE(SceneObject::Find("CopyActionParamButon"));
+  Click("AddTriggerBtn");
+  console.ExpectError("请先选择技能！！");
+  EXPECT_FALSE(SceneObject::Find("MainMenuContainer"));
+
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddActionButton");
+  console.ExpectError("请选择触发器！！");
+  Menu("AddTriggerBtn", "受到伤害");
+  Click(EntryReading("受到伤害"));
+  Menu("AddActionParamButton");
+  console.ExpectError("当前没有选中战斗类型");
+  player.Strike(KeyCode::D, KeyCode::LeftControl);
+  console.ExpectError("没有复制技能配置");
+
+  // A trigger goes only when the question is answered yes.
+  Click("DeleteBtn", &EntryReading("受到伤害"));
+  Click("CancelButton");
+  EXPECT_EQ(editor().currentSkill()->SkillTriggerList.size(), 1u);
+  Click("DeleteBtn", &EntryReading("受到伤害"));
+  Click("ConfirmButton");
+  EXPECT_TRUE(editor().currentSkill()->SkillTriggerList.empty());
+
+  // An action goes at once; the lists of actions and forms hide and show again.
+  Menu("AddTriggerBtn", "受到伤害");
+  Click(EntryReading("受到伤害"));
+  Menu("AddActionButton", "震屏");
+  Click("DeleteBtn", &EntryReading("震屏"));
+  EXPECT_TRUE(editor().currentTrigger()->SkillActionList.empty());
+  const auto alpha = [](std::string_view list) { return Shown(list).object().GetComponent<CanvasGroup>()->alpha(); };
+  Click("EnableListButton");
+  EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 0);
+  Click("EnableListButton");
+  EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 2);
+
+  // A drag with the middle button turns the hero a degree a pixel, from its second frame.
+  Transform& hero = editor().Hero->HeroObject->transform();
+  const float before = hero.localEulerAngles().y;
+  const int middle = MousePointerId(PointerButton::Middle);
+  player.Press({700, 400}, middle);
+  player.Move({730, 400}, 3, middle);
+  player.Release(middle);
+  EXPECT_NEAR(hero.localEulerAngles().y - before, 30, 0.01);
+}
+
+TEST_F(SkillEditorTest, ASecondTipShowsForTwoSecondsOfItsOwn) {
+  editor().UiTips->ShowTips("一");
+  StepFor(1.5);
+  editor().UiTips->ShowTips("二");
+  StepFor(1.9);
+  EXPECT_EQ(Tip(), "二");
+  StepFor(0.2);
+  EXPECT_EQ(Tip(), "");
+}
+
+TEST_F(SkillEditorTest, TabWalksTheFieldsOfTheFormsRoundToTheFirst) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  const auto focused = [] {
+    const Ref<SceneObject>& selected = EventSystem::current().currentSelectedObject();
+    return selected ? selected->name() : "";
+  };
+  player.Strike(KeyCode::Tab);
+  const std::string second = focused();
+  EXPECT_NE(second, "");
+  int fields = 0;
+  for (Transform* form : Forms())
+    fields += static_cast<int>(form->object().GetComponentsInChildren<InputField>().size());
+  for (int step = 0; step < fields; ++step) player.Strike(KeyCode::Tab);
+  EXPECT_EQ(focused(), second);
+}
+
+TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesTheSpeedBack) {
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddTriggerBtn", "技能生效");
+  Click(EntryReading("技能生效"));
+  Menu("AddActionButton", "暂停");
+  Click(EntryReading("暂停"));
+  Menu("AddActionParamButton");
+  TypeInto("CommonStart/StartTimeInput", *Forms()[0], "200");
+
+  Click("PreviewButton");
+  StepFor(0.1);
+  EXPECT_EQ(Time().timeScale(), 1);
+  StepFor(0.2);
+  EXPECT_EQ(Time().timeScale(), 0.5);
+  Click("DeleteBtn", Forms()[0]->Find("CommonDelete"));
+  EXPECT_EQ(Time().timeScale(), 1);
+}
+
+TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
+  ChooseHero();
+  editor().ChangeSkill(100103);
+  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+  editor().ChangeTrigger(103);
+  const auto add = [&]<class Kind>(Kind*) -> Kind& {
+    editor().AddAction(std::string(Kind::kActionKey), "");
+    editor().ChangeAction(std::string(Kind::kActionKey));
+    editor().AddActionParam();
+    return dynamic_cast<Kind&>(*editor().currentAction()->SkillActionParamList.back());
+  };
+  auto& turn = add(static_cast<SkillActionParamRotation*>(nullptr));
+  turn.LookAtVector = true;
+  turn.Y = 45;
+  turn.Duration = 0;
+  auto& pops = add(static_cast<SkillActionParamDmageTips*>(nullptr));
+  pops.Times = 4;
+  pops.StartTime = 100;
+  auto& shield = add(static_cast<SkillActionParamActiveGameObj*>(nullptr));
+  shield.ChildName = "Body/Shield";
+  shield.IsActive = false;
+  shield.StartTime = 100;
+  shield.Duration = 200;
+  add(static_cast<SkillActionParamAnimation*>(nullptr)).AnimationName = "Skill";
+  auto& shake = add(static_cast<SkillActionParamShakeCamera*>(nullptr));
+  shake.Strength = 1;
+  editor().RefreshActionParamsUI();
+
+  Transform& hero = editor().Hero->HeroObject->transform();
+  const SceneObject& target = *editor().Hero->RelatedHeroObject;
+  const auto numbers = [&] {
+    const auto all = target.GetComponentsInChildren<Transform>();
+    return std::count_if(all.begin(), all.end(), [](Transform* t) { return t->name() == "Number"; });
+  };
+  const Vector3 camera = SceneObject::Find("SceneCamera")->transform().position();
+  Click("PreviewButton");
+  Step(3);
+  EXPECT_NEAR(hero.localEulerAngles().y, 45, 0.01);
+  EXPECT_TRUE(hero.Find("Body/Shield")->object().activeSelf());
+  EXPECT_EQ(hero.object().GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name, "Skill");
+  StepFor(0.08);
+  EXPECT_EQ(numbers(), 1);
+  EXPECT_FALSE(hero.Find("Body/Shield")->object().activeSelf());
+  EXPECT_NE(SceneObject::Find("SceneCamera")->transform().position(), camera);
+  StepFor(0.35);
+  EXPECT_EQ(numbers(), 4);
+  EXPECT_TRUE(hero.Find("Body/Shield")->object().activeSelf());
+  StepFor(1.5);
+  EXPECT_EQ(numbers(), 0);
+  EXPECT_EQ(SceneObject::Find("SceneCamera")->transform().position(), camera);
+}
+
+TEST_F(SkillEditorTest, NodesAreFoundOnEitherHeroByTheirAliasAndOnTheStageByTheirSide) {
+  ChooseHero();
+  const auto& hero = editor().Hero;
+  const std::vector<std::pair<std::string, const Transform*>> cases{
+      {"ActionHeroTeam|anything", &SceneObject::Find("1_center_3")->transform()},
+      {"RelatedHeroTeam", &SceneObject::Find("2_center_3")->transform()},
+      {"Global|x", &SceneObject::Find("EffectLayer")->transform()},
+      {"ActionHero|hit", hero->HeroObject->transform().Find("node_hit")},
+      {"RelatedHero|head", hero->RelatedHeroObject->transform().Find("node_head")},
+      {"ActionHero", nullptr},
+      {"ActionHero|nothing", nullptr},
+      {"Somebody|hit", nullptr},
+  };
+  for (const auto& [node, expected] : cases) EXPECT_EQ(editor().GetBindTr(node), expected) << node;
+}
+
+TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheCodeThatIsPicked) {
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddTriggerBtn", "技能生效");
+  Click(EntryReading("技能生效"));
+  Menu("AddActionButton", "技能名");
+  Click(EntryReading("技能名"));
+  Menu("AddActionParamButton");
+  Transform& form = *Forms()[0];
+  Click("TipsColor/SetTipsColorBtn", &form);
+  ASSERT_TRUE(editor().ColorPickerActive());
+  auto& picker = *RectTransform::Of(&editor().ColorPickerControl->transform());
+  const auto mouse = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *RectTransform::Of(picker.parent()), PointOf(Shown("TipsColor/SetTipsColorBtn", &form)), editor().UICamera());
+  EXPECT_NEAR(glm::distance(picker.anchoredPosition(), *mouse + Vector2(40, -30)), 0, 0.01);
+
+  // Near the top right of the shades is a bright red.
+  const Transform& shades = Shown("Shades");
+  const Rect area = RectTransform::Of(const_cast<Transform*>(&shades))->rect();
+  const Vector3 corner = shades.TransformPoint({area.max() - Vector2(1, 1), 0});
+  player.Click(Canvas::Above(const_cast<Transform*>(&shades))->eventCamera()->WorldToScreenPoint(corner));
+  const auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  const Color picked = editor().ColorPickerControl->color();
+  EXPECT_GT(picked.r, 0.98f);
+  EXPECT_LT(picked.g, 0.02f);
+  EXPECT_EQ(tip.TipsColor, ColorCode(picked));
+  console.ExpectError(tip.TipsColor);
+  EXPECT_EQ(Tip(), tip.TipsColor);
+  EXPECT_EQ(ColorOf(Shown("TipsColor/SetTipsColorBtn", &form)), picked);
+
+  Click("TipsColor/SetTipsColorBtn", &form);
+  EXPECT_FALSE(editor().ColorPickerActive());
+}
+
+TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  Click(EntryReading("震屏"));
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  ASSERT_TRUE(editor().Hero && editor().currentAction());
+  EXPECT_EQ(editor().currentSkill()->SkillID, 100101);
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playShakeAction");
+  EXPECT_EQ(ColorOf(EntryReading("震屏")), kChosen);
+}
+
+TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwritten) {
+  const std::string broken = "return { [101] = 'no table' }\n";
+  SafeWrite(skillFile(100103), broken);
+  ChooseHero();
+  console.ExpectError("技能文件无法读取，未载入：100103 - 盾击");
+  EXPECT_EQ(Tip(), "技能文件无法读取，未载入：100103 - 盾击");
+  EXPECT_EQ(editor().Hero->HeroSkillList.size(), 2u);
+  EXPECT_EQ(console.TakeErrors("the skill 100103"), 1);
+
+  Click("SaveButton");
+  EXPECT_EQ(ReadFile(skillFile(100103)), broken);
+  EXPECT_TRUE(std::filesystem::exists(skillFile(100102)));
+}
+
+}  // namespace
+}  // namespace orbis
