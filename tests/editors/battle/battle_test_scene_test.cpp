@@ -64,7 +64,7 @@ TEST_F(BattleTestSceneTest, TheSlotsHeroesJoinTheBattleAndTheScriptsPlayTheDescr
   Click("RunButton");
   StepFor(1);
   EXPECT_THAT(TextOf("BattleStatus"), HasSubstr("攻击"));
-  EXPECT_EQ(TextOf("RoundTxt"), "第 2 回合");
+  EXPECT_EQ(TextOf("RoundTxt"), "Round 2");
   StepFor(3);
   EXPECT_EQ(TextOf("BattleStatus"), "我方获胜");
   EXPECT_EQ(TextOf("Label21"), "敌方1号 0");
