@@ -128,6 +128,24 @@ TEST_F(BattlePlayerTest, PreEffectsStartWithTheActionAndPostEffectsAtTheirClip) 
   EXPECT_FALSE(hero(11).HasPlayingAction());
 }
 
+TEST_F(BattlePlayerTest, AnActionOutlivesItsFirstFrameAndGoesHoweverItsRunIsCutShort) {
+  Stage(Idle(1) + "," + ClipJson(0, 1, "PlayableLuaTableAsset", R"("_luaTablePath": "Cutter")"));
+  Lua(R"(Cutter = {}
+    for _, callback in ipairs({ "OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame" }) do
+      Cutter[callback] = function(_, self)
+        if callback == cutAt then self.goOwner:GetComponent(Engine.PlayableDirector):Stop() end
+      end
+    end)");
+  for (const char* moment : {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame", "never"}) {
+    SCOPED_TRACE(moment);
+    Lua(fmt::format("cutAt = '{}'; attack()", moment));
+    EXPECT_THAT(Playing(11), ElementsAre("Attack")) << "even a run that is over already";
+    StepFor(std::string_view(moment) == "never" ? 1.1 : 2 * kFrame);
+    EXPECT_THAT(Playing(11), IsEmpty());
+    EXPECT_FALSE(hero(11).HasPlayingAction());
+  }
+}
+
 TEST_F(BattlePlayerTest, WhatCannotBePlayedIsLoggedAndLeavesNothing) {
   Stage(Idle(1));
   Lua(R"(hero[11]:PlayAction({ action_name = "Dance" })
