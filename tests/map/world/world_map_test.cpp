@@ -144,6 +144,7 @@ TEST_F(WorldMap, LeavingRestoresTheWorldBeforeAndFaultsAreNamed) {
   terrain->TerrainPartials[0].MeshrenderIndex = 3;
   Load();
   console.ExpectError("MeshrenderIndex of 3");
+  EXPECT_FALSE(WorldBootstrap::WorldMapInfo() || WorldBootstrap::MapWorld()) << "no map is in use";
   info->WorldmapTerrainIndex.TerrainIndexes[14] = 2;
   Load();
   console.ExpectError("row 1, column 1 has the terrain 2");
