@@ -192,6 +192,10 @@ TEST_F(WorldMap, ATileRangeReportsChangesAndTheOuterOneFollowsLate) {
   auto& inner = camera.object().AddComponent<CameraTileRange>();
   inner.Camera = camera;
   lua().globals().Set("inner", inner);
+  for (const int unset : {0, -10}) {
+    inner.TileSize = unset;
+    Look(150, 150, 49);  // and no error a frame
+  }
   Lua(R"(
     heard = {}
     view = {GetTileSize = function() return 10 end, GetWorldLength = function() return 100 end}
