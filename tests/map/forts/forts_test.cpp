@@ -83,6 +83,25 @@ TEST_F(Forts, APassTakesAFrameAStepAndThenRefreshesItsAreas) {
   EXPECT_EQ(engine().objects().count(), objects);
 }
 
+TEST_F(Forts, MeshesTakeTheTileLengthThatTheManagerHasWhenTheyAreMade) {
+  FortArea& area = AddArea(R"("RID": "a")");
+  RunPass("{{RID = 'a'}}");
+  Step(2);
+  // The square reaches 100 from its middle at (-5, 5), and its band reaches one tile inward.
+  const auto inward = [&] {
+    float nearest = kInfinity;
+    for (const MeshFilter* filter : {area.Edge.get(), area.Corner.get()}) {
+      for (const Vector3& vertex : filter->sharedMesh()->data().vertices)
+        nearest = std::min(nearest, std::max(std::abs(vertex.x + 5), std::abs(vertex.z - 5)));
+    }
+    return 100 - nearest;
+  };
+  EXPECT_EQ(inward(), 10);
+  manager.TileLength = 4;
+  area.UpdateArea();
+  EXPECT_EQ(inward(), 4);
+}
+
 TEST_F(Forts, APassOutlivesAChangeOfTheList) {
   Lua("FortManager.Instance:UpdateFort({{RID = 'a'}, {RID = 'b', Index = 1, z = 30}})");
   const auto second = manager.FindFort("b");
