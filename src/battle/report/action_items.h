@@ -56,9 +56,6 @@ class ActionRunnerItemEffect : public ActionRunnerItem {
   bool _error = false;
 };
 
-/// The child "Inverse" of `t`, made if need be, turned so as to undo `t`'s own turn.
-Transform& GetInverseNode(Transform& t);
-
 /// A number that pops over a hero, and the hit-point bars that follow it.
 class ActionRunnerItemDmageTips : public ActionRunnerItem {
  public:

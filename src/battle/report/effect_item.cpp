@@ -1,6 +1,7 @@
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
+#include "core/helpers/engine_extend.h"
 #include "core/helpers/tween_extras.h"
 #include "core/helpers/utils.h"
 #include "core/lua/lua_table_expand.h"
@@ -36,19 +37,6 @@ void DrawAboveBlackScreen(const SceneObject& effect) {
 }
 
 }  // namespace
-
-Transform& GetInverseNode(Transform& t) {
-  Transform* inverse = t.Find("Inverse");
-  if (!inverse) {
-    SceneObject& made = SceneObject::Create("Inverse");
-    made.transform().SetParent(&t, false);
-    inverse = &made.transform();
-  }
-  inverse->SetLocalScale(Vector3(1));
-  inverse->SetLocalPosition({});
-  inverse->SetLocalRotation(glm::inverse(t.localRotation()));
-  return *inverse;
-}
 
 bool ActionRunnerItemEffect::FlightTarget(const LuaTableRef& flight, const char* key, Vector3& target) {
   const Ref<Transform> node = GetBindNodeTr(LuaTableExpand::GetString(flight, key));

@@ -1,7 +1,7 @@
 #include "battle/sandtable/registration.h"
 
 #include "battle/sandtable/battle_controller.h"
-#include "battle/sandtable/unit_timeline.h"
+#include "battle/sandtable/unit_target_getter.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -11,7 +11,6 @@ void RegisterSandTableTypes(TypeRegistry& types) {
   types.Add<Unit, Component>("Unit");
   types.Add<BattleController, Component>("BattleController");
   types.Add<UnitTargetGetter, NodeGetter>("UnitTargetGetter").NotExported();
-  types.Add<UnitAttackTimelineAsset, PlayableAsset>("UnitAttackTimelineAsset").NotExported();
 }
 
 }  // namespace orbis

@@ -3,6 +3,7 @@
 #include "battle/timeline/control/registration.h"
 #include "battle/timeline/effect_clips/registration.h"
 #include "battle/timeline/event_clips/registration.h"
+#include "battle/timeline/idle_kinds.h"
 #include "battle/timeline/lua_clips/registration.h"
 #include "battle/timeline/player/registration.h"
 #include "battle/timeline/records/registration.h"
@@ -14,11 +15,13 @@ namespace orbis {
 void RegisterBattleTimelineTypes(TypeRegistry& types) {
   RegisterTimelineControlTypes(types);
   RegisterReferenceDataTypes(types);
-  RegisterSceneClipTypes(types);
   RegisterLuaClipTypes(types);
   RegisterBattleRecordTypes(types);
   RegisterBattlePlayerTypes(types);
   RegisterEffectClipTypes(types);
+  // Before the scene clips, since the set-position clip grows out of an idle one.
+  RegisterIdleKindTypes(types);
+  RegisterSceneClipTypes(types);
   RegisterEventClipTypes(types);
 }
 

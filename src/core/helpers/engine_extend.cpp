@@ -18,6 +18,18 @@ void SetLocalAxis(Transform& transform, int axis, float value) {
 
 }  // namespace
 
+Transform& GetInverseNode(Transform& t, InverseReset reset) {
+  Transform* inverse = t.Find("Inverse");
+  if (!inverse) {
+    inverse = &SceneObject::Create("Inverse", &t).transform();
+  } else if (reset == InverseReset::Placement) {
+    inverse->SetLocalScale(Vector3(1));
+    inverse->SetLocalPosition(Vector3(0));
+  }
+  inverse->SetLocalRotation(glm::inverse(t.localRotation()));
+  return *inverse;
+}
+
 Transform* OrbisEngineExtend::FindChildByName(const Transform& transform, std::string_view name) {
   for (Transform* child : transform.children()) {
     if (Transform* found = EngineExtend::SearchByName(*child, name)) return found;

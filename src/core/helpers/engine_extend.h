@@ -84,6 +84,13 @@ struct EngineExtend {
   static RoutineHandle CallFrameEnd(Component& component, std::function<void()> action);
 };
 
+/// What a use of an existing "Inverse" child sets besides its rotation; a new one always starts at rest.
+enum class InverseReset { Rotation, Placement };
+
+/// The direct child "Inverse" of `t`, made if it is missing, turned so as to undo `t`'s own local rotation: what hangs
+/// there follows `t` without spinning with it.
+Transform& GetInverseNode(Transform& t, InverseReset reset = InverseReset::Placement);
+
 /// Ends in the frame whose number is `frames` above that in which it was made.
 struct WaitForFrames : Wait {
   explicit WaitForFrames(int frames) : Wait(Frames(frames)) {}

@@ -50,14 +50,7 @@ void GameTools::BindControls(const LuaTableRef& t, const SceneObject& go) {
   UIBase::gBinderDefault().BindCheckChildren(t, go.transform());
 }
 
-Transform& GameTools::GetInverseNode(Transform& t) {
-  Transform* found = t.Find("Inverse");
-  Transform& node = found ? *found : SceneObject::Create("Inverse", &t).transform();
-  node.SetLocalScale(Vector3(1));
-  node.SetLocalPosition({});
-  node.SetLocalRotation(glm::inverse(t.localRotation()));
-  return node;
-}
+Transform& GameTools::GetInverseNode(Transform& t) { return orbis::GetInverseNode(t, InverseReset::Placement); }
 
 Ref<PlayableLuaTableAsset> GameTools::GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name) {
   const auto* director = go.GetComponent<PlayableDirector>();

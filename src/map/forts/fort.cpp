@@ -3,6 +3,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/mesh.h"
 #include "map/forts/border_mesh.h"
+#include "map/forts/fort_manager.h"
 
 namespace orbis {
 namespace {
@@ -108,11 +109,16 @@ Fort::Lines Fort::ConvertLines(const Fort& otherFort, Lines otherLines) const {
 }
 
 Ref<Mesh> Fort::GetMesh(Vector3 offset, bool merged) const {
-  return Mesh::Create(BuildEdgeBand(merged ? m_Merged : m_Self, m_TileLength, merged ? Vector3() : offset));
+  return Mesh::Create(BuildEdgeBand(merged ? m_Merged : m_Self, MeshTileLength(), merged ? Vector3() : offset));
 }
 
 Ref<Mesh> Fort::GetCorner(Vector3 offset, bool merged) const {
-  return Mesh::Create(BuildCornerSquares(merged ? m_Merged : m_Self, m_TileLength, merged ? Vector3() : offset));
+  return Mesh::Create(BuildCornerSquares(merged ? m_Merged : m_Self, MeshTileLength(), merged ? Vector3() : offset));
+}
+
+int Fort::MeshTileLength() const {
+  const Ref<FortManager> manager = FortManager::Instance();
+  return manager ? manager->TileLength : m_TileLength;
 }
 
 bool Fort::Has(const Lines& ownLines, const Fort& otherFort, const Line& otherLine) const {

@@ -62,6 +62,8 @@ class Fort {
 
  private:
   bool Has(const Lines& ownLines, const Fort& otherFort, const Line& otherLine) const;
+  /// The manager's as it is now, which a script may have changed since the pass; the pass's without a manager.
+  int MeshTileLength() const;
 
   Border m_Self;
   Border m_Merged;

@@ -49,8 +49,7 @@ void CameraTileRange::Update() {
   for (size_t corner = 0; corner < m_Corners.size(); ++corner) {
     CastPlane(Camera->ViewportPointToRay(kViewportCorners[corner]), m_Corners[corner]);
   }
-  // A scene may leave the tile size to `Init`.
-  if (TileSize == 0) return;
+  if (!HasTileSize()) return;
   const RectInt range = GetViewRectInt();
   // Noted only afterwards, so that a script that fails hears of the range again.
   if (range != m_Reported) Report(range);
@@ -67,7 +66,7 @@ void CameraTileRangeController::Describe(TypeBuilder<CameraTileRangeController>&
 }
 
 void CameraTileRangeController::LateUpdate() {
-  if (InterCameraTileRange->TileSize == 0 || OuterCameraTileRange->TileSize == 0) return;
+  if (!InterCameraTileRange->HasTileSize() || !OuterCameraTileRange->HasTileSize()) return;
   const RectInt inner = InterCameraTileRange->GetViewRectInt();
   const RectInt outer = OuterCameraTileRange->GetViewRectInt();
   if (outer.Contains({inner.x, inner.y}) && outer.Contains({inner.xMax(), inner.yMax()})) return;

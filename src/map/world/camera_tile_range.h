@@ -18,6 +18,8 @@ class CameraTileRange : public Component {
   /// Takes a table with "GetTileSize", "GetWorldLength" and, if it wants to hear of changes, "OnViewChange", which gets
   /// the first and last column and row as (minX, minY, maxX, maxY), and gets the last ones at once.
   void Init(const LuaTableRef& luaTable);
+  /// A scene may leave the tile size to `Init`, and one that it sets below 1 waits for `Init` too.
+  bool HasTileSize() const { return TileSize >= 1; }
   /// As of the last frame.
   RectInt GetViewRectInt() const { return CellsAround(m_Corners, TileSize, WorldLength); }
   /// False, with the origin as the point, when the ground is not ahead of the ray.

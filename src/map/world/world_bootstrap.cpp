@@ -69,7 +69,6 @@ const std::shared_ptr<TerrainObject>& WorldBootstrap::TerrainAt(int row, int col
 void WorldBootstrap::Awake() {
   MonoSingleton::Awake();
   if (!TestWorldMapInfo) throw Error("the WorldBootstrap of \"{}\" has no TestWorldMapInfo", name());
-  WorldMapInfo() = TestWorldMapInfo;
   Terrains = TestWorldMapInfo->Terrains;
   WorldObjectMeshRenderPool = TestWorldMapInfo->WorldObjectMeshRenderPool;
   WorldTerrainMeshRenderPool = TestWorldMapInfo->WorldTerrainMeshRenderPool;
@@ -82,6 +81,8 @@ void WorldBootstrap::Awake() {
   objects.Init(*this);
   rendering.Init();
 
+  // Only now, so that a map whose world cannot be built is not taken for the one in use.
+  WorldMapInfo() = TestWorldMapInfo;
   MapWorld() = m_World = world;
   m_PreviousWorld = std::exchange(Worlds::Get().active, world);
   Worlds::Get().updated = {world};

@@ -37,6 +37,23 @@ TEST_F(BattlePlayerTest, RecordsTakeWhatTheTableSaysAndDefaultsForTheRest) {
                           "action_name = \neffect_index = 2\npowers : \n\ttarget_id = 21\n\ttarget_id = 0\n\n"));
 }
 
+TEST_F(BattlePlayerTest, RecordsAskTheirTablesForTheirKeysInAFixedOrder) {
+  Stage(Idle(1));
+  Lua(R"(function asked(make)
+      local keys = {}
+      make(setmetatable({}, { __index = function(_, key) keys[#keys + 1] = key end }))
+      note(table.concat(keys, " "))
+    end
+    asked(PowerInfo)
+    asked(BuffInfo)
+    asked(SkillActionInfo)
+    asked(function(t) HeroActionInfo():Init(t) end))");
+  EXPECT_THAT(TakeNotes(), ElementsAre("value target_id is_damage is_miss is_crit is_dodge is_dead", "target_id",
+                                       "skill_id caster_id time action_name effect_name index is_effect effect_index "
+                                       "powers buffs children",
+                                       "time action_name skill_id effects_before effects_after effects"));
+}
+
 TEST_F(BattlePlayerTest, ATableThatCannotBeReadIsTheScriptsErrorAndPlaysNothing) {
   Stage(Idle(1));
   Lua("function nest(levels) return { children = levels > 1 and { nest(levels - 1) } or nil } end");
@@ -126,6 +143,24 @@ TEST_F(BattlePlayerTest, PreEffectsStartWithTheActionAndPostEffectsAtTheirClip) 
   StepFor(0.55);
   EXPECT_THAT(Playing(11), IsEmpty());
   EXPECT_FALSE(hero(11).HasPlayingAction());
+}
+
+TEST_F(BattlePlayerTest, AnActionOutlivesItsFirstFrameAndGoesHoweverItsRunIsCutShort) {
+  Stage(Idle(1) + "," + ClipJson(0, 1, "PlayableLuaTableAsset", R"("_luaTablePath": "Cutter")"));
+  Lua(R"(Cutter = {}
+    for _, callback in ipairs({ "OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame" }) do
+      Cutter[callback] = function(_, self)
+        if callback == cutAt then self.goOwner:GetComponent(Engine.PlayableDirector):Stop() end
+      end
+    end)");
+  for (const char* moment : {"OnPlayableCreate", "OnGraphStart", "OnBehaviourPlay", "OnProcessFrame", "never"}) {
+    SCOPED_TRACE(moment);
+    Lua(fmt::format("cutAt = '{}'; attack()", moment));
+    EXPECT_THAT(Playing(11), ElementsAre("Attack")) << "even a run that is over already";
+    StepFor(std::string_view(moment) == "never" ? 1.1 : 2 * kFrame);
+    EXPECT_THAT(Playing(11), IsEmpty());
+    EXPECT_FALSE(hero(11).HasPlayingAction());
+  }
 }
 
 TEST_F(BattlePlayerTest, WhatCannotBePlayedIsLoggedAndLeavesNothing) {

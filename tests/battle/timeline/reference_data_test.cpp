@@ -62,6 +62,22 @@ TEST_F(ReferenceDataTest, AnObjectKeepsItsOneNameUntilItIsRemoved) {
   EXPECT_EQ(tree.GetReferenceValue(other, TypeOf<Transform>()).get(), &Node("Well"));
 }
 
+TEST_F(ReferenceDataTest, ScriptsReadATreesDictionaryButCannotReplaceIt) {
+  const std::string gate = tree.SetReferenceValue(Node("Gate"));
+  const std::string well = tree.SetReferenceObject(Node("Well").object());
+  lua().globals().Set("tree", Ref<ReferenceDataTree>(&tree));
+  lua().globals().Set("gate", Ref<Transform>(&Node("Gate")));
+  EXPECT_EQ(Lua<std::string>(R"(
+    local dict = tree.refDataDict
+    local keys = dict.Keys
+    return table.concat({ dict.Count, #keys, tostring(dict:ContainsKey(keys[1])), tostring(dict:ContainsKey("moat")),
+                          tostring(dict:TryGetValue(keys[2]).name), tostring(dict:TryGetValue("moat")),
+                          dict:TryGetKey(gate), tostring(dict:ContainsValue(gate)) }, " "))"),
+            fmt::format("2 2 true false Well nil {} true", gate));
+  EXPECT_EQ(tree.refDataDict().Keys()[1], well);
+  EXPECT_THAT(LuaError("tree.refDataDict = tree.refDataDict"), HasSubstr("refDataDict"));
+}
+
 TEST_F(ReferenceDataTest, ADictionarysListsAndEntriesMeetOnlyWhenSavedOrLoaded) {
   using Scores = SerializableDict<int>;
   Scores::DescribeLists(TypeRegistry::global().Add<Scores>("Test.Scores"));

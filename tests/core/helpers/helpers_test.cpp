@@ -33,6 +33,31 @@ TEST_F(EngineExtendTest, SearchesDepthFirstAndStopsAtTheFirstName) {
   EXPECT_FALSE(tower);
 }
 
+TEST_F(EngineExtendTest, TheInverseNodeIsMadeAtRestAndResetsOnlyWhatItIsAskedTo) {
+  struct Case {
+    InverseReset reset;
+    Vector3 position;
+    Vector3 scale;
+  };
+  const Case cases[] = {{InverseReset::Rotation, {0, 3, 0}, Vector3(2)}, {InverseReset::Placement, {}, Vector3(1)}};
+  for (const Case& c : cases) {
+    Transform& bone = Spawn(R"({"position": [5, 0, 0], "rotation": [30, 90, 0], "scale": [2, 2, 2]})").transform();
+    Transform& made = GetInverseNode(bone, c.reset);
+    EXPECT_THAT(made.localPosition(), IsNear(Vector3(0)));
+    EXPECT_THAT(made.localScale(), IsNear(Vector3(1)));
+    EXPECT_THAT(made.forward(), IsNear(kForward));
+
+    made.SetLocalPosition({0, 3, 0});
+    made.SetLocalScale(Vector3(2));
+    bone.SetLocalEulerAngles({0, -45, 10});
+    EXPECT_EQ(&GetInverseNode(bone, c.reset), &made);
+    EXPECT_EQ(bone.childCount(), 1);
+    EXPECT_THAT(made.localPosition(), IsNear(c.position));
+    EXPECT_THAT(made.localScale(), IsNear(c.scale));
+    EXPECT_THAT(made.up(), IsNear(kUp)) << "the child must not turn with the bone";
+  }
+}
+
 TEST_F(EngineExtendTest, DeferredCallsComeInTheirTimeAndStopWithTheirObject) {
   Transform& host = SceneObject::Create().transform();
   std::vector<std::string> calls;

@@ -83,6 +83,25 @@ TEST_F(Forts, APassTakesAFrameAStepAndThenRefreshesItsAreas) {
   EXPECT_EQ(engine().objects().count(), objects);
 }
 
+TEST_F(Forts, MeshesTakeTheTileLengthThatTheManagerHasWhenTheyAreMade) {
+  FortArea& area = AddArea(R"("RID": "a")");
+  RunPass("{{RID = 'a'}}");
+  Step(2);
+  // The square reaches 100 from its middle at (-5, 5), and its band reaches one tile inward.
+  const auto inward = [&] {
+    float nearest = kInfinity;
+    for (const MeshFilter* filter : {area.Edge.get(), area.Corner.get()}) {
+      for (const Vector3& vertex : filter->sharedMesh()->data().vertices)
+        nearest = std::min(nearest, std::max(std::abs(vertex.x + 5), std::abs(vertex.z - 5)));
+    }
+    return 100 - nearest;
+  };
+  EXPECT_EQ(inward(), 10);
+  manager.TileLength = 4;
+  area.UpdateArea();
+  EXPECT_EQ(inward(), 4);
+}
+
 TEST_F(Forts, APassOutlivesAChangeOfTheList) {
   Lua("FortManager.Instance:UpdateFort({{RID = 'a'}, {RID = 'b', Index = 1, z = 30}})");
   const auto second = manager.FindFort("b");
@@ -154,6 +173,68 @@ TEST(FortBorders, AgreeWithTheTilesThatEachFortOwns) {
     for (const auto& fort : forts) {
       EXPECT_EQ(Marks(*fort, fort->selfLines()), TileByTile(forts, *fort, false)) << round << " " << fort->Index;
       EXPECT_EQ(Marks(*fort, fort->mergedLines()), TileByTile(forts, *fort, true)) << round << " " << fort->Index;
+    }
+  }
+}
+
+/// The pass as the rule states it, with no fort left out: own borders against every fort before, merged ones against
+/// every other fort.
+void UnculledPass(FortManager::Forts& forts, int radius, int tileLength) {
+  std::stable_sort(forts.begin(), forts.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+  for (const auto& fort : forts) fort->GenerateOriginLines(radius, tileLength);
+  for (const auto& fort : forts) {
+    std::vector<Fort*> earlier;
+    for (const auto& other : forts) {
+      if (other->Index < fort->Index) earlier.push_back(other.get());
+    }
+    fort->GenerateSelfLines(earlier);
+  }
+  for (auto fort = forts.rbegin(); fort != forts.rend(); ++fort) {
+    std::vector<Fort*> others;
+    for (const auto& other : forts) {
+      if (other != *fort) others.push_back(other.get());
+    }
+    (*fort)->GenerateMergedLines(others);
+  }
+}
+
+/// Every line of a border in order, with its side and its mark.
+std::vector<std::array<float, 8>> Flat(const Fort::Border& border) {
+  std::vector<std::array<float, 8>> flat;
+  for (int side = 0; side < 4; ++side) {
+    for (const Fort::Line& line : border[side]) {
+      flat.push_back({static_cast<float>(side), line.Start.x, line.Start.y, line.Start.z, line.End.x, line.End.y,
+                      line.End.z, static_cast<float>(line.Used)});
+    }
+  }
+  return flat;
+}
+
+TEST(FortBorders, LeavingOutFarFortsChangesNoLine) {
+  Random random(11);
+  for (int round = 0; round < 20; ++round) {
+    // Crowded corners and lone forts, equal precedences, forts without an alliance, and some standing higher.
+    FortManager::Forts culled;
+    FortManager::Forts unculled;
+    for (int count = 0; count < 40; ++count) {
+      auto fort = std::make_shared<Fort>();
+      fort->Index = random.Range(0, 30);
+      if (const int alliance = random.Range(0, 3)) fort->LID = alliance == 1 ? "red" : "blue";
+      const int spread = count % 2 ? 12 : 60;
+      fort->Position = Vector3(random.Range(0, spread), random.Range(0, 5) == 0, random.Range(0, spread)) * 10.0f;
+      culled.push_back(fort);
+      unculled.push_back(std::make_shared<Fort>(*fort));
+    }
+    BorderPass pass(culled);
+    while (!pass.done()) pass.Step(kRadius, 10);
+    UnculledPass(unculled, kRadius, 10);
+
+    ASSERT_EQ(pass.forts().size(), unculled.size());
+    for (size_t index = 0; index < unculled.size(); ++index) {
+      const Fort& fort = *pass.forts()[index];
+      ASSERT_EQ(fort.Position, unculled[index]->Position) << "both sort alike";
+      EXPECT_EQ(Flat(fort.selfLines()), Flat(unculled[index]->selfLines())) << round << " " << index;
+      EXPECT_EQ(Flat(fort.mergedLines()), Flat(unculled[index]->mergedLines())) << round << " " << index;
     }
   }
 }

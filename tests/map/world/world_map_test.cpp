@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/root/debug/memory_usage.h"
 #include "engine/ecs/worlds.h"
 #include "engine/render/primitives.h"
 #include "map/world/camera_tile_range.h"
@@ -143,6 +144,7 @@ TEST_F(WorldMap, LeavingRestoresTheWorldBeforeAndFaultsAreNamed) {
   terrain->TerrainPartials[0].MeshrenderIndex = 3;
   Load();
   console.ExpectError("MeshrenderIndex of 3");
+  EXPECT_FALSE(WorldBootstrap::WorldMapInfo() || WorldBootstrap::MapWorld()) << "no map is in use";
   info->WorldmapTerrainIndex.TerrainIndexes[14] = 2;
   Load();
   console.ExpectError("row 1, column 1 has the terrain 2");
@@ -152,10 +154,48 @@ TEST_F(WorldMap, LeavingRestoresTheWorldBeforeAndFaultsAreNamed) {
   Step();
 }
 
+TEST_F(WorldMap, EnteringAndLeavingFiftyTimesLeavesNoGrowth) {
+  Lua(R"(view = {GetTileSize = function() return 10 end, GetWorldLength = function() return 8000 end}
+         function view.OnViewChange(...) seen = {...} end)");
+  const auto visit = [&](int round) {
+    WorldBootstrap& map = Load();
+    auto& range = map.object().AddComponent<CameraTileRange>();
+    range.Camera = camera;
+    lua().globals().Set("range", range);
+    Lua("range:Init(view); WorldBootstrap.Instance:SetOccupiedMapObj(1605, 1605, true)");
+    for (int frame = 0; frame < 4; ++frame) Look(1600 + 10 * (round % 7) + 3 * frame, 1600, 99);
+    EXPECT_GE(Trees().size(), 400u);
+    Destroy(map.object());
+    Lua("range = nil; collectgarbage()");
+    Step();
+    EXPECT_FALSE(WorldBootstrap::MapWorld());
+  };
+  const auto measure = [&] {
+    return std::tuple(engine().objects().count(), engine().routines().count(), lua().referenceCount(),
+                      Worlds::Get().updated.size(), MemoryUsage::Measure().heapInUse);
+  };
+  // The first visits fill the caches and pools that every later one reuses.
+  for (int round = 0; round < 5; ++round) visit(round);
+  const auto [objects, routines, references, worlds, heap] = measure();
+  for (int round = 0; round < 50; ++round) visit(round);
+  const auto [objectsAfter, routinesAfter, referencesAfter, worldsAfter, heapAfter] = measure();
+  EXPECT_EQ(objectsAfter, objects);
+  EXPECT_EQ(routinesAfter, routines);
+  EXPECT_EQ(referencesAfter, references);
+  EXPECT_EQ(worldsAfter, worlds);
+  // A visit uses some hundreds of kilobytes. Even a disposed world that is held on to leaves some hundred bytes a
+  // visit, where the allocator's own bookkeeping leaves a few hundred in all.
+  EXPECT_LT(static_cast<int64_t>(heapAfter) - static_cast<int64_t>(heap), 8 * 1024);
+}
+
 TEST_F(WorldMap, ATileRangeReportsChangesAndTheOuterOneFollowsLate) {
   auto& inner = camera.object().AddComponent<CameraTileRange>();
   inner.Camera = camera;
   lua().globals().Set("inner", inner);
+  for (const int unset : {0, -10}) {
+    inner.TileSize = unset;
+    Look(150, 150, 49);  // and no error a frame
+  }
   Lua(R"(
     heard = {}
     view = {GetTileSize = function() return 10 end, GetWorldLength = function() return 100 end}

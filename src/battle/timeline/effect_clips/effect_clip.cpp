@@ -5,13 +5,6 @@
 
 namespace orbis {
 
-Transform& PlayableEffectBehavior::GetInverseNode(Transform& node) {
-  Transform* inverse = node.Find("Inverse");
-  if (!inverse) inverse = &SceneObject::Create("Inverse", &node).transform();
-  inverse->SetLocalRotation(glm::conjugate(node.localRotation()));
-  return *inverse;
-}
-
 bool PlayableEffectBehavior::InitEffect() {
   if (!effectPrefab) return false;
   ResolveNodes();
@@ -54,12 +47,8 @@ SceneObject& PlayableEffectBehavior::PlaceInstance(Placement placement) const {
 }
 
 Transform& PlayableEffectBehavior::AnchorAt(Transform& node, Placement placement) {
-  Transform& inverse = GetInverseNode(node);
-  if (placement == Placement::Mounted) {
-    inverse.SetLocalScale(Vector3(1));
-    inverse.SetLocalPosition(Vector3(0));
-  }
-  return inverse;
+  return orbis::GetInverseNode(node,
+                               placement == Placement::Mounted ? InverseReset::Placement : InverseReset::Rotation);
 }
 
 Transform* PlayableEffectBehavior::FindParent(Placement placement) const {

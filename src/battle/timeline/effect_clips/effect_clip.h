@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/timeline/effect_clips/battle_clip.h"
+#include "core/helpers/engine_extend.h"
 #include "core/helpers/vector3_setter.h"
 
 namespace orbis {
@@ -17,9 +18,8 @@ struct EffectSetup {
 /// the mount node, or else the hit node, or else the fire node. It lasts until the action ends, at the most.
 class PlayableEffectBehavior : public PlayableBattleBehaviorBase, public EffectSetup {
  public:
-  /// The node's child "Inverse", made if need be, which undoes the node's own rotation: what hangs there follows a bone
-  /// without spinning with it.
-  static Transform& GetInverseNode(Transform& node);
+  /// As a shot uses it: an existing child keeps its place and scale.
+  static Transform& GetInverseNode(Transform& node) { return orbis::GetInverseNode(node, InverseReset::Rotation); }
 
   NodeSelector fireNodeSelector;
   NodeSelector mountNodeSelector;

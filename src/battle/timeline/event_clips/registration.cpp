@@ -2,7 +2,6 @@
 
 #include "battle/timeline/event_clips/cue_clips.h"
 #include "battle/timeline/event_clips/hit_clip.h"
-#include "battle/timeline/event_clips/idle_event_clips.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -13,7 +12,6 @@ void RegisterEventClipTypes(TypeRegistry& types) {
   types.Add<PlayableBattleShowEffectNameAsset, PlayableAsset>("PlayableBattleShowEffectNameAsset");
   types.Add<PlayableBattleAudioMountAsset, PlayableAsset>("PlayableBattleAudioMountAsset");
   types.Add<PlayableBattleAudioMountTrack, PlayableTrack>("PlayableBattleAudioMountTrack");
-  types.Add<PlayableBuffIconEnableAsset, PlayableBattleBehaviorAsset>("PlayableBuffIconEnableAsset");
 
   using Phase = PlayableBattlePlayEffectAsset::BattleEffectType;
   types.AddEnum<Phase>("PlayableBattlePlayEffectAsset.BattleEffectType",

@@ -142,8 +142,12 @@ Routine BattleHero::CoPlayAction(ActionInfoPtr info) {
   for (const SkillInfoPtr& entry : RecordList<SkillActionInfo>(info->PreEffects)) ProcessEffect(info, entry);
 
   if (director) director->Play();
-  // At once, so that a run which is stopped within this frame has been seen to begin.
-  co_await TimelineExtensions::CoAwaitRun(director);
+  co_await NextFrame();
+  // Playing makes the graph at once, so one that is not valid a frame later was cut short, even within the play
+  // itself, and waiting for it to become valid would keep the instance for good.
+  while (director && director->playableGraph()->IsValid() && !TimelineExtensions::IsDone(*director)) {
+    co_await NextFrame();
+  }
   Destroy(instance);
   std::erase_if(m_PlayingActionList, [&](const PlayingAction& action) { return action.director == director; });
 }

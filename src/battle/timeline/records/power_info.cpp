@@ -12,7 +12,8 @@ void TargetedRecord::Describe(TypeBuilder<TargetedRecord>& type) {
       .NotExported();
 }
 
-TargetedRecord::TargetedRecord(const LuaTableRef& table) : _targetid(LuaTableExpand::GetInt(table, "target_id")) {
+void TargetedRecord::ReadTarget(const LuaTableRef& table) {
+  _targetid = LuaTableExpand::GetInt(table, "target_id");
   target_team = static_cast<HeroTeam>(_targetid / kPositionsPerTeam);
   target_pos = _targetid % kPositionsPerTeam;
 }
@@ -33,14 +34,16 @@ void PowerInfo::Describe(TypeBuilder<PowerInfo>& type) {
       .Field("value", &PowerInfo::value);
 }
 
-PowerInfo::PowerInfo(const LuaTableRef& table)
-    : TargetedRecord(table),
-      is_damage(LuaTableExpand::GetBoolean(table, "is_damage")),
-      is_miss(LuaTableExpand::GetBoolean(table, "is_miss")),
-      is_crit(LuaTableExpand::GetBoolean(table, "is_crit")),
-      is_dodge(LuaTableExpand::GetBoolean(table, "is_dodge")),
-      is_dead(LuaTableExpand::GetBoolean(table, "is_dead")),
-      value(LuaTableExpand::GetInt(table, "value")) {}
+PowerInfo::PowerInfo(const LuaTableRef& table) {
+  // In this order, which a table that works out its keys can see: the value comes before the target.
+  value = LuaTableExpand::GetInt(table, "value");
+  ReadTarget(table);
+  is_damage = LuaTableExpand::GetBoolean(table, "is_damage");
+  is_miss = LuaTableExpand::GetBoolean(table, "is_miss");
+  is_crit = LuaTableExpand::GetBoolean(table, "is_crit");
+  is_dodge = LuaTableExpand::GetBoolean(table, "is_dodge");
+  is_dead = LuaTableExpand::GetBoolean(table, "is_dead");
+}
 
 void BuffInfo::Describe(TypeBuilder<BuffInfo>& type) {
   type.Constructor<>()

@@ -12,7 +12,7 @@ struct TargetedRecord {
   static void Describe(TypeBuilder<TargetedRecord>& type);
 
   TargetedRecord() = default;
-  explicit TargetedRecord(const LuaTableRef& table);
+  explicit TargetedRecord(const LuaTableRef& table) { ReadTarget(table); }
 
   HeroTeam target_team = HeroTeam::Enemy;
   int target_pos = 1;
@@ -20,6 +20,9 @@ struct TargetedRecord {
   int _targetid = -1;
 
   int target_id();
+
+ protected:
+  void ReadTarget(const LuaTableRef& table);
 };
 
 /// One hit or heal on one target.

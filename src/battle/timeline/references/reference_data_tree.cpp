@@ -12,7 +12,9 @@ void ReferenceDataTreeBase::Describe(TypeBuilder<ReferenceDataTreeBase>& type) {
 }
 
 void ReferenceDataTree::Describe(TypeBuilder<ReferenceDataTree>& type) {
-  type.Stored("_refDataDict", &ReferenceDataTree::m_RefDataDict).Static("NewGuide", &ReferenceDataTree::NewGuide);
+  type.Stored("_refDataDict", &ReferenceDataTree::m_RefDataDict)
+      .ReadOnly("refDataDict", &ReferenceDataTree::refDataDict)
+      .Static("NewGuide", &ReferenceDataTree::NewGuide);
 }
 
 Ref<Object> ReferenceDataTree::GetReferenceValue(const std::string& name, const TypeInfo& kind) const {

@@ -26,6 +26,14 @@ class SerializableDict {
         .BeforeWrite(&SerializableDict::RefreshLists)
         .AfterRead(&SerializableDict::RefreshDict)
         .NotExported();
+    // Scripts only read one; what changes it goes through its owner.
+    type.ReadOnly("Count", &SerializableDict::Count)
+        .ReadOnly("Keys", &SerializableDict::Keys)
+        .ReadOnly("Values", &SerializableDict::Values)
+        .Method("ContainsKey", &SerializableDict::ContainsKey)
+        .Method("ContainsValue", &SerializableDict::ContainsValue)
+        .Method("TryGetValue", &SerializableDict::TryGetValue)
+        .Method("TryGetKey", &SerializableDict::TryGetKey);
   }
 
   // The live dictionary.

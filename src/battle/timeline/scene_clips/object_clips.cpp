@@ -1,5 +1,6 @@
 #include "battle/timeline/scene_clips/object_clips.h"
 
+#include "battle/timeline/control/playable_none.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/timeline/playable_director.h"
@@ -36,6 +37,18 @@ BehaviourPtr PlayableFireVisibleAsset::CreatePlayable(PlayableGraph& graph, Scen
   const auto behaviour = std::make_shared<PlayableFireVisible>();
   behaviour->Initialize(VisibleObject.Resolve<SceneObject>(graph.GetResolver()), Visible);
   return behaviour;
+}
+
+void PlayableObjectSetPositionBehavior::OnBehaviourPlay(const Playable&) {
+  if (tControl && tTarget) tControl->SetPosition(tTarget->position());
+}
+
+BehaviourPtr PlayableObjectSetPositionAsset::CreatePlayable(PlayableGraph& graph, SceneObject&) {
+  const auto behaviour = std::make_shared<PlayableObjectSetPositionBehavior>();
+  behaviour->tControl = refControl.Resolve<Transform>(graph.GetResolver());
+  behaviour->tTarget = refTarget.Resolve<Transform>(graph.GetResolver());
+  SetBehavior(*behaviour);
+  return behaviour->tControl && behaviour->tTarget ? behaviour : EmptyClip();
 }
 
 }  // namespace orbis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/timeline/idle_kinds.h"
 #include "engine/timeline/exposed_reference.h"
 #include "engine/timeline/playable_asset.h"
 
@@ -42,6 +43,19 @@ class PlayableFireVisibleAsset : public PlayableAsset {
   ExposedReference VisibleObject;
   bool Visible = false;
 
+  BehaviourPtr CreatePlayable(PlayableGraph& graph, SceneObject& owner) override;
+};
+
+class PlayableObjectControlTrack : public TrackOf<PlayableObjectControlAsset, TrackAsset> {};
+
+class PlayableObjectSetPositionBehavior : public PlayableObjectControlBehavior {
+ public:
+  void OnBehaviourPlay(const Playable&) override;
+};
+
+/// Puts one object where another is, when the clip begins.
+class PlayableObjectSetPositionAsset : public PlayableObjectControlAsset {
+ public:
   BehaviourPtr CreatePlayable(PlayableGraph& graph, SceneObject& owner) override;
 };
 

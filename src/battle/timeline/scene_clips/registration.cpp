@@ -3,7 +3,6 @@
 #include "battle/timeline/scene_clips/animator_clip.h"
 #include "battle/timeline/scene_clips/bullet_time_clip.h"
 #include "battle/timeline/scene_clips/camera_shake_clip.h"
-#include "battle/timeline/scene_clips/idle_clips.h"
 #include "battle/timeline/scene_clips/mount_clips.h"
 #include "battle/timeline/scene_clips/nest_clip.h"
 #include "battle/timeline/scene_clips/object_clips.h"
@@ -27,20 +26,11 @@ void RegisterSceneClipTypes(TypeRegistry& types) {
   types.Add<PlayableMountAsset, PlayableBaseAsset>("PlayableMountAsset");
   types.Add<PlayableNestAsset, PlayableAsset>("PlayableNestAsset");
   types.Add<PlayableObjectMountAsset, PlayableAsset>("PlayableObjectMountAsset");
-  types.Add<PlayableObjectControlAsset, PlayableAsset>("PlayableObjectControlAsset");
   types.Add<PlayableObjectSetPositionAsset, PlayableObjectControlAsset>("PlayableObjectSetPositionAsset");
-
-  types.Add<PlayableObjectDirectionMovetoAsset, PlayableObjectControlAsset>("PlayableObjectDirectionMovetoAsset");
-  types.Add<PlayableObjectPathFindAsset, PlayableObjectControlAsset>("PlayableObjectPathFindAsset");
-  types.Add<PlayableObjectPathMoveAsset, PlayableObjectControlAsset>("PlayableObjectPathMoveAsset");
-  types.Add<PlayableObjectMovetoAsset, PlayableAsset>("PlayableObjectMovetoAsset");
-  types.Add<PlayableObjectLookAtAsset, PlayableAsset>("PlayableObjectLookAtAsset");
-  types.Add<SelectorPlayableAsset, PlayableAsset>("SelectorPlayableAsset");
 
   types.Add<PlayableCameraShakeTrack, PlayableTrack>("PlayableCameraShakeTrack");
   types.Add<PlayableObjectMountTrack, PlayableTrack>("PlayableObjectMountTrack");
   types.Add<PlayableObjectControlTrack, TrackAsset>("PlayableObjectControlTrack");
-  types.Add<TrackTest, TrackAsset>("TrackTest");
 }
 
 }  // namespace orbis

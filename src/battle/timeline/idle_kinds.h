@@ -1,10 +1,48 @@
 #pragma once
 
 #include "battle/timeline/control/tween_timeline_setting.h"
-#include "battle/timeline/scene_clips/object_control_clips.h"
+#include "battle/timeline/effect_clips/battle_clip.h"
+#include "engine/reflect/event.h"
+#include "engine/scene/transform.h"
+#include "engine/timeline/exposed_reference.h"
+#include "engine/timeline/track_asset.h"
+#include "engine/tween/ease.h"
 
-// The kinds that content can hold, with all their data, but that do nothing when they play.
+// The kinds that content may hold, with all their data, but that play nothing: some make an empty clip, the rest are
+// kept for their names alone or refuse to make a playable at all.
 namespace orbis {
+
+class TypeRegistry;
+
+void RegisterIdleKindTypes(TypeRegistry& types);
+
+/// The base of behaviours that move `tControl` with regard to `tTarget`.
+class PlayableObjectControlBehavior : public PlayableBehaviour {
+ public:
+  Ref<Transform> tControl;
+  Ref<Transform> tTarget;
+  Ease ease_1 = Ease::Unset;
+  bool isSpeedBase = false;
+  float dotSpeed = 0;
+};
+
+/// The base of their clips; by itself an empty clip.
+class PlayableObjectControlAsset : public PlayableAsset {
+ public:
+  static void Describe(TypeBuilder<PlayableObjectControlAsset>& type);
+
+  ExposedReference refControl;
+  ExposedReference refTarget;
+  Ease ease_1 = Ease::Unset;
+  std::vector<ExposedReference> testlist;
+  bool isSpeedBase = false;
+  float dotSpeed = 0;
+  /// Kept with the content, and never raised.
+  Event<> onEventPlay;
+
+  BehaviourPtr CreatePlayable(PlayableGraph& graph, SceneObject& owner) override;
+  void SetBehavior(PlayableObjectControlBehavior& behaviour) const;
+};
 
 class PlayableObjectDirectionMovetoBehavior : public PlayableObjectControlBehavior {};
 class PlayableObjectDirectionMovetoAsset : public PlayableObjectControlAsset {};
@@ -35,6 +73,7 @@ struct MovetoPace {
   float speed = 0;
 };
 
+/// Holds its two objects, and moves neither.
 class PlayableObjectMovetoBehavior : public PlayableBehaviour, public MovetoPace {
  public:
   explicit PlayableObjectMovetoBehavior(const MovetoPace& pace) : MovetoPace(pace) {}
@@ -73,5 +112,23 @@ class TrackTest : public TrackAsset {};
 struct PlayableCondition {
   enum class ConditionType { Fixed };
 };
+
+class PlayableBuffIconEnable : public PlayableBattleBehaviorBase {
+ public:
+  Ref<SceneObject> effectPrefab;
+  NodeSelector mountNode;
+};
+
+/// Content can hold it, but creating its playable is an error.
+class PlayableBuffIconEnableAsset : public PlayableBattleBehaviorAsset {};
+
+// No kind of clip, whatever their names say.
+struct PowerInfoCheckPlayableAsset {};
+struct PowerInfoCheckPlayableBehavior {};
+
+/// A clip about the units of the sand table; what it would play is not settled, so making its playable is an error.
+class UnitAttackTimelineAsset : public UnimplementedPlayableAsset {};
+class UnitAttackTimelineTrack {};
+class UnitAttackTimelineBehavior {};
 
 }  // namespace orbis

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "battle/sandtable/unit.h"
-#include "battle/timeline/control/playable_none.h"
 #include "ui/binding/node_getter.h"
 
-// For timelines about units. The skirmish itself plays none.
 namespace orbis {
 
+/// Lets a timeline take a unit for the node that it names.
 class UnitTargetGetter : public NodeGetter {
  public:
   using NodeGetter::GetNode;
@@ -15,9 +14,5 @@ class UnitTargetGetter : public NodeGetter {
     return unit ? &unit->transform() : nullptr;
   }
 };
-
-class UnitAttackTimelineAsset : public UnimplementedPlayableAsset {};
-class UnitAttackTimelineTrack {};
-class UnitAttackTimelineBehavior {};
 
 }  // namespace orbis
