@@ -137,8 +137,8 @@ TEST_F(TabsTest, OneTabAtATimeOnceOneIsChosen) {
 TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {
   SceneObject& button = Spawn(fmt::format(R"({{"components": [{}, {{"type": "Image"}}, {{"type": "Button"}},
       {{"type": "ButtonEffect", "Effect": "#Spark", "Duration": 0.5}}], "children": [
-      {{"name": "Spark", "active": false, "components": [{}]}}]}})",
-                                          Rect(400, 400, 200, 100), Rect(0, 0, 10, 10)),
+      {{"name": "Spark", "components": [{}]}}]}})",
+                                          Rect(400, 400, 200, 100), Rect(30, 30, 10, 10)),
                               &canvas().transform());
   const auto sparks = [&] {
     int shown = 0;
@@ -156,6 +156,12 @@ TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {
   EXPECT_EQ(sparks(), 1);
   StepFor(0.2);
   EXPECT_EQ(sparks(), 0);
+
+  // A copy is as active as its template: one that should not show stays hidden.
+  button.transform().GetChild(0).object().SetActive(false);
+  player.Tap({400, 400});
+  EXPECT_EQ(button.transform().childCount(), 2);
+  EXPECT_FALSE(button.transform().GetChild(1).object().activeSelf());
 }
 
 }  // namespace
