@@ -18,19 +18,22 @@ class HandOverTest : public InteractionTest {
                        pivot, x, y, width, height);
   }
 
-  /// An outer view that scrolls one way around an inner one that scrolls the other, both with room to move.
-  void Nest(bool innerVertical) {
+  /// An outer view that scrolls one way around an inner one that scrolls the other, both with room to move. The outer
+  /// one may be a virtual list, whose scroll view hears the drags through it.
+  void Nest(bool innerVertical, bool outerList = false) {
     const std::string inner = fmt::format(
         R"({{"name": "Inner", "components": [{}, {{"type": "Image"}},
           {{"type": "ScrollRect", "content": "#InnerContent", "horizontal": {}, "vertical": {}}},
-          {{"type": "ScrollRectEventSender", "parentNode": "#Outer", "isVertical": {}}}],
+          {{"type": "ScrollRectEventSender", "parentNode": "#Outer", "isVertical": {}, "_mIsPageView": {}}}],
         "children": [{{"name": "InnerContent", "components": [{}]}}]}})",
-        Rect(900, 900, 300, 300), !innerVertical, innerVertical, innerVertical, Rect(150, 150, 900, 900));
+        Rect(900, 900, 300, 300), !innerVertical, innerVertical, innerVertical, outerList, Rect(150, 150, 900, 900));
+    const std::string list = fmt::format(R"(, {{"type": "VirtualListView", "arrangement": "{}"}})",
+                                         innerVertical ? "LeftToRight" : "TopToBottom");
     SceneObject& outer = Spawn(fmt::format(R"({{"name": "Outer", "components": [{}, {{"type": "Image"}},
-          {{"type": "ScrollRect", "content": "#OuterContent", "horizontal": {}, "vertical": {}}}],
+          {{"type": "ScrollRect", "content": "#OuterContent", "horizontal": {}, "vertical": {}}}{}],
         "children": [{{"name": "OuterContent", "components": [{}], "children": [{}]}}]}})",
                                            Rect(400, 400, 600, 400), innerVertical, !innerVertical,
-                                           Rect(-600, -700, 1800, 1800, "[0, 0]"), inner),
+                                           outerList ? list : "", Rect(-600, -700, 1800, 1800, "[0, 0]"), inner),
                                &canvas().transform());
     outerContent = outer.GetComponent<ScrollRect>()->content;
     innerContent = SceneObject::Find("Inner")->GetComponent<ScrollRect>()->content;
@@ -85,6 +88,19 @@ TEST_F(HandOverTest, AHorizontalInnerViewGivesUpATie) {
   Nest(false);
   EXPECT_EQ(Moved({5, 5}), "outer");
   EXPECT_EQ(Moved({-6, 1}), "inner");
+}
+
+TEST_F(HandOverTest, AnOuterVirtualListTakesItsDragsThroughItself) {
+  Nest(true, true);
+  auto& list = *SceneObject::Find("Outer")->GetComponent<VirtualListView>();
+  std::vector<std::string> heard;
+  list.onBeginDrag = [&] { heard.emplace_back("begin"); };
+  list.onEndDrag = [&] { heard.emplace_back("end"); };
+  EXPECT_FALSE(sender->parentScrollVertical);
+  EXPECT_EQ(Moved({5, 5}), "outer");
+  EXPECT_THAT(heard, ElementsAre("begin", "end"));
+  EXPECT_EQ(Moved({4, -5}), "inner");
+  EXPECT_THAT(heard, ElementsAre("begin", "end"));
 }
 
 class TabsTest : public HandOverTest {
