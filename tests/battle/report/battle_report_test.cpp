@@ -312,11 +312,14 @@ TEST_F(BattleReportTest, HeroesComeFromTheirModelsAndNameTheirNodesThroughTheScr
   EXPECT_EQ(hero(23).transform().parent()->name(), "Enemy3Node");
   EXPECT_EQ(Lua<std::string>("return hero[14].ModelName .. ' ' .. hero[14].ID .. ' ' .. tostring(hero[14].IsDead)"),
             "Knight 14 false");
-  const auto count = [&] { return Shown("Knight"); };
+  const auto count = [&] { return Shown("Knight") + Shown("Knight_battle"); };
   const int knights = count();
   EXPECT_THAT(LuaError("manager:CreateHero({ ID = 11 }, 11, 'Knight')"), HasSubstr("battle id 11"));
   EXPECT_THAT(LuaError("manager:CreateHero({ ID = 31 }, 31, 'Nobody')"), HasSubstr("Nobody"));
   EXPECT_GE(console.TakeErrors("nobody"), 1);
+  // A hero table that can not be read is refused before a model is loaded.
+  EXPECT_THAT(LuaError("manager:CreateHero({ Team = 'red' }, 32, 'Knight')"), HasSubstr("Team"));
+  EXPECT_THAT(LuaError("manager:CreateHero(nil, 33, 'Knight')"), HasSubstr("hero table"));
   EXPECT_EQ(count(), knights);
 
   Lua(R"(
