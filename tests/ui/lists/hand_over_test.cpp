@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/scroll_rect.h"
+#include "engine/canvas/virtual/virtual_list_view.h"
 #include "support/interaction_test.h"
 #include "ui/lists/button_effect.h"
 #include "ui/lists/drag_hand_over.h"
