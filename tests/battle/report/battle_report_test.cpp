@@ -269,6 +269,14 @@ TEST_F(BattleReportTest, DamageNumbersSplitChooseTheirObjectAndFillTheBars) {
   StepTenths(20);
   EXPECT_EQ(manager().PoolCount("icon/billboardbuttons/crithitinfo"), critical + 2);
   EXPECT_EQ(Items(25).itemCount(), 0u);
+
+  // A pause runs after the other items of its frame, so a number that its caster shows in that frame goes back at once.
+  Lua(R"(hero[11]:PlayActionBeginWithTargetHero({ playPauseAction = { {} } }, {})
+         hero[11]:PlayDmageTips(event({ playDmageTipsAction = { {} } }, { Delta = -70 })))");
+  StepTenths(1);
+  ASSERT_EQ(ItemsOf<ActionRunnerItemDmageTips>(11).size(), 1u);
+  EXPECT_TRUE(ItemsOf<ActionRunnerItemDmageTips>(11).front()->IsProcessingAction);
+  EXPECT_FALSE(ItemsOf<ActionRunnerItemDmageTips>(11).front()->tip());
 }
 
 TEST_F(BattleReportTest, TextTipsOfOneHeroFollowEachOther) {
