@@ -83,7 +83,8 @@ class Hero : public Component {
   void ChangeHeroOutLine(const std::string& outlineColor, bool isSet);
   /// Null, with a warning, when the model has no node of that name; throws when it has two.
   Ref<Transform> GetBindingNodeOnHero(const std::string& bindAlias, const std::string& childTransformName);
-  /// How many of its text tips wait or show before this one.
+  /// How many of its text tips wait or show before this one. Scripts never hold an item, which lives in the
+  /// scheduler, so neither of these two is exported.
   int PushTextTips(ActionRunnerItem* textTips);
   void RemoveItemTextTips(ActionRunnerItem* textTips);
 
