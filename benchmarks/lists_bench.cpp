@@ -45,10 +45,16 @@ struct RecyclingList {
   void Scroll(benchmark::State& state, int middle) {
     list->ScrollToCell(middle);
     for (int frame = 0; frame < 240; ++frame) Frame(frame);  // the pool fills up to what a glide needs
-    const size_t objects = CurrentObjects().count();
+    const size_t made = CurrentObjects().adoptedCount();
     int frame = 0;
     for (auto _ : state) Frame(frame++);
-    if (CurrentObjects().count() != objects) state.SkipWithError("cells were made while the pool was warm");
+    Check(state, made);
+  }
+
+  /// Fails the run when an object was made since `made`, or when the cell list holds more than the cells shown.
+  void Check(benchmark::State& state, size_t made) {
+    if (CurrentObjects().adoptedCount() != made) state.SkipWithError("objects were made while the pool was warm");
+    if (list->GetItemCount() != list->content->childCount()) state.SkipWithError("the cell list grew");
   }
 
   void Frame(int frame) {
@@ -62,14 +68,14 @@ struct RecyclingList {
       list->ScrollToCell(list->totalCount - 1);
       list->ScrollToCell(0);
     }
-    const size_t objects = CurrentObjects().count();
+    const size_t made = CurrentObjects().adoptedCount();
     for (auto _ : state) {
       list->ScrollToCell(list->totalCount - 1);
       Step();
       list->ScrollToCell(0);
       Step();
     }
-    if (CurrentObjects().count() != objects) state.SkipWithError("cells were made while the pool was warm");
+    Check(state, made);
   }
 
   Engine engine;

@@ -8,24 +8,44 @@
 namespace orbis {
 namespace {
 
-using SampleBattleTest = GameTest;
+/// The sample with its server, its village and its battles, at the moment a battle begins to show.
+class SampleBattleTest : public GameTest {
+ protected:
+  void StartBattle() {
+    CopySampleGame(folder.path(), server.http.Url());
+    WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+      CoController = require("CoController")
+      LogicMain = require("LogicMain")
+      LogicMain.AddFeatures({ "Features.Hud", "Features.Village", "Features.Battle" })
+      Battle, Hud, Wallet = require("Features.Battle"), require("Features.Hud"), require("Wallet"))");
+    RestartEngine();
+    Boot();
+    StepUntil([&] { return Lua<bool>("return LogicMain.started"); });
+    references = lua().referenceCount();
+    gold = Lua<int>("return Wallet.amounts.gold");
+    Lua(R"(for _, entry in ipairs(Hud.entries) do
+             if entry.title == "battle_title" then CoController.Spawn(entry.action) end
+           end)");
+    StepUntil([&] { return HeroBattleManager::Instance() && Lua<bool>("return Battle.player ~= nil"); });
+  }
+
+  /// The coins fly to the counter, and then the village comes back at the game's own speed.
+  void ExpectTheEnd(int reward) {
+    StepUntil([&] { return !HeroBattleManager::Instance(); });
+    EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), gold + reward);
+    EXPECT_TRUE(Lua<bool>("return require('Features.Village').root.activeSelf"));
+    EXPECT_FLOAT_EQ(Time().timeScale(), 1);
+    Step(2);
+    EXPECT_EQ(lua().referenceCount(), references);
+  }
+
+  const SampleServer server{SampleFolder()};
+  size_t references = 0;
+  int gold = 0;
+};
 
 TEST_F(SampleBattleTest, TheHudsEntryPlaysTheServersBattleAndTheRewardReachesTheCoins) {
-  const SampleServer server(SampleFolder());
-  CopySampleGame(folder.path(), server.http.Url());
-  WriteAsset("LuaScripts/GameEngineInit.lua", R"(
-    CoController = require("CoController")
-    LogicMain = require("LogicMain")
-    LogicMain.AddFeatures({ "Features.Hud", "Features.Village", "Features.Battle" })
-    Battle, Hud, Wallet = require("Features.Battle"), require("Features.Hud"), require("Wallet"))");
-  RestartEngine();
-  Boot();
-  StepUntil([&] { return Lua<bool>("return LogicMain.started"); });
-  const size_t references = lua().referenceCount();
-  const int gold = Lua<int>("return Wallet.amounts.gold");
-
-  Lua(R"(for _, entry in ipairs(Hud.entries) do if entry.title == "battle_title" then CoController.Spawn(entry.action) end end)");
-  StepUntil([&] { return HeroBattleManager::Instance() && Lua<bool>("return Battle.player ~= nil"); });
+  StartBattle();
   EXPECT_FALSE(Lua<bool>("return require('Features.Village').root.activeSelf"));
   EXPECT_EQ(Lua<int>("return #HeroBattleManager.Instance:GetHeroListWithForm(false)"), 5);
   const int reward = Lua<int>("return Battle.player.report.reward");
@@ -48,14 +68,28 @@ TEST_F(SampleBattleTest, TheHudsEntryPlaysTheServersBattleAndTheRewardReachesThe
   EXPECT_TRUE(paused);
   EXPECT_TRUE(died);
   EXPECT_EQ(Lua<int>("return UIController.Get('UIPveBattle').action"), actions);
+  ExpectTheEnd(reward);
+}
 
-  // The coins fly to the counter, and then the village comes back at the game's own speed.
-  StepUntil([&] { return !HeroBattleManager::Instance(); });
-  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), gold + reward);
-  EXPECT_TRUE(Lua<bool>("return require('Features.Village').root.activeSelf"));
-  EXPECT_FLOAT_EQ(Time().timeScale(), 1);
-  Step(2);
-  EXPECT_EQ(lua().referenceCount(), references);
+TEST_F(SampleBattleTest, SkipEndsTheReportAtOnceAndTheRewardStillArrives) {
+  StartBattle();
+  const int reward = Lua<int>("return Battle.player.report.reward");
+  StepUntil([&] { return Lua<int>("return UIController.Get('UIPveBattle').action") == 2; });
+  Lua("UIController.Get('UIPveBattle'):OnSkipBtnClick()");
+  EXPECT_TRUE(Lua<bool>(R"(
+    local panel, count = UIController.Get('UIPveBattle'), #Battle.player.report.actions
+    return panel.action == count and panel.controls.RoundTxt.text == require('UI.Language').Text('battle_round', count, count))"));
+  // Far sooner than the actions that were left would take.
+  StepFor(1);
+  EXPECT_TRUE(Lua<bool>("return UIController.Get('UIPveBattle').reward ~= nil"));
+  EXPECT_TRUE(Lua<bool>(R"(
+    for _, action in ipairs(Battle.player.report.actions) do
+      for _, hit in ipairs(action.targets) do
+        if hit.dead and not Battle.player.heroes[hit.id].IsDead then return false end
+      end
+    end
+    return true)"));
+  ExpectTheEnd(reward);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ TEST_F(SampleMailTest, TheInboxReadsAndDeletesMailsInTheStoreAndTheNewsTurnsPage
   StepFor(1);
   EXPECT_EQ(Lua<int>("return mail.controls.BannerPageview.pageviews.contentIndex"), 1);
   EXPECT_EQ(Lua<std::string>("return mail.controls.NewsTxt.text"), "News 2 of 3: swipe for more");
+
+  // A page's own button goes back to the inbox.
+  TapAt("mail.controls.BannerPageview.component:GeTransform(1):Find('GoBtn')");
+  EXPECT_TRUE(Lua<bool>("return mail.controls.MailLoopScroll.component.object.activeInHierarchy"));
 }
 
 }  // namespace

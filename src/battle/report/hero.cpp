@@ -65,11 +65,22 @@ Ref<Image> Hero::HPRedSlider() {
   return _hpRedSlider;
 }
 
+HeroIdentity HeroIdentity::Read(const LuaTableRef& heroTable) {
+  if (!heroTable) throw Error("a hero needs its hero table");
+  return {.HeroType = LuaTableExpand::GetInt(heroTable, "HeroType", 0),
+          .Team = LuaTableExpand::GetInt(heroTable, "Team", 0),
+          .ID = LuaTableExpand::GetInt(heroTable, "ID", 0)};
+}
+
 void Hero::ResolveHero(const LuaTableRef& heroTable, const Ref<HeroBattleManager>&) {
+  Resolve(HeroIdentity::Read(heroTable));
+}
+
+void Hero::Resolve(const HeroIdentity& identity) {
   IsDead = false;
-  HeroType = LuaTableExpand::GetInt(heroTable, "HeroType", 0);
-  Team = LuaTableExpand::GetInt(heroTable, "Team", 0);
-  ID = LuaTableExpand::GetInt(heroTable, "ID", 0);
+  HeroType = identity.HeroType;
+  Team = identity.Team;
+  ID = identity.ID;
   animator = object().GetComponentInChildren<Animator>();
 }
 

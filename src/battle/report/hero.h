@@ -36,6 +36,16 @@ enum class OutlineLayer {
 /// The sides of a battle report; a hero's battle id is its side times 10 plus its place from 1 to 5.
 enum class BattleHeroTeam { Player = 1, Enemy = 2 };
 
+/// Who a hero is, as a script's hero table says.
+struct HeroIdentity {
+  /// An error for a table that is missing or holds no number where one belongs.
+  static HeroIdentity Read(const LuaTableRef& heroTable);
+
+  int HeroType = 0;
+  int Team = 0;
+  int ID = 0;
+};
+
 /// A hero of a battle report. Scripts hand it event tables, and it turns them into timed items of its scheduler.
 class Hero : public Component {
  public:
@@ -62,6 +72,7 @@ class Hero : public Component {
   Ref<Image> HPRedSlider();
 
   void ResolveHero(const LuaTableRef& heroTable, const Ref<HeroBattleManager>& battleManager);
+  void Resolve(const HeroIdentity& identity);
   void PlayActionBeginWithTargetHero(const LuaTableRef& casterEvent, const std::vector<Ref<Hero>>& targetHero);
   void PlayActionBeforeEffect(const LuaTableRef& targetEvent, const Ref<Hero>& casterHero);
   void PlayActionEffeChange(const LuaTableRef& targetEvent, bool isAddSkill, const Ref<Hero>& casterHero);
@@ -72,7 +83,8 @@ class Hero : public Component {
   void ChangeHeroOutLine(const std::string& outlineColor, bool isSet);
   /// Null, with a warning, when the model has no node of that name; throws when it has two.
   Ref<Transform> GetBindingNodeOnHero(const std::string& bindAlias, const std::string& childTransformName);
-  /// How many of its text tips wait or show before this one.
+  /// How many of its text tips wait or show before this one. Scripts never hold an item, which lives in the
+  /// scheduler, so neither of these two is exported.
   int PushTextTips(ActionRunnerItem* textTips);
   void RemoveItemTextTips(ActionRunnerItem* textTips);
 

@@ -179,10 +179,12 @@ Ref<Hero> HeroBattleManager::CreateHero(const LuaTableRef& heroInfoTable, int ba
   for (const auto& entry : _heroDic) {
     if (entry.first == battleID) throw Error("the battle id {} has a hero already", battleID);
   }
+  // Read first: a table that fails must leave no model behind in the scene.
+  const HeroIdentity identity = HeroIdentity::Read(heroInfoTable);
   const Ref<SceneObject> model = ResourceController::LoadObject(fmt::format("Character/{0}/{0}_battle", heroModelName));
   if (!model) throw Error("there is no hero model \"{}\"", heroModelName);
   Hero& hero = model->GetOrAddComponent<Hero>();
-  hero.ResolveHero(heroInfoTable, this);
+  hero.Resolve(identity);
   hero.ModelName = heroModelName;
   model->SetName(heroModelName);
   Transform& place = model->transform();

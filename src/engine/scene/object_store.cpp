@@ -8,6 +8,7 @@ namespace orbis {
 void ObjectStore::Insert(std::unique_ptr<Object> object) {
   object->m_StoreIndex = static_cast<int>(m_Objects.size());
   m_Objects.push_back(std::move(object));
+  ++m_Adopted;
 }
 
 void ObjectStore::CollectWhenUnused(Object& object, const std::vector<Object*>& parts) {

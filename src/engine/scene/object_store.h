@@ -37,6 +37,9 @@ class ObjectStore {
   void FreeBuried();
 
   size_t count() const { return m_Objects.size(); }
+  /// Every object that it has taken in so far, those since destroyed too: a new object shows here even when another
+  /// one went in the same frame.
+  size_t adoptedCount() const { return m_Adopted; }
 
  private:
   struct Collectable {
@@ -55,6 +58,7 @@ class ObjectStore {
   std::vector<std::unique_ptr<Object>> m_Buried;
   std::vector<Collectable> m_Collectables;
   std::vector<Doomed> m_Doomed;
+  size_t m_Adopted = 0;
 };
 
 /// Destroys the object at the end of this frame, or of the one in which `delay` seconds of scaled time have passed.

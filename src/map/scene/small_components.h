@@ -48,7 +48,7 @@ class SpriteAnimation : public Component {
   void Start() override;
 };
 
-/// Only a mark in content: `CombineStaticMeshes` does the joining.
+/// A placeholder that content may carry: it does nothing, and nothing reads it.
 class CombineMeshes : public Component {
  public:
   bool isDestroyChildren = false;

@@ -46,9 +46,10 @@ void WorldNamePatch::UnPatch() {
   if (!std::exchange(m_IsPatched, false)) return;
   for (const Part& part : m_Parts) {
     if (!part.rect) continue;
-    // In the order of recording, each as the last child, which also restores the order of drawing.
+    // In the order of recording, each part as the last child, which also restores the order of drawing within the
+    // label. The label itself keeps its place among its neighbours.
     part.rect->SetParent(part.parent.get());
-    part.rect->SetAsLastSibling();
+    if (part.rect.get() != &transform()) part.rect->SetAsLastSibling();
     part.rect->SetAnchoredPosition3D(part.anchoredPosition3D);
     part.rect->SetLocalRotation(part.localRotation);
     part.rect->SetLocalScale(part.localScale);

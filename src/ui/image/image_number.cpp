@@ -27,7 +27,7 @@ void ImageNumber::SetValue(int value) {
     ShowDigit(image, digit, visible);
     if (imageNumType == ImageNumType::CritHit) ShowDigit(EchoOf(place), digit, visible);
     const bool copiesEffect = imageNumType == ImageNumType::Hit || imageNumType == ImageNumType::ParHit;
-    if (copiesEffect && effectTempLate) ShowEffect(image, digit);
+    if (copiesEffect) ShowEffect(image, digit);
   }
 }
 
@@ -47,6 +47,8 @@ Image& ImageNumber::EchoOf(size_t place) const {
 
 void ImageNumber::ShowEffect(Image& image, int digit) const {
   Transform* effect = image.transform().Find("effect");
+  // A digit that carries its own effect needs no template; one without either shows none.
+  if (!effect && !effectTempLate) return;
   if (!effect) {
     effect = &Instantiate(*effectTempLate).transform();
     effect->SetName("effect");

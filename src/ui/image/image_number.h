@@ -22,7 +22,7 @@ class ImageNumber : public Component {
 
   ImageNumType imageNumType = ImageNumType::None;
   /// For `CritHit`, an object whose children "bit1", "bit2", ... repeat the digits. For `Hit` and `ParHit`, a template
-  /// that is copied below each digit, with a child for each of 0 to 9.
+  /// that is copied below each digit that has no child "effect" of its own, with a child for each of 0 to 9.
   Ref<SceneObject> effectTempLate;
   /// The units first.
   std::vector<Ref<Image>> bits;

@@ -19,7 +19,6 @@ void ButtonEffect::Play() {
   SceneObject& copy = Instantiate(*Effect);
   copy.transform().SetParent(&transform(), true);
   if (auto* rect = RectTransform::Of(&copy.transform())) rect->SetAnchoredPosition3D({});
-  copy.SetActive(true);
   Destroy(copy, Duration);
 }
 

@@ -7,15 +7,6 @@
 namespace orbis {
 namespace {
 
-/// A scrolling view on the object that is not a plain scroll view: the outer list view.
-Scroller* FindListView(const SceneObject& object) {
-  for (Component* component : object.components()) {
-    auto* view = dynamic_cast<Scroller*>(component);
-    if (view && !dynamic_cast<ScrollRect*>(view)) return view;
-  }
-  return nullptr;
-}
-
 /// The first finger's movement in this frame, or else the pointer's.
 Vector2 Movement(const PointerEventData& data) {
   for (const Pointer& pointer : Input::current().pointers()) {
@@ -39,12 +30,11 @@ void ScrollRectEventSender::Start() {
   _scrollRect = object().GetComponent<Scroller>();
   if (!parentNode) return;
   if (_mIsPageView) {
-    parentNodePageview = FindListView(parentNode->object());
+    parentNodePageview = parentNode->object().GetComponent<VirtualListView>();
+    if (parentNodePageview) parentScrollVertical = parentNodePageview->vertical();
   } else {
     parentNodeScroll = parentNode->object().GetComponent<ScrollRect>();
-  }
-  if (const Scroller* outer = _mIsPageView ? parentNodePageview.get() : parentNodeScroll.get()) {
-    parentScrollVertical = outer->vertical;
+    if (parentNodeScroll) parentScrollVertical = parentNodeScroll->vertical;
   }
 }
 
@@ -52,27 +42,30 @@ void ScrollRectEventSender::OnBeginDrag(const PointerEventData& data) {
   const Vector2 movement = Movement(data);
   const float across = std::abs(movement.x), down = std::abs(movement.y);
   isSelf = isVertical ? across < down : across > down;
-  if (Scroller* view = receiver()) view->OnBeginDrag(data);
+  if (Scroller* view = scroller()) view->OnBeginDrag(data);
+  if (VirtualListView* list = outerList()) list->HandOverBeginDrag(data);
   LetGo();
 }
 
 void ScrollRectEventSender::OnDrag(const PointerEventData& data) {
   // The inner view hears the drag by itself too, and may have begun it after this one.
   LetGo();
-  if (Scroller* view = receiver()) view->OnDrag(data);
+  if (Scroller* view = scroller()) view->OnDrag(data);
+  if (VirtualListView* list = outerList()) list->HandOverDrag(data);
 }
 
 void ScrollRectEventSender::OnEndDrag(const PointerEventData& data) {
-  if (Scroller* view = receiver()) view->OnEndDrag(data);
+  if (Scroller* view = scroller()) view->OnEndDrag(data);
+  if (VirtualListView* list = outerList()) list->HandOverEndDrag(data);
 }
 
 void ScrollRectEventSender::LetGo() const {
-  if (!isSelf && _scrollRect && _scrollRect != receiver()) _scrollRect->CancelDrag();
+  if (!isSelf && _scrollRect && _scrollRect != scroller()) _scrollRect->CancelDrag();
 }
 
-Scroller* ScrollRectEventSender::receiver() const {
+Scroller* ScrollRectEventSender::scroller() const {
   if (isSelf) return _scrollRect.get();
-  return _mIsPageView ? parentNodePageview.get() : parentNodeScroll.get();
+  return _mIsPageView ? nullptr : parentNodeScroll.get();
 }
 
 }  // namespace orbis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/scroller.h"
+#include "engine/canvas/virtual/virtual_list_view.h"
 
 namespace orbis {
 
@@ -17,8 +18,8 @@ class ScrollRectEventSender : public Component, public IBeginDragHandler, public
 
   Ref<Scroller> _scrollRect;
   Ref<Scroller> parentNodeScroll;
-  /// The outer view when it is a list view of its own rather than a plain scroll view.
-  Ref<Scroller> parentNodePageview;
+  /// The outer view when it is a virtual list, which passes the drag on to its scroll view.
+  Ref<VirtualListView> parentNodePageview;
   bool parentScrollVertical = true;
   Ref<Transform> parentNode;
   bool _mIsPageView = false;
@@ -30,7 +31,9 @@ class ScrollRectEventSender : public Component, public IBeginDragHandler, public
   void Start() override;
 
  private:
-  Scroller* receiver() const;
+  /// The view that the drag goes to when it is a scroll view; null for an outer virtual list.
+  Scroller* scroller() const;
+  VirtualListView* outerList() const { return isSelf || !_mIsPageView ? nullptr : parentNodePageview.get(); }
   /// Keeps the inner view still while the outer one has the drag.
   void LetGo() const;
 };

@@ -105,7 +105,11 @@ void LoopScrollController::OnInstantiateItem(SceneObject& object, int itemIdx) {
     ++position;
   }
   List(*cell, position);
-  if (!p_itemCreatedCall || !luaItemsTable()) return;
+  if (!p_itemCreatedCall || !luaItemsTable()) {
+    // Even a cell that nobody fills must know its list, or it could not leave the list when the view takes it back.
+    cell->Init(*this, nullptr);
+    return;
+  }
   const LuaTableRef table = GetCreateItemTable(*cell);
   table.Set("itemIdx", itemIdx + 1);
   cell->Init(*this, table);

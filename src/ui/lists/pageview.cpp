@@ -46,16 +46,21 @@ PageviewController* Pageview::PageViewController() {
 
 void Pageview::RemovePage(const RectTransform& page) {
   const auto found = std::find(m_Contents.begin(), m_Contents.end(), &page);
-  if (found == m_Contents.end()) return;
-  const int removed = static_cast<int>(found - m_Contents.begin());
-  m_Contents.erase(found);
-  Keep(m_ContentIndex, removed);
-  Keep(m_PrevContentIndex, removed);
+  if (found != m_Contents.end()) Forget(static_cast<int>(found - m_Contents.begin()));
 }
 
 void Pageview::RemoveAllPages() {
   m_Contents.clear();
   m_ContentIndex = m_PrevContentIndex = 0;
+  m_ReportDue = false;
+}
+
+void Pageview::Forget(int removed) {
+  m_Contents.erase(m_Contents.begin() + removed);
+  // A listener that draws the page dots must hear of a page that took the place of the one shown, or of its new index.
+  if (removed <= m_ContentIndex && !m_Contents.empty()) m_ReportDue = true;
+  Keep(m_ContentIndex, removed);
+  Keep(m_PrevContentIndex, removed);
 }
 
 void Pageview::Keep(int& index, int removed) const {
@@ -81,8 +86,9 @@ Bounds Pageview::RestingBounds() const {
 
 void Pageview::AfterMotion(Vector2 offset, [[maybe_unused]] bool changed) {
   if (isDragging() && Moving(velocity)) JudgementIndex(offset);
-  if (!isDragging() && m_PrevContentIndex != m_ContentIndex) {
+  if (!isDragging() && (m_PrevContentIndex != m_ContentIndex || m_ReportDue)) {
     m_PrevContentIndex = m_ContentIndex;
+    m_ReportDue = false;
     m_OnValueChanged.Invoke(m_ContentIndex);
   }
 }
@@ -121,10 +127,7 @@ void Pageview::JudgementIndex() {
 
 void Pageview::DropGonePages() {
   for (int index = static_cast<int>(m_Contents.size()) - 1; index >= 0; --index) {
-    if (m_Contents[index]) continue;
-    m_Contents.erase(m_Contents.begin() + index);
-    Keep(m_ContentIndex, index);
-    Keep(m_PrevContentIndex, index);
+    if (!m_Contents[index]) Forget(index);
   }
 }
 

@@ -21,7 +21,8 @@ class Pageview : public Scroller {
   int contentIndex() const { return m_ContentIndex; }
 
   void AddPage(RectTransform& pageItem) { m_Contents.emplace_back(pageItem); }
-  /// The page leaves at once, and the current and the reported page stay among those that are left.
+  /// The page leaves at once, and the current and the reported page stay among those that are left. When the page
+  /// that shows goes, or gets a new index, the page then shown is reported once the view is idle.
   void RemovePage(const RectTransform& page);
   void RemoveAllPages();
 
@@ -42,6 +43,8 @@ class Pageview : public Scroller {
   void LateUpdate() override;
   Bounds RestingBounds() const override;
   void AfterMotion(Vector2 offset, bool changed) override;
+  /// The page is held where it was pressed, so it follows the finger from the press on.
+  Vector2 DragOrigin(const PointerEventData& data) const override { return data.pressPosition; }
 
  private:
   int lastPage() const { return std::max(static_cast<int>(m_Contents.size()) - 1, 0); }
@@ -51,12 +54,14 @@ class Pageview : public Scroller {
   void JudgementIndex();
   /// Forgets pages that were destroyed by anyone else.
   void DropGonePages();
+  void Forget(int removed);
   void Keep(int& index, int removed) const;
 
   Ref<PageviewController> m_PageViewController;
   std::vector<Ref<RectTransform>> m_Contents;
   int m_PrevContentIndex = 0;
   int m_ContentIndex = 0;
+  bool m_ReportDue = false;
 };
 
 }  // namespace orbis

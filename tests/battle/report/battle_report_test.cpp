@@ -269,6 +269,14 @@ TEST_F(BattleReportTest, DamageNumbersSplitChooseTheirObjectAndFillTheBars) {
   StepTenths(20);
   EXPECT_EQ(manager().PoolCount("icon/billboardbuttons/crithitinfo"), critical + 2);
   EXPECT_EQ(Items(25).itemCount(), 0u);
+
+  // A pause runs after the other items of its frame, so a number that its caster shows in that frame goes back at once.
+  Lua(R"(hero[11]:PlayActionBeginWithTargetHero({ playPauseAction = { {} } }, {})
+         hero[11]:PlayDmageTips(event({ playDmageTipsAction = { {} } }, { Delta = -70 })))");
+  StepTenths(1);
+  ASSERT_EQ(ItemsOf<ActionRunnerItemDmageTips>(11).size(), 1u);
+  EXPECT_TRUE(ItemsOf<ActionRunnerItemDmageTips>(11).front()->IsProcessingAction);
+  EXPECT_FALSE(ItemsOf<ActionRunnerItemDmageTips>(11).front()->tip());
 }
 
 TEST_F(BattleReportTest, TextTipsOfOneHeroFollowEachOther) {
@@ -312,11 +320,14 @@ TEST_F(BattleReportTest, HeroesComeFromTheirModelsAndNameTheirNodesThroughTheScr
   EXPECT_EQ(hero(23).transform().parent()->name(), "Enemy3Node");
   EXPECT_EQ(Lua<std::string>("return hero[14].ModelName .. ' ' .. hero[14].ID .. ' ' .. tostring(hero[14].IsDead)"),
             "Knight 14 false");
-  const auto count = [&] { return Shown("Knight"); };
+  const auto count = [&] { return Shown("Knight") + Shown("Knight_battle"); };
   const int knights = count();
   EXPECT_THAT(LuaError("manager:CreateHero({ ID = 11 }, 11, 'Knight')"), HasSubstr("battle id 11"));
   EXPECT_THAT(LuaError("manager:CreateHero({ ID = 31 }, 31, 'Nobody')"), HasSubstr("Nobody"));
   EXPECT_GE(console.TakeErrors("nobody"), 1);
+  // A hero table that can not be read is refused before a model is loaded.
+  EXPECT_THAT(LuaError("manager:CreateHero({ Team = 'red' }, 32, 'Knight')"), HasSubstr("Team"));
+  EXPECT_THAT(LuaError("manager:CreateHero(nil, 33, 'Knight')"), HasSubstr("hero table"));
   EXPECT_EQ(count(), knights);
 
   Lua(R"(

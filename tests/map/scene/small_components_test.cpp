@@ -48,6 +48,7 @@ TEST_F(SmallSceneComponentsTest, LabelsShareTwoAnchorsAndTakeTheirPartsBackOrAlo
 
   first.GetComponent<WorldNamePatch>()->UnPatch();
   EXPECT_THAT(ChildNames(first.transform()), ElementsAre("Plate", "Spacer", "Name"));
+  EXPECT_EQ(&tags.GetChild(0), &first.transform());
   EXPECT_EQ(plate.object().GetComponent<RectTransform>()->anchoredPosition(), Vector2(5, 6));
   Destroy(second);
   Step();

@@ -76,5 +76,14 @@ TEST_F(ImageNumberTest, AHitCopiesItsEffectOnceAndShowsTheChildOfTheDigit) {
   for (int index : {0, 1, 2}) EXPECT_EQ(effect.GetChild(index).object().activeSelf(), index == 2);
 }
 
+TEST_F(ImageNumberTest, AParryDrivesTheEffectThatADigitCarriesWithoutATemplate) {
+  number.imageNumType = ImageNumType::ParHit;
+  Transform& own = SceneObject::Create("effect", &number.bits[0]->transform()).transform();
+  for (int child = 0; child < 3; ++child) SceneObject::Create("", &own);
+  number.SetValue(2);
+  for (int index : {0, 1, 2}) EXPECT_EQ(own.GetChild(index).object().activeSelf(), index == 2);
+  EXPECT_EQ(number.bits[1]->transform().childCount(), 0);
+}
+
 }  // namespace
 }  // namespace orbis

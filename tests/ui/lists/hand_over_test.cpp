@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/scroll_rect.h"
+#include "engine/canvas/virtual/virtual_list_view.h"
 #include "support/interaction_test.h"
 #include "ui/lists/button_effect.h"
 #include "ui/lists/drag_hand_over.h"
@@ -18,19 +19,22 @@ class HandOverTest : public InteractionTest {
                        pivot, x, y, width, height);
   }
 
-  /// An outer view that scrolls one way around an inner one that scrolls the other, both with room to move.
-  void Nest(bool innerVertical) {
+  /// An outer view that scrolls one way around an inner one that scrolls the other, both with room to move. The outer
+  /// one may be a virtual list, whose scroll view hears the drags through it.
+  void Nest(bool innerVertical, bool outerList = false) {
     const std::string inner = fmt::format(
         R"({{"name": "Inner", "components": [{}, {{"type": "Image"}},
           {{"type": "ScrollRect", "content": "#InnerContent", "horizontal": {}, "vertical": {}}},
-          {{"type": "ScrollRectEventSender", "parentNode": "#Outer", "isVertical": {}}}],
+          {{"type": "ScrollRectEventSender", "parentNode": "#Outer", "isVertical": {}, "_mIsPageView": {}}}],
         "children": [{{"name": "InnerContent", "components": [{}]}}]}})",
-        Rect(900, 900, 300, 300), !innerVertical, innerVertical, innerVertical, Rect(150, 150, 900, 900));
+        Rect(900, 900, 300, 300), !innerVertical, innerVertical, innerVertical, outerList, Rect(150, 150, 900, 900));
+    const std::string list = fmt::format(R"(, {{"type": "VirtualListView", "arrangement": "{}"}})",
+                                         innerVertical ? "LeftToRight" : "TopToBottom");
     SceneObject& outer = Spawn(fmt::format(R"({{"name": "Outer", "components": [{}, {{"type": "Image"}},
-          {{"type": "ScrollRect", "content": "#OuterContent", "horizontal": {}, "vertical": {}}}],
+          {{"type": "ScrollRect", "content": "#OuterContent", "horizontal": {}, "vertical": {}}}{}],
         "children": [{{"name": "OuterContent", "components": [{}], "children": [{}]}}]}})",
                                            Rect(400, 400, 600, 400), innerVertical, !innerVertical,
-                                           Rect(-600, -700, 1800, 1800, "[0, 0]"), inner),
+                                           outerList ? list : "", Rect(-600, -700, 1800, 1800, "[0, 0]"), inner),
                                &canvas().transform());
     outerContent = outer.GetComponent<ScrollRect>()->content;
     innerContent = SceneObject::Find("Inner")->GetComponent<ScrollRect>()->content;
@@ -87,6 +91,19 @@ TEST_F(HandOverTest, AHorizontalInnerViewGivesUpATie) {
   EXPECT_EQ(Moved({-6, 1}), "inner");
 }
 
+TEST_F(HandOverTest, AnOuterVirtualListTakesItsDragsThroughItself) {
+  Nest(true, true);
+  auto& list = *SceneObject::Find("Outer")->GetComponent<VirtualListView>();
+  std::vector<std::string> heard;
+  list.onBeginDrag = [&] { heard.emplace_back("begin"); };
+  list.onEndDrag = [&] { heard.emplace_back("end"); };
+  EXPECT_FALSE(sender->parentScrollVertical);
+  EXPECT_EQ(Moved({5, 5}), "outer");
+  EXPECT_THAT(heard, ElementsAre("begin", "end"));
+  EXPECT_EQ(Moved({4, -5}), "inner");
+  EXPECT_THAT(heard, ElementsAre("begin", "end"));
+}
+
 class TabsTest : public HandOverTest {
  protected:
   /// A group whose first child is a title without a tab.
@@ -137,8 +154,8 @@ TEST_F(TabsTest, OneTabAtATimeOnceOneIsChosen) {
 TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {
   SceneObject& button = Spawn(fmt::format(R"({{"components": [{}, {{"type": "Image"}}, {{"type": "Button"}},
       {{"type": "ButtonEffect", "Effect": "#Spark", "Duration": 0.5}}], "children": [
-      {{"name": "Spark", "active": false, "components": [{}]}}]}})",
-                                          Rect(400, 400, 200, 100), Rect(0, 0, 10, 10)),
+      {{"name": "Spark", "components": [{}]}}]}})",
+                                          Rect(400, 400, 200, 100), Rect(30, 30, 10, 10)),
                               &canvas().transform());
   const auto sparks = [&] {
     int shown = 0;
@@ -156,6 +173,12 @@ TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {
   EXPECT_EQ(sparks(), 1);
   StepFor(0.2);
   EXPECT_EQ(sparks(), 0);
+
+  // A copy is as active as its template: one that should not show stays hidden.
+  button.transform().GetChild(0).object().SetActive(false);
+  player.Tap({400, 400});
+  EXPECT_EQ(button.transform().childCount(), 2);
+  EXPECT_FALSE(button.transform().GetChild(1).object().activeSelf());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(PageListTest, ADragOfMoreThanHalfAViewOrAFlickTurnsOnePage) {
   const Vector2 from = ScreenPoint("view.transform");
   player.Press(from);
   player.Move(from - Vector2(350, 0) * Scale(), 10);
+  // The page follows the finger from where it pressed, not from where the drag was recognised.
+  EXPECT_NEAR(Lua<float>("return X()"), -350, 1);
   EXPECT_EQ(Lua<int>("return view.contentIndex"), 1);
   Step(30);
   player.Release();
@@ -93,23 +95,38 @@ TEST_F(PageListTest, AButtonOnAPageCallsTheListWithThePageAlone) {
     return rect.anchorMin == Engine.Vector2(0, 1) and rect.anchorMax == Engine.Vector2(0, 1) and list:GetPageCount() == 3)"));
 }
 
-TEST_F(PageListTest, ARemovedPageLeavesTheViewAtOnce) {
+TEST_F(PageListTest, ARemovedPageLeavesTheViewAtOnceAndThePageThatShowsIsReported) {
+  Lua(R"(list:NewPage(banner.BannerPageItem.component).label = "page4"
+         view.Content.sizeDelta = Engine.Vector2(2400, 300)
+         function Page(index) return list:GeTransform(index):GetComponent(PageviewItem) end
+         function Remove(index) list:RemovePage(Page(index)) end
+         function Label(index) return banner.items[Page(index).hashCode].label end)");
   Swipe(-120, true);
-  Swipe(-120, true);
-  TakeNotes();
-  Lua(R"(
-    local last = list:GeTransform(2)
-    list:RemovePage(list:GeTransform(1):GetComponent(PageviewItem))
-    assert(#view.Contents == 2 and view.contentIndex == 1 and view.Contents[2] == last and list:GetPageCount() == 2)
-    list:RemovePage(last:GetComponent(PageviewItem))
-    assert(#view.Contents == 1 and view.contentIndex == 0))");
-  Step(90);
-  EXPECT_THAT(TakeNotes(), IsEmpty());
-  EXPECT_NEAR(Lua<float>("return X()"), 0, 1);
+  ASSERT_THAT(TakeNotes(), ElementsAre("page 1"));
 
-  Lua("Game.GameTools.Destroy(list:GeTransform(0).object)");
-  Step(5);
-  EXPECT_TRUE(Lua<bool>("return #view.Contents == 0 and view.contentIndex == 0 and list:GeTransform(0) == nil"));
+  struct Case {
+    const char* deed;
+    const char* after;
+    std::vector<std::string> notes;
+    float x;
+  };
+  // The second of four pages shows. A page after it changes nothing; one before it gives the page a new index; when
+  // the page itself goes, the next takes its place; the last page leaves nothing to report.
+  for (const Case& each : {
+           Case{"Remove(3)", "#view.Contents == 3 and view.contentIndex == 1 and Label(1) == 'page2'", {}, -600},
+           Case{"Remove(0)", "#view.Contents == 2 and view.contentIndex == 0 and Label(0) == 'page2'", {"page 0"}, 0},
+           Case{"Remove(0)", "#view.Contents == 1 and view.contentIndex == 0 and Label(0) == 'page3'", {"page 0"}, 0},
+           Case{"Game.GameTools.Destroy(list:GeTransform(0).object)",
+                "#view.Contents == 0 and view.contentIndex == 0 and list:GeTransform(0) == nil",
+                {},
+                0},
+       }) {
+    Lua(each.deed);
+    Step(90);
+    EXPECT_TRUE(Lua<bool>("return " + std::string(each.after))) << each.deed;
+    EXPECT_THAT(TakeNotes(), testing::ContainerEq(each.notes)) << each.deed;
+    EXPECT_NEAR(Lua<float>("return X()"), each.x, 1) << each.deed;
+  }
   Lua("list:ClearItems(true)");
   EXPECT_EQ(Lua<int>("return list:GetPageCount()"), 0);
 }

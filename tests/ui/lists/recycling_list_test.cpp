@@ -112,6 +112,28 @@ TEST_F(RecyclingListTest, ACellsButtonCallsTheListWithItsTableAlone) {
   EXPECT_THAT(TakeNotes(), ElementsAre("open 2 nil"));
 }
 
+TEST_F(RecyclingListTest, CellsThatNobodyFillsStillLeaveTheListWhenTheyGoBack) {
+  // Filled before any handler is given, as a list whose template sets a count does.
+  Lua(R"(list:RefreshItem(100)
+         function Listed()
+           local shown = {}
+           for index = 0, list:GetItemCount() - 1 do
+             local cell = list.content:GetChild(index):GetComponent("LoopScrollItem")
+             assert(list:GetItemIndex(cell) == index and list:GetItemByIndex(index) == nil)
+             shown[#shown + 1] = cell.itemIdx
+           end
+           return table.concat(shown, " ")
+         end)");
+  EXPECT_EQ(Lua<std::string>("return Listed()"), "0 1 2 3 4 5");
+  DragBy("list.transform", {0, 250});
+  Step(60);
+  EXPECT_EQ(Lua<int>("return list:GetItemCount()"), Lua<int>("return list.content.childCount"));
+  EXPECT_EQ(Lua<std::string>("return Listed()"), "2 3 4 5 6 7 8");
+
+  Lua("list:InitItem(100, Fill)");
+  EXPECT_EQ(Lua<std::string>("return Shown()"), "1 2 3 4 5 6");
+}
+
 TEST_F(RecyclingListTest, RemovingOrClearingGivesTheCellsBack) {
   Lua("list:InitItem(100, Fill)");
   DragBy("list.transform", {0, 250});

@@ -35,7 +35,11 @@ function UIPveBattle:OnSpeedBtnClick()
   self:ShowAction(self.action)
 end
 
-function UIPveBattle:OnSkipBtnClick() self.battle:Skip() end
+--- The report jumps to its end, and the bar says so at once.
+function UIPveBattle:OnSkipBtnClick()
+  self.battle:Skip()
+  self:ShowAction(#self.battle.report.actions)
+end
 
 --- Shows who won, and flies the reward over; each coin that arrives adds its share.
 function UIPveBattle:ShowResult(won, reward)

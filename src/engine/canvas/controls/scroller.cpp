@@ -39,7 +39,7 @@ void Scroller::OnInitializePotentialDrag(PointerEventData& data) {
 }
 
 void Scroller::OnBeginDrag(const PointerEventData& data) {
-  const std::optional<Vector2> point = PointInView(data);
+  const std::optional<Vector2> point = PointInView(data, DragOrigin(data));
   if (!point) return;
   UpdateBounds();
   m_DragPointer = data.pointerId;
@@ -48,7 +48,7 @@ void Scroller::OnBeginDrag(const PointerEventData& data) {
 }
 
 void Scroller::OnDrag(const PointerEventData& data) {
-  const std::optional<Vector2> point = PointInView(data);
+  const std::optional<Vector2> point = PointInView(data, data.position);
   if (!point || m_DragPointer != data.pointerId) return;
   UpdateBounds();
   const Vector2 wanted = m_DragStartPosition + *point - m_DragStartPoint;
@@ -128,9 +128,9 @@ void Scroller::LateUpdate() {
   AfterMotion(offset, changed);
 }
 
-std::optional<Vector2> Scroller::PointInView(const PointerEventData& data) const {
+std::optional<Vector2> Scroller::PointInView(const PointerEventData& data, Vector2 screenPoint) const {
   if (!data.isLeft() || !isActive()) return std::nullopt;
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), data.position,
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), screenPoint,
                                                                   data.pressEventCamera().get());
 }
 

@@ -70,13 +70,16 @@ class Scroller : public UIBehaviour,
   virtual void AfterMotion(Vector2 offset, bool changed) = 0;
   /// A drag that this view followed has been let go.
   virtual void AfterDrag() {}
+  /// The screen point that a drag is measured from: where the pointer stands as the drag begins, so that a drag handed
+  /// over midway moves nothing at once.
+  virtual Vector2 DragOrigin(const PointerEventData& data) const { return data.position; }
 
   void OnDisable() override;
   void LateUpdate() override;
 
  private:
   bool isActive() const { return isActiveAndEnabled() && content; }
-  std::optional<Vector2> PointInView(const PointerEventData& data) const;
+  std::optional<Vector2> PointInView(const PointerEventData& data, Vector2 screenPoint) const;
   void Coast(Vector2 offset, float seconds);
 
   std::optional<int> m_DragPointer;

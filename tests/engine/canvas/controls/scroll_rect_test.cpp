@@ -69,6 +69,13 @@ TEST_F(ScrollRectTest, TheWheelTheScrollbarAndThePositionAgree) {
   player.Wheel({100, 200}, -4);
   EXPECT_NEAR(scrolled(), 400, 0.01);
   EXPECT_NEAR(reported.y, 0.75, 1e-4);
+  // A view of one axis takes a wheel turned more sideways than down as a turn along its axis.
+  PointerEventData sideways;
+  sideways.scrollDelta = {-2, 1};
+  view.OnScroll(sideways);
+  EXPECT_NEAR(scrolled(), 200, 0.01);
+  EXPECT_EQ(ScreenRect(*view.content).x, 0);
+  player.Wheel({100, 200}, -2);
   EXPECT_THAT(ScreenRect(*bar.handleRect).min(), IsNear(Vector2(200, 240)));
 
   player.Drag({210, 250}, {210, 170});
