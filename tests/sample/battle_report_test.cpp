@@ -8,24 +8,35 @@
 namespace orbis {
 namespace {
 
-using SampleBattleTest = GameTest;
+class SampleBattleTest : public GameTest {
+ protected:
+  /// Boots the village, the HUD and the battle against the server, until the game has started.
+  void BootBattle() {
+    CopySampleGame(folder.path(), server.http.Url());
+    WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+      CoController = require("CoController")
+      LogicMain = require("LogicMain")
+      LogicMain.AddFeatures({ "Features.Hud", "Features.Village", "Features.Battle" })
+      Battle, Hud, Wallet = require("Features.Battle"), require("Features.Hud"), require("Wallet"))");
+    RestartEngine();
+    Boot();
+    StepUntil([&] { return Lua<bool>("return LogicMain.started"); });
+  }
+
+  void PlayReport() {
+    Lua(R"(for _, entry in ipairs(Hud.entries) do if entry.title == "battle_title" then CoController.Spawn(entry.action) end end)");
+    StepUntil([&] { return HeroBattleManager::Instance() && Lua<bool>("return Battle.player ~= nil"); });
+  }
+
+  const SampleServer server{SampleFolder()};
+};
 
 TEST_F(SampleBattleTest, TheHudsEntryPlaysTheServersBattleAndTheRewardReachesTheCoins) {
-  const SampleServer server(SampleFolder());
-  CopySampleGame(folder.path(), server.http.Url());
-  WriteAsset("LuaScripts/GameEngineInit.lua", R"(
-    CoController = require("CoController")
-    LogicMain = require("LogicMain")
-    LogicMain.AddFeatures({ "Features.Hud", "Features.Village", "Features.Battle" })
-    Battle, Hud, Wallet = require("Features.Battle"), require("Features.Hud"), require("Wallet"))");
-  RestartEngine();
-  Boot();
-  StepUntil([&] { return Lua<bool>("return LogicMain.started"); });
+  BootBattle();
   const size_t references = lua().referenceCount();
   const int gold = Lua<int>("return Wallet.amounts.gold");
 
-  Lua(R"(for _, entry in ipairs(Hud.entries) do if entry.title == "battle_title" then CoController.Spawn(entry.action) end end)");
-  StepUntil([&] { return HeroBattleManager::Instance() && Lua<bool>("return Battle.player ~= nil"); });
+  PlayReport();
   EXPECT_FALSE(Lua<bool>("return require('Features.Village').root.activeSelf"));
   EXPECT_EQ(Lua<int>("return #HeroBattleManager.Instance:GetHeroListWithForm(false)"), 5);
   const int reward = Lua<int>("return Battle.player.report.reward");
@@ -56,6 +67,17 @@ TEST_F(SampleBattleTest, TheHudsEntryPlaysTheServersBattleAndTheRewardReachesThe
   EXPECT_FLOAT_EQ(Time().timeScale(), 1);
   Step(2);
   EXPECT_EQ(lua().referenceCount(), references);
+}
+
+// On the world map the village has been destroyed with its scene, and the menu's entry must still play.
+TEST_F(SampleBattleTest, TheReportPlaysWhereTheVillageHasGone) {
+  BootBattle();
+  Lua("Engine.Object.Destroy(require('Features.Village').root)");
+  Step();
+  PlayReport();
+  Lua("UIController.Get('UIPveBattle'):OnSpeedBtnClick()");
+  StepUntil([&] { return !HeroBattleManager::Instance(); });
+  EXPECT_TRUE(Lua<bool>("return Battle.player == nil and UIController.Get('UIPveBattle') == nil"));
 }
 
 }  // namespace
