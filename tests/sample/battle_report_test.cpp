@@ -11,7 +11,8 @@ namespace {
 /// The sample with its server, its village and its battles, at the moment a battle begins to show.
 class SampleBattleTest : public GameTest {
  protected:
-  void StartBattle() {
+  /// Boots the village, the HUD and the battle against the server, until the game has started.
+  void BootBattle() {
     CopySampleGame(folder.path(), server.http.Url());
     WriteAsset("LuaScripts/GameEngineInit.lua", R"(
       CoController = require("CoController")
@@ -21,12 +22,20 @@ class SampleBattleTest : public GameTest {
     RestartEngine();
     Boot();
     StepUntil([&] { return Lua<bool>("return LogicMain.started"); });
-    references = lua().referenceCount();
-    gold = Lua<int>("return Wallet.amounts.gold");
+  }
+
+  void PlayReport() {
     Lua(R"(for _, entry in ipairs(Hud.entries) do
              if entry.title == "battle_title" then CoController.Spawn(entry.action) end
            end)");
     StepUntil([&] { return HeroBattleManager::Instance() && Lua<bool>("return Battle.player ~= nil"); });
+  }
+
+  void StartBattle() {
+    BootBattle();
+    references = lua().referenceCount();
+    gold = Lua<int>("return Wallet.amounts.gold");
+    PlayReport();
   }
 
   /// The coins fly to the counter, and then the village comes back at the game's own speed.
@@ -90,6 +99,17 @@ TEST_F(SampleBattleTest, SkipEndsTheReportAtOnceAndTheRewardStillArrives) {
     end
     return true)"));
   ExpectTheEnd(reward);
+}
+
+// On the world map the village has been destroyed with its scene, and the menu's entry must still play.
+TEST_F(SampleBattleTest, TheReportPlaysWhereTheVillageHasGone) {
+  BootBattle();
+  Lua("Engine.Object.Destroy(require('Features.Village').root)");
+  Step();
+  PlayReport();
+  Lua("UIController.Get('UIPveBattle'):OnSpeedBtnClick()");
+  StepUntil([&] { return !HeroBattleManager::Instance(); });
+  EXPECT_TRUE(Lua<bool>("return Battle.player == nil and UIController.Get('UIPveBattle') == nil"));
 }
 
 }  // namespace

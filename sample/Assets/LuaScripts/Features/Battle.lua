@@ -41,11 +41,12 @@ function Battle.Play()
   local report = Web.GetData("/battle/report")
   Battle.asking = false
   if not report then return Utils.LogWarning("There is no battle report without the server.") end
-  if Village.root then Village.root:SetActive(false) end
+  local village = Engine.Object.IsAlive(Village.root) and Village.root or nil
+  if village then village:SetActive(false) end
   Hud.SetVisible(false)
   local ok, problem = xpcall(Show, debug.traceback, report)
   if not ok then Utils.LogError(problem) end
-  if Village.root then Village.root:SetActive(true) end
+  if Engine.Object.IsAlive(village) then village:SetActive(true) end
   Hud.SetVisible(true)
 end
 
