@@ -64,11 +64,21 @@ struct Views {
 
   VirtualView& view() const { return list ? static_cast<VirtualView&>(*list) : *grid; }
 
-  /// Scrolls a little further down the first rows, which even the smaller grid has, and draws the frame.
+  /// Glides over `span` units and back about the item at `middle`, `kStep` units a frame, and draws each frame. Far
+  /// down a long list a glide of that span makes the view move its content window now and then.
+  void StartGlide(int middle, float span) {
+    Jump(middle);
+    framesPerLeg = std::max(static_cast<int>(span / kStep), 1);
+    frame = framesPerLeg / 2;
+  }
+
   void Scroll() {
-    offset = offset > 2000 ? 0 : offset + 37;
-    view().scrollRect()->content->SetAnchoredPosition({0, offset});
+    RectTransform& content = *view().scrollRect()->content;
+    const float step = frame++ / framesPerLeg % 2 ? -kStep : kStep;
+    const Vector2 before = content.anchoredPosition() + Vector2(0, step);
+    content.SetAnchoredPosition(before);
     Step();
+    if (std::abs(content.anchoredPosition().y - before.y) > 1) ++windowMoves;
   }
 
   void Jump(int index) {
@@ -79,20 +89,33 @@ struct Views {
 
   int created() const { return view().createdItemCount(); }
 
+  /// A fast glide, a little over two rows a frame.
+  static constexpr float kStep = 211;
+
   Engine engine;
   Ref<Canvas> canvas;
   std::vector<std::string> labels;
   VirtualListView* list = nullptr;
   VirtualGridView* grid = nullptr;
-  float offset = 0;
+  int frame = 0;
+  int framesPerLeg = 1;
+  int windowMoves = 0;
 };
 
 void ScrollFrames(benchmark::State& state, Kind kind, int count) {
   Views views(kind, count);
-  for (int frame = 0; frame < 300; ++frame) views.Scroll();
+  // The short list glides over all but its ends, and the long one over more than its content window moves by.
+  const int rows = kind == Kind::List ? count : (count + 2) / 3;
+  const float span = std::min(60'000.0f, static_cast<float>(rows) * 100 - 2'200);
+  views.StartGlide(count / 2, span);
+  for (int frame = 0; frame < 3 * views.framesPerLeg; ++frame) views.Scroll();
   const int created = views.created();
+  views.windowMoves = 0;
   for (auto _ : state) views.Scroll();
   if (views.created() != created) state.SkipWithError("an item was made once the pool was warm");
+  if (count == kMany && state.iterations() > 2 * views.framesPerLeg && views.windowMoves == 0) {
+    state.SkipWithError("the long list glided without moving its content window");
+  }
 }
 
 void JumpFrames(benchmark::State& state, Kind kind, int count) {

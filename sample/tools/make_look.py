@@ -177,6 +177,11 @@ def write_atlas():
     # Scripts reach a sprite by its name through this template.
     write_json("Bundles/ui/common/Sprites.json", {"name": "Sprites", "children": [
         {"name": name, "components": [{"type": "Image", "sprite": "@ui/common/Look:" + name}]} for name in places]})
+    # Or by its name through a loader that a panel puts under itself, which keeps the atlas while the panel lives.
+    write_json("Bundles/ui/common/LookSprites.json",
+               {"type": "ImageAsset", "spriteList": ["@ui/common/Look:" + name for name in places]})
+    write_json("Bundles/ui/common/LookLoader.json",
+               {"name": "LookLoader", "components": [{"type": "ImageAssetLoader", "m_ImageAsset": "@ui/common/LookSprites"}]})
 
 
 def ridge(height, roughness, seed):

@@ -80,6 +80,9 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
 TEST_F(SampleListsTest, TheBagNamesTheStackThatIsTapped) {
   Open("Bag");
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Gift x 38");
+  EXPECT_TRUE(Lua<bool>(R"(local bag = UIController.UIList.Bag
+                           return bag.icons.transform.parent == bag.view.transform and
+                                  bag.controls.BagGridView.component:GetGridItemByIndex(1).IconImg.sprite.name == "Gift")"));
   player.Tap(ScreenPoint("UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(6).SlotBtn"));
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Star x 223");
   EXPECT_TRUE(Lua<bool>(

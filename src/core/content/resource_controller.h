@@ -12,6 +12,7 @@ namespace orbis {
 
 class AssetBundle;
 class AssetBundleLoadAssetOperation;
+class ImageAssetLoader;
 class ScriptableObject;
 class Shader;
 class Sprite;
@@ -52,6 +53,9 @@ class ResourceController {
   static Ref<ScriptableObject> LoadScriptableObject(std::string_view filename);
   /// The panel component of an instance of the template `uiName` in the bundle "ui/" + `uiName`, not yet bound.
   static UIBase* LoadUIPanel(const std::string& uiName, Transform* parent = nullptr);
+  /// The loader of an instance, which is moved under `rootObj` where it stands in the world; null when the instance
+  /// has none, and it stays.
+  static ImageAssetLoader* LoadImageAssetLoader(std::string_view name, SceneObject* rootObj);
   /// The template itself. The bundle's name must be in lower case.
   static Ref<SceneObject> LoadPrefab(std::string_view path);
   /// The asset itself, and null if it is missing. The bundle's name must be in lower case.
@@ -98,7 +102,7 @@ class ResourceController {
   static void CollectUnloadAsset(bool force = false);
 
  private:
-  /// In core/root, which alone may know of panels.
+  /// In core/root, which alone may know of panels and image widgets.
   static void DescribePanels(TypeBuilder<ResourceController>& type);
   static void DescribePictures(TypeBuilder<ResourceController>& type);
 

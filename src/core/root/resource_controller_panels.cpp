@@ -3,12 +3,13 @@
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
+#include "ui/image/sprite_sets.h"
 #include "ui/panels/ui_base.h"
 
 namespace orbis {
 
 void ResourceController::DescribePanels(TypeBuilder<ResourceController>& type) {
-  type.Static("LoadUIPanel", &LoadUIPanel);
+  type.Static("LoadUIPanel", &LoadUIPanel).Static("LoadImageAssetLoader", &LoadImageAssetLoader);
 }
 
 UIBase* ResourceController::LoadUIPanel(const std::string& uiName, Transform* parent) {
@@ -21,6 +22,13 @@ UIBase* ResourceController::LoadUIPanel(const std::string& uiName, Transform* pa
   instance.SetName(uiName);
   AssetBundleManager::AddAutoUnloadAsset(instance, bundle);
   return instance.GetComponent<UIBase>();
+}
+
+ImageAssetLoader* ResourceController::LoadImageAssetLoader(std::string_view name, SceneObject* rootObj) {
+  const Ref<SceneObject> instance = LoadObject(name);
+  if (!instance) return nullptr;
+  instance->transform().SetParent(rootObj ? &rootObj->transform() : nullptr, true);
+  return instance->GetComponent<ImageAssetLoader>();
 }
 
 }  // namespace orbis

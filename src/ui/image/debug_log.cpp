@@ -1,5 +1,7 @@
 #include "ui/image/debug_log.h"
 
+#include <thread>
+
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -41,14 +43,17 @@ UIDebugLog* UIDebugLog::instance() { return Service<Registration>().instance.get
 
 void UIDebugLog::Awake() {
   if (Ref<UIDebugLog>& first = Service<Registration>().instance; !first) first = this;
-  // The console calls on whatever thread wrote the line; the lines wait here for the main thread.
-  m_Subscription = Console::Subscribe([pending = m_Pending](LogLevel level, std::string_view text) {
-    const LogType type = level == LogLevel::Error     ? LogType::Error
-                         : level == LogLevel::Warning ? LogType::Warning
-                                                      : LogType::Log;
-    const std::scoped_lock lock(pending->mutex);
-    pending->lines.push_back({std::string(text), "", type, nullptr});
-  });
+  // The console calls on whatever thread wrote the line. A line of the main thread, where components wake, is added
+  // at once; those of other threads wait here for it. The subscription ends before the component does.
+  m_Subscription = Console::Subscribe(
+      [this, pending = m_Pending, main = std::this_thread::get_id()](LogLevel level, std::string_view text) {
+        const LogType type = level == LogLevel::Error     ? LogType::Error
+                             : level == LogLevel::Warning ? LogType::Warning
+                                                          : LogType::Log;
+        if (std::this_thread::get_id() == main) return HandleMessage(std::string(text), "", type);
+        const std::scoped_lock lock(pending->mutex);
+        pending->lines.push_back({std::string(text), "", type, nullptr});
+      });
   // Subscribed to the frame rather than updated, so that a hidden panel still hears of the error that shows it.
   Engine::current().On(FramePhase::Begin).Subscribe(*this, [this] { Drain(); });
 }

@@ -23,8 +23,9 @@ struct LogInfo {
   Ref<Text> textComt;
 };
 
-/// A panel that shows the console's lines, and comes up by itself for an error. Lines written on other threads are
-/// added on the main thread as the next frame begins; a line written while one is being added waits its turn.
+/// A panel that shows the console's lines, and comes up by itself for an error. A line of the main thread is added at
+/// once; those written on other threads are added on the main thread as the next frame begins, and so is a line
+/// written while one is being added.
 class UIDebugLog : public Component {
  public:
   static void Describe(TypeBuilder<UIDebugLog>& type);

@@ -3,7 +3,12 @@
 namespace orbis {
 
 SnakeUpdater<void>::~SnakeUpdater() {
-  if (mController) std::erase(mController->mUpdaterList, this);
+  if (SnakeUpdateController* joined = controller()) std::erase(joined->mUpdaterList, this);
+}
+
+SnakeUpdateController* SnakeUpdater<void>::controller() const {
+  const auto joined = mController.lock();
+  return joined ? *joined : nullptr;
 }
 
 void SnakeUpdater<void>::Register(KitAction<> action) {
@@ -31,17 +36,13 @@ void SnakeUpdater<void>::Invoke() {
 }
 
 void SnakeUpdater<void>::SetController(SnakeUpdateController* controller) {
-  if (mController) mController->Remove(*this);
+  ReleaseControl();
   if (controller) controller->Register(*this);
-  mController = controller;
+  mController = controller ? controller->m_Self : nullptr;
 }
 
 void SnakeUpdater<void>::ReleaseControl() {
-  if (mController) mController->Remove(*this);
-}
-
-SnakeUpdateController::~SnakeUpdateController() {
-  for (SnakeUpdater<>* updater : mUpdaterList) updater->mController = nullptr;
+  if (SnakeUpdateController* joined = controller()) joined->Remove(*this);
 }
 
 void SnakeUpdateController::Register(SnakeUpdater<>& updater) {

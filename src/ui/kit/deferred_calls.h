@@ -96,7 +96,8 @@ class SnakeUpdater<void> {
   /// Runs the work in the order of registration, and is clean afterwards unless the work failed.
   void Invoke();
 
-  SnakeUpdateController* controller() const { return mController; }
+  /// Null once the controller is gone.
+  SnakeUpdateController* controller() const;
   /// Leaves the old controller and joins the new one, if any.
   void SetController(SnakeUpdateController* controller);
   /// Leaves the controller, which it remembers.
@@ -104,18 +105,19 @@ class SnakeUpdater<void> {
   void Dispose() { ReleaseControl(); }
 
  private:
-  friend class SnakeUpdateController;
-
   bool mDirty = false;
   std::vector<KitAction<>> mActionList;
-  SnakeUpdateController* mController = nullptr;
+  /// Weak, since a released updater may outlive the controller that it remembers.
+  std::weak_ptr<SnakeUpdateController* const> mController;
   detail::RunGuard m_Guard;
 };
 
 /// Flushes the updaters that have been asked for, once a frame when its owner calls `Update`.
 class SnakeUpdateController {
  public:
-  ~SnakeUpdateController();
+  SnakeUpdateController() = default;
+  SnakeUpdateController(const SnakeUpdateController&) = delete;
+  SnakeUpdateController& operator=(const SnakeUpdateController&) = delete;
 
   /// Keeps each updater once.
   void Register(SnakeUpdater<>& updater);
@@ -126,6 +128,8 @@ class SnakeUpdateController {
   friend class SnakeUpdater<>;
 
   std::vector<SnakeUpdater<>*> mUpdaterList;
+  /// What its updaters hold; it expires with the controller.
+  std::shared_ptr<SnakeUpdateController* const> m_Self = std::make_shared<SnakeUpdateController* const>(this);
   detail::RunGuard m_Guard;
 };
 

@@ -4,12 +4,12 @@
 
 namespace orbis {
 
-void ScrollingRows::PlaySound(const std::optional<std::string>& soundName) {
+void detail::PlayRootSound(const std::optional<std::string>& soundName) {
   if (!soundName) throw Error("PlaySound needs the argument soundName");
   GameController::instance()->PlaySound(*soundName, 0);
 }
 
-void ScrollingRows::PlayAudioClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
+void detail::PlayRootClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
 
 void ScrollingRows::MoveToRow(RectTransform& content, const RectTransform& viewport, int index, bool headTwo) const {
   float x = 0;

@@ -1,7 +1,5 @@
 #include "ui/virtual/loop_grid_view_controller.h"
 
-#include "core/root/game_controller.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/base/console.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/reflect/type_builder.h"
@@ -31,16 +29,6 @@ void LoopGridViewController::Describe(TypeBuilder<LoopGridViewController>& type)
       .Method(WiredOnly("PlayAudioClip"), &LoopGridViewController::PlayAudioClip)
       .Method(WiredOnly("OnEndDrag"), &LoopGridViewController::OnEndDrag)
       .Method(WiredOnly("OnValueChange"), &LoopGridViewController::OnValueChange);
-}
-
-void LoopGridViewController::SetData(const LuaTableRef& table) {
-  RowHost::SetData(table);
-  table.Set("scrollrect", Ref<Component>(scrollRect()));
-}
-
-ScrollRect* LoopGridViewController::scrollRect() {
-  if (!m_ScrollRect) m_ScrollRect = object().GetComponent<ScrollRect>();
-  return m_ScrollRect.get();
 }
 
 VirtualGridView* LoopGridViewController::loopGridView() {
@@ -93,15 +81,6 @@ void LoopGridViewController::UpdateAllShownItem() {
   if (VirtualGridView* view = loopGridView()) view->RefreshAllShownItem();
 }
 
-void LoopGridViewController::PlayAudioClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
-
-void LoopGridViewController::OnEndDrag() { CoCallHandler("OnEndDrag"); }
-
-void LoopGridViewController::OnValueChange(Vector2 value) {
-  const ScrollRect* scroll = scrollRect();
-  CoCallHandler("OnValueChange", {scroll && scroll->vertical ? value.y : value.x});
-}
-
 void LoopGridViewController::OnNameButtonClick(LoopGridItem&, Button& button, int itemIndex) {
   CoCallHandler(fmt::format("On{}Click", button.name()), {Ref<Component>(&button), itemIndex});
 }
@@ -109,22 +88,9 @@ void LoopGridViewController::OnNameButtonClick(LoopGridItem&, Button& button, in
 VirtualItem* LoopGridViewController::ItemFor(VirtualGridView& view, int index) {
   if (index < 0 || index >= mTotalDataCount) return nullptr;
   VirtualItem* holder = view.NewListViewItem("LoopGridItem");
-  auto* item = holder ? holder->object().GetComponent<LoopGridItem>() : nullptr;
-  if (!item) return holder;
-  if (!holder->isInitHandlerCalled) {
-    holder->isInitHandlerCalled = true;
-    InitRow(*item);
-  }
-  const LuaFunctionRef fill = FindHandler("UpdateCellByIndex");
-  if (!fill) {
-    Console::Error("luaCall is null");
-    return holder;
-  }
-  try {
-    fill.Call(FindItemTable(*item), index + 1);
-  } catch (const std::exception& error) {
-    Console::Error(fmt::format("UpdateCellByIndex: {}", error.what()));
-  }
+  // Its fill function has a fixed name, and a missing one is an error rather than a warning.
+  if (LoopGridItem* item = holder ? Prepare<LoopGridItem>(*holder) : nullptr)
+    Fill(*item, "UpdateCellByIndex", index, true);
   return holder;
 }
 

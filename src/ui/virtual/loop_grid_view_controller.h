@@ -1,22 +1,18 @@
 #pragma once
 
 #include "engine/canvas/virtual/virtual_grid_view.h"
-#include "ui/rows/row_host.h"
 #include "ui/virtual/loop_items.h"
+#include "ui/virtual/virtual_rows.h"
 
 namespace orbis {
 
-class AudioClip;
-
 /// Connects a `VirtualGridView` to Lua: each item in view is a copy of the template "LoopGridItem", which Lua fills
 /// with "UpdateCellByIndex"(item table, index from 1).
-class LoopGridViewController : public Component, public RowHost {
+class LoopGridViewController : public Component, public VirtualRows {
  public:
   static void Describe(TypeBuilder<LoopGridViewController>& type);
 
-  LoopGridViewController() : RowHost(static_cast<Component&>(*this)) {}
-
-  void SetData(const LuaTableRef& table) override;
+  LoopGridViewController() : VirtualRows(static_cast<Component&>(*this)) {}
 
   void InitGrid(int itemCount);
   /// The count that it has already only fills the items in view again.
@@ -32,13 +28,9 @@ class LoopGridViewController : public Component, public RowHost {
   /// The grid does not jump.
   void JumpToIndex(int) {}
 
-  void PlayAudioClip(const Ref<AudioClip>& clip);
-  void OnEndDrag();
-  void OnValueChange(Vector2 value);
   /// Nothing calls it; for templates that want the index with the button.
   void OnNameButtonClick(LoopGridItem& item, Button& button, int itemIndex);
 
-  ScrollRect* scrollRect();
   VirtualGridView* loopGridView();
   LoopGridItem* loopGridItem();
   void SetLoopGridItem(LoopGridItem* item) { m_LoopGridViewItem = item; }
@@ -53,7 +45,6 @@ class LoopGridViewController : public Component, public RowHost {
  private:
   VirtualItem* ItemFor(VirtualGridView& view, int index);
 
-  Ref<ScrollRect> m_ScrollRect;
   Ref<VirtualGridView> m_LoopGridView;
   Ref<LoopGridItem> m_LoopGridViewItem;
 };

@@ -1,8 +1,6 @@
 #include "ui/virtual/loop_list_view_controller.h"
 
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/base/console.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/reflect/type_builder.h"
@@ -54,17 +52,7 @@ void LoopListViewController::Describe(TypeBuilder<LoopListViewController>& type)
 
 // Only the item names its table's "component"; a button click reaches the panel even before the list has a table.
 LoopListViewController::LoopListViewController()
-    : RowHost(static_cast<Component&>(*this), {.reportsWhenUnbound = true, .needsItemTable = true}) {}
-
-void LoopListViewController::SetData(const LuaTableRef& table) {
-  RowHost::SetData(table);
-  table.Set("scrollrect", Ref<Component>(scrollRect()));
-}
-
-ScrollRect* LoopListViewController::scrollRect() {
-  if (!m_ScrollRect) m_ScrollRect = object().GetComponent<ScrollRect>();
-  return m_ScrollRect.get();
-}
+    : VirtualRows(static_cast<Component&>(*this), {.reportsWhenUnbound = true, .needsItemTable = true}) {}
 
 VirtualListView* LoopListViewController::loopListView() {
   if (!m_LoopListView) m_LoopListView = object().GetComponent<VirtualListView>();
@@ -105,8 +93,9 @@ void LoopListViewController::InitList(int count) {
   if (m_Init) return SetListItemCount(count);
   m_Init = true;
   mTotalDataCount = count;
-  view->InitListView(m_LoopListType == LoopListType::GridView ? gridRowCount() : count, ProviderOfMode(),
-                     mLoopListViewInitParam);
+  // In every mode the count is of entries, as `SetListItemCount` takes it; a grid counted in items starts with
+  // `InitGrid`.
+  view->InitListView(count, ProviderOfMode(), mLoopListViewInitParam);
 }
 
 void LoopListViewController::InitGrid(int itemCount) {
@@ -231,15 +220,6 @@ void LoopListViewController::OnDotClicked(int index) {
     SnapTo(nearest < index ? nearest + 1 : nearest - 1);
 }
 
-void LoopListViewController::PlayAudioClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
-
-void LoopListViewController::OnEndDrag() { CoCallHandler("OnEndDrag"); }
-
-void LoopListViewController::OnValueChange(Vector2 value) {
-  const ScrollRect* scroll = scrollRect();
-  CoCallHandler("OnValueChange", {scroll && scroll->vertical ? value.y : value.x});
-}
-
 void LoopListViewController::OnNameButtonClick(LoopListViewItem& item, Button& button, int itemIndex) {
   if (FindItemTable(item)) CoCallHandler(fmt::format("On{}Click", button.name()), {Ref<Component>(&button), itemIndex});
 }
@@ -256,37 +236,13 @@ std::string LoopListViewController::GetPrefabName(int index) {
   return prefabName;
 }
 
-LoopListViewItem* LoopListViewController::Prepare(VirtualItem& holder) {
-  auto* item = holder.object().GetComponent<LoopListViewItem>();
-  if (!item) {
-    Console::Error(fmt::format("{}: the item template {} has no LoopListViewItem", name(), holder.templateName));
-    return nullptr;
-  }
-  if (!holder.isInitHandlerCalled) {
-    holder.isInitHandlerCalled = true;
-    InitRow(*item);
-  }
-  return item;
-}
-
-void LoopListViewController::CellForIndex(LoopListViewItem& item, int index) {
-  const LuaFunctionRef fill = FindHandler(UpdateCellCallName);
-  if (!fill) return Console::Warning("luaCall is null");
-  try {
-    if (const LuaTableRef table = FindItemTable(item)) fill.Call(table, index + 1);
-  } catch (const std::exception& error) {
-    // The item stays unfilled and the others are still asked for.
-    Console::Error(fmt::format("{}: {}", UpdateCellCallName, error.what()));
-  }
-}
-
 VirtualItem* LoopListViewController::ListItemFor(VirtualListView& view, int index) {
   if (index < 0 || index >= mTotalDataCount) {
     Console::Info(fmt::format("index={}", index));
     return nullptr;
   }
   VirtualItem* holder = view.NewListViewItem(GetPrefabName(index));
-  LoopListViewItem* item = holder ? Prepare(*holder) : nullptr;
+  LoopListViewItem* item = holder ? Prepare<LoopListViewItem>(*holder) : nullptr;
   if (item) CellForIndex(*item, index);
   return holder;
 }
@@ -315,7 +271,7 @@ VirtualItem* LoopListViewController::GridRowFor(VirtualListView& view, int row) 
 VirtualItem* LoopListViewController::PageFor(VirtualListView& view, int index) {
   if (index < 0 || index >= mTotalDataCount) return nullptr;
   VirtualItem* holder = view.NewListViewItem("LoopListItem");
-  LoopListViewItem* item = holder ? Prepare(*holder) : nullptr;
+  LoopListViewItem* item = holder ? Prepare<LoopListViewItem>(*holder) : nullptr;
   if (item) CellForIndex(*item, index);
   return holder;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/canvas/virtual/virtual_list_view.h"
-#include "ui/rows/row_host.h"
 #include "ui/virtual/loop_items.h"
+#include "ui/virtual/virtual_rows.h"
 
 namespace orbis {
-
-class AudioClip;
 
 /// One page dot of a page list: the dot and its two looks.
 struct DotElem {
@@ -18,13 +16,11 @@ struct DotElem {
 /// Connects a `VirtualListView` to Lua in one of three modes: a list whose rows Lua fills, a grid of several items a
 /// row, or pages with dots. Lua fills each item with "UpdateCellByIndex"(item table, index from 1) and may choose a
 /// template for an index with "GetCellName"(index from 1).
-class LoopListViewController : public Component, public RowHost {
+class LoopListViewController : public Component, public VirtualRows {
  public:
   static void Describe(TypeBuilder<LoopListViewController>& type);
 
   LoopListViewController();
-
-  void SetData(const LuaTableRef& table) override;
 
   void InitList(int count);
   void InitGrid(int itemCount);
@@ -51,14 +47,9 @@ class LoopListViewController : public Component, public RowHost {
   void OnDotClicked(int index);
   const std::vector<DotElem>& dots() const { return mDotElemList; }
 
-  /// With the scroll view's events wired to them.
-  void PlayAudioClip(const Ref<AudioClip>& clip);
-  void OnEndDrag();
-  void OnValueChange(Vector2 value);
   /// Nothing calls it; for templates that want the index with the button.
   void OnNameButtonClick(LoopListViewItem& item, Button& button, int itemIndex);
 
-  ScrollRect* scrollRect();
   VirtualListView* loopListView();
   LoopListViewItem* loopListViewItem();
   void SetLoopListViewItem(LoopListViewItem* item) { m_LoopListViewItem = item; }
@@ -87,9 +78,7 @@ class LoopListViewController : public Component, public RowHost {
   VirtualItem* ListItemFor(VirtualListView& view, int index);
   VirtualItem* GridRowFor(VirtualListView& view, int row);
   VirtualItem* PageFor(VirtualListView& view, int index);
-  /// The holder's item, made ready the first time.
-  LoopListViewItem* Prepare(VirtualItem& holder);
-  void CellForIndex(LoopListViewItem& item, int index);
+  void CellForIndex(LoopListViewItem& item, int index) { Fill(item, UpdateCellCallName, index, false); }
   int gridRowCount() const;
   VirtualListView::Provider ProviderOfMode();
   void SnapTo(int index);
@@ -99,7 +88,6 @@ class LoopListViewController : public Component, public RowHost {
   void UpdateAllDots();
   void OnPageEndDrag();
 
-  Ref<ScrollRect> m_ScrollRect;
   Ref<VirtualListView> m_LoopListView;
   Ref<LoopListViewItem> m_LoopListViewItem;
   Ref<RectTransform> m_Rect;

@@ -63,6 +63,29 @@ TEST_F(SyncLoads, FindEachKindOfIconInItsBundle) {
   EXPECT_THAT(OpenNames(), ElementsAre("art", "icon/hero"));
 }
 
+TEST_F(SyncLoads, AnImageLoaderIsPlacedUnderItsRootWhereItStands) {
+  WriteAsset("Bundles/art/Flag.png", Picture::Filled(4, 2, {}).EncodePng());
+  WriteAsset("Bundles/art/Faces.json", R"({"type": "ImageAsset", "spriteList": ["@art/Flag"]})");
+  WriteAsset("Bundles/emoji/Faces.json",
+             R"({"position": [1, 2, 0], "components": [{"type": "ImageAssetLoader", "m_ImageAsset": "@art/Faces"}]})");
+  WriteAsset("Bundles/emoji/Plain.json", "{}");
+  StartBundleManager();
+  Spawn(R"({"name": "Root", "position": [7, 0, 0], "scale": [2, 2, 2]})");
+
+  Lua(R"(root = Engine.SceneObject.Find('Root')
+         loader = Content.LoadImageAssetLoader('Emoji/FACES', root))");
+  EXPECT_TRUE(Lua<bool>("return loader.isInit and loader:GetSprite('Flag') ~= nil"));
+  EXPECT_TRUE(Lua<bool>("return loader.transform.parent == root.transform"));
+  EXPECT_THAT(Lua<Vector3>("return loader.transform.position"), IsNear(Vector3(1, 2, 0)));
+  EXPECT_TRUE(Lua<bool>("return Content.LoadImageAssetLoader('emoji/Plain', root) == nil"));
+  EXPECT_TRUE(Lua<bool>("return Content.LoadImageAssetLoader('emoji/Gone', nil) == nil"));
+  console.ExpectError("can not find object gone from bundle emoji");
+
+  // The instance without a loader still holds its bundle, as every instance does.
+  Lua("Engine.Object.DestroyImmediate(loader.object); Content.CollectUnloadAsset(true)");
+  EXPECT_THAT(OpenNames(), ElementsAre("art", "emoji"));
+}
+
 TEST_F(SyncLoads, RaiseTheNameOfTheBundleThatCannotBeOpened) {
   std::filesystem::remove(folder / "Streaming/Bundles/gear");
   EXPECT_EQ(ErrorOf([] { ResourceController::LoadObject("units/Hero"); }), "gear");

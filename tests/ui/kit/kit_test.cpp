@@ -90,6 +90,30 @@ TEST_F(KitTest, AnUpdaterRunsOncePerFlushHoweverOftenItIsAskedFor) {
   EXPECT_THAT(runs, testing::IsEmpty());
 }
 
+TEST_F(KitTest, AnUpdaterMayOutliveTheControllersThatItLeftOrJoined) {
+  int runs = 0;
+  auto released = std::make_unique<SnakeUpdater<>>(), joined = std::make_unique<SnakeUpdater<>>();
+  auto first = std::make_unique<SnakeUpdateController>();
+  released->SetController(first.get());
+  joined->SetController(first.get());
+  released->ReleaseControl();
+  EXPECT_EQ(released->controller(), first.get()) << "a released updater remembers its controller";
+  first.reset();
+  EXPECT_EQ(released->controller(), nullptr);
+  EXPECT_EQ(joined->controller(), nullptr);
+
+  SnakeUpdateController second;
+  released->Register(MakeKitAction<>([&] { ++runs; }));
+  released->SetController(&second);
+  released->Dirty();
+  second.Update();
+  EXPECT_EQ(runs, 1);
+  joined.reset();
+  released.reset();
+  second.Update();
+  EXPECT_EQ(runs, 1) << "a destroyed updater left its controller";
+}
+
 TEST_F(KitTest, RefreshesByIdRunOnceAFrameAndByNameWhenAskedFor) {
   std::vector<std::string> runs;
   auto& refresh = SceneObject::Create().AddComponent<RefreshController<int>>();

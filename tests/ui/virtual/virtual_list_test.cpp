@@ -41,6 +41,16 @@ class VirtualListTest : public PanelTest {
                        PickButton());
   }
 
+  /// A line of a list in grid mode: three items 130 x 100 side by side, whose ids start with `ids`.
+  static std::string GridLine(std::string_view ids = "") {
+    return fmt::format(
+        R"({{"name": "LoopListItem", "components": [{{"type": "RectTransform", "sizeDelta": [400, 100]}},
+          {{"type": "LoopListRowItem", "mItemList": ["#{0}a", "#{0}b", "#{0}c"]}}], "children": [{1}, {2}, {3}]}})",
+        ids, Item("CellA", "LoopListViewItem", fmt::format("{}a", ids), {130, 100}, -135),
+        Item("CellB", "LoopListViewItem", fmt::format("{}b", ids), {130, 100}),
+        Item("CellC", "LoopListViewItem", fmt::format("{}c", ids), {130, 100}, 135));
+  }
+
   void OpenRanks(std::string_view items, std::string_view type = "ListView", std::string_view reserve = "0") {
     const std::string controller = fmt::format(
         R"({{"type": "LoopListViewController", "m_LoopListType": "{}", "mLoopListViewInitParam": {{"reserve": {}}}}})",
@@ -178,12 +188,7 @@ TEST_F(VirtualListTest, ATemplateIsChosenByIndexAndItemsOfNoHeightStillEnd) {
 
 /// A list in grid mode: each line holds three items.
 TEST_F(VirtualListTest, InGridModeEachLineHoldsItemsThatAreFilledOneByOne) {
-  const std::string line = fmt::format(
-      R"({{"name": "LoopListItem", "components": [{{"type": "RectTransform", "sizeDelta": [400, 100]}},
-        {{"type": "LoopListRowItem", "mItemList": ["#a", "#b", "#c"]}}], "children": [{}, {}, {}]}})",
-      Item("CellA", "LoopListViewItem", "a", {130, 100}, -135), Item("CellB", "LoopListViewItem", "b", {130, 100}),
-      Item("CellC", "LoopListViewItem", "c", {130, 100}, 135));
-  OpenRanks(line, "GridView");
+  OpenRanks(GridLine(), "GridView");
   Lua("list:InitGrid(10)");
   std::vector<std::string> fills;
   for (int index = 1; index <= 10; ++index) fills.push_back(fmt::format("fill {}", index));
@@ -204,6 +209,63 @@ TEST_F(VirtualListTest, InGridModeEachLineHoldsItemsThatAreFilledOneByOne) {
   EXPECT_EQ(Lua<int>("return list:GetShowItemCount()"), 0);
   EXPECT_TRUE(Lua<bool>("return list:GetGridItemByIndex(1) == nil"));
   console.ExpectError("index out of  boundary");
+}
+
+TEST_F(VirtualListTest, InGridModeInitListCountsEntriesAsSetListItemCountDoes) {
+  OpenRanks(GridLine(), "GridView");
+  Lua("list:InitList(2)");
+  EXPECT_THAT(TakeNotes(), ElementsAre("fill 1", "fill 2"));
+  EXPECT_EQ(Lua<int>("return list.loopListView.ItemTotalCount"), 2);
+  Lua("list:InitList(2)");
+  EXPECT_EQ(Lua<int>("return list.loopListView.ItemTotalCount"), 2) << "the second call agrees with the first";
+}
+
+TEST_F(VirtualListTest, AFillInAGridOrAPageViewMayChangeTheCountOrDestroyTheList) {
+  const std::string grid = R"({"type": "LoopGridViewController"})";
+  const std::string gridView = R"({"type": "VirtualGridView", "fixedColumnCount": 3, "reserve": 0})";
+  const std::string rows = R"({"type": "LoopListViewController", "m_LoopListType": "GridView"})";
+  const std::string pages = R"({"type": "LoopListViewController", "m_LoopListType": "PageView"})";
+  const std::string listView = R"({"type": "VirtualListView"})";
+  const std::string pageView = R"({"type": "VirtualListView", "arrangement": "LeftToRight"})";
+  std::vector<std::string> objects;
+  for (const char* change : {"Shrink", "Gone"}) {
+    objects.push_back(ListObject(fmt::format("Bag{}GridView", change), grid, gridView,
+                                 Item("LoopGridItem", "LoopGridItem", "", {130, 100}), {400, 300}));
+    objects.push_back(ListObject(fmt::format("Rows{}ListView", change), rows, listView, GridLine(change)));
+    objects.push_back(ListObject(fmt::format("Pages{}ListView", change), pages, pageView,
+                                 Item("LoopListItem", "LoopListViewItem", "", {400, 300}), {400, 300}, false));
+  }
+  WritePanel("Lists", objects);
+  // Each list is changed by the first fill of all, in the middle of its start.
+  BootPanels(R"(
+    local panel = open("Lists")
+    local kinds = {Bag = {"GridView", "InitGrid", "SetGridItemCount"}, Rows = {"ListView", "InitGrid", "SetGridItemCount"},
+                   Pages = {"ListView", "InitPage", "SetListItemCount"}}
+    for kind, calls in pairs(kinds) do
+      for _, change in ipairs({"Shrink", "Gone"}) do
+        local name = kind .. change
+        local controls = panel.controls[name .. calls[1]]
+        local list = controls.component
+        function controls.UpdateCellByIndex(item, index)
+          item.label = index
+          if index == 1 and list.TotalItemCount == 9 then
+            if change == "Shrink" then list[calls[3]](list, 1) else Engine.Object.DestroyImmediate(list.object) end
+          end
+        end
+        list[calls[2]](list, 9)
+        _G[name] = list
+      end
+    end)");
+  Step(3);
+  Lua(R"(
+    for _, gone in ipairs({BagGone, RowsGone, PagesGone}) do assert(not Engine.Object.IsAlive(gone)) end
+    assert(BagShrink:GetShowItemCount() == 1 and BagShrink.loopGridView.ShownItemCount == 1)
+    assert(BagShrink:GetGridItemByIndex(1).label == 1)
+    local first = RowsShrink:GetGridItemByIndex(1)
+    assert(RowsShrink:GetShowItemCount() == 1 and first.label == 1)
+    local line = first.component.transform.parent
+    assert(not line:GetChild(1).object.activeSelf and not line:GetChild(2).object.activeSelf)
+    assert(PagesShrink:GetShowItemCount() == 1 and PagesShrink:GetItemByIndex(1).label == 1))");
 }
 
 }  // namespace
@@ -227,7 +289,8 @@ class VirtualPageTest : public VirtualListTest {
                                      Item("LoopListItem", "LoopListViewItem", "", {400, 300}), {400, 300}, false),
                           dots});
     BootPanels(R"(
-      pages = open("Banner").controls.BannerListView
+      banner = open("Banner")
+      pages = banner.controls.BannerListView
       list = pages.component
       function pages.UpdateCellByIndex(item, index) item.label = index end
       list:InitPage(5))");
@@ -261,6 +324,16 @@ TEST_F(VirtualPageTest, ASwipeTurnsAPageAndASlowDragFallsBack) {
 
   DragAndRest({60, 0});
   EXPECT_NEAR(Offset(), 400, 0.5f) << "a slow drag back falls back too";
+}
+
+TEST_F(VirtualPageTest, AClickOnAPageReachesThePanelAndThenThePagesHandler) {
+  Lua(R"(noting(banner, "OnItemChildButtonClick")
+         function pages.OnPickBtnClick(item, button) note("pick", item.label, button.name) end
+         list:GotoPageIndex(2))");
+  Step(60);
+  player.Tap(ScreenPoint("list:GetItemByIndex(3).PickBtn"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("OnItemChildButtonClick PickBtn", "pick 3 PickBtn"));
+  EXPECT_EQ(Page(), 2) << "a tap does not turn the page";
 }
 
 TEST_F(VirtualPageTest, DotsAndJumpsTurnOnePageAtATimeAndStayOnThePages) {

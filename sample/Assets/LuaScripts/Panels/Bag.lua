@@ -7,6 +7,8 @@ local BagPanel = require("UI.Panel").Extend()
 function BagPanel:OnOpen()
   local slots = self.controls.BagGridView
   self.grid = slots.component
+  -- The icons by name, from a loader that goes with the panel and keeps the atlas open while it is there.
+  self.icons = Game.ResourceController.LoadImageAssetLoader("ui/common/LookLoader", self.view.object)
   slots.UpdateCellByIndex = function(item, index) self:Fill(item, index) end
   slots.OnSlotBtnClick = function(item) self:Pick(item.index) end
   self.grid:InitGrid(#Bag.stacks)
@@ -16,7 +18,7 @@ end
 function BagPanel:Fill(item, index)
   local stack = Bag.stacks[index]
   item.index = index
-  item.IconImg.sprite = Look.Sprite(stack.kind)
+  item.IconImg.sprite = self.icons:GetSprite(stack.kind)
   item.CountTxt.text = Look.Amount(stack.count)
   item.PickedImg.object:SetActive(index == self.picked)
 end
