@@ -2365,6 +2365,7 @@ Game.ObjectCamera = {}
 ---@field GMUnloadAssetBundle fun(a: string, b?: boolean)
 ---@field CollectUnloadAsset fun(a?: boolean)
 ---@field LoadUIPanel fun(a: string, b: Engine.Transform): UIBase
+---@field LoadImageAssetLoader fun(a: string, b: Engine.SceneObject): ImageAssetLoader
 ---@field LoadShader fun(a: string): Engine.Shader
 ---@field LoadSprite fun(a: string): Engine.Sprite
 ---@field LoadSpriteAsync fun(a: string, b: table)

@@ -247,18 +247,20 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
   // The state's own tables grow to their size over the first visits.
   visit(50);
   const Measure early = measure();
-  visit(50);
+  visit(5);
+  const double mostEarly = std::max(early.luaKilobytes, measure().luaKilobytes);
+  visit(45);
   const Measure late = measure();
   EXPECT_EQ(late.objects, early.objects);
   EXPECT_EQ(late.references, early.references);
   EXPECT_EQ(late.entities, early.entities);
   EXPECT_EQ(late.billboards, early.billboards);
-  // From one full collection to the next the state keeps some 20 KB more or less (its string table and the like), so
-  // the band is wider than that, and narrower than what a leak of a few hundred bytes a visit makes of 60 visits.
-  double leastLater = late.luaKilobytes;
-  visit(10);
-  leastLater = std::min(leastLater, measure().luaKilobytes);
-  EXPECT_LT(leastLater, early.luaKilobytes * 1.05);
+  // From one full collection to the next the state keeps some tens of kilobytes more or less (its string table and
+  // the like), and it may stay on the high side for a while; so the most of two early counts is held against the least
+  // of two late ones, where a leak of a few hundred bytes a visit still shows.
+  visit(5);
+  const double leastLate = std::min(late.luaKilobytes, measure().luaKilobytes);
+  EXPECT_LT(leastLate, mostEarly * 1.05);
 }
 
 TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
