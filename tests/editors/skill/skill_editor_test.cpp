@@ -408,6 +408,39 @@ TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheC
   EXPECT_FALSE(editor().ColorPickerActive());
 }
 
+TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFiniteNumber) {
+  ChooseHero();
+  editor().ChangeSkill(100103);
+  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+  editor().ChangeTrigger(103);
+  editor().AddAction("playSkillNameTips", "");
+  editor().ChangeAction("playSkillNameTips");
+  editor().AddActionParam();
+  auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  const std::vector<std::pair<std::string, Color>> colours{
+      {"red", {1, 0, 0, 1}}, {"#00FF00", {0, 1, 0, 1}}, {"#0000FF80", {0, 0, 1, 128.0f / 255}},
+      {"FF0000", kListed},   {"reddish", kListed},      {"", kListed}};
+  for (const auto& [code, expected] : colours) {
+    tip.TipsColor = code;
+    editor().RefreshActionParamsUI();
+    EXPECT_EQ(ColorOf(Shown("TipsColor/SetTipsColorBtn", Forms()[0])), expected) << code;
+  }
+
+  editor().AddAction("playShakeAction", "");
+  editor().ChangeAction("playShakeAction");
+  editor().AddActionParam();
+  editor().RefreshActionParamsUI();
+  const auto& shake = dynamic_cast<SkillActionParamShakeCamera&>(*editor().currentAction()->SkillActionParamList[0]);
+  InputField& strength = *Shown("Strength/StrengthInPut", Forms()[1]).object().GetComponent<InputField>();
+  for (const char* text : {"inf", "-inf", "nan", "1e999", "-1e999"}) {
+    strength.SetText(text);
+    console.ExpectError("请输入数字");
+    EXPECT_EQ(shake.Strength, 0.4f) << text;
+  }
+  strength.SetText("1e3");
+  EXPECT_EQ(shake.Strength, 1000);
+}
+
 TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
   ChooseHero();
   Click(EntryReading("100101 - 斩击"));

@@ -175,7 +175,7 @@ void UIConfigSkill_ActionParamItem::BindColor(const ParamField& field) {
   std::string& value = *std::get<std::string*>(field.value);
   auto& button = Control<Button>(field.control);
   Graphic& swatch = *button.object().GetComponent<Graphic>();
-  swatch.SetColor(Color::Parse(value).value_or(kWhite));
+  swatch.SetColor(ParseColor(value).value_or(kWhite));
   button.onClick.Subscribe(*this, [this, &value, swatch = Ref(&swatch)] {
     if (TheSkillEditor().ColorPickerActive()) return TheSkillEditor().HideColorPickerControl();
     if (!m_ColorHandler) {
