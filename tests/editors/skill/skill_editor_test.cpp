@@ -259,6 +259,23 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   EXPECT_NEAR(hero.localEulerAngles().y - before, 30, 0.01);
 }
 
+TEST_F(SkillEditorTest, TheMenuOpensAtTheMouseAndNearAnEdgeStaysWhole) {
+  UIMouseMenu& menu = *editor().UiMouseMenu;
+  const RectTransform& panel = *RectTransform::Of(&menu.transform());
+  const auto local = [&](Vector2 at) {
+    return *RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, at, editor().UICamera());
+  };
+  player.Click({600, 700}, PointerButton::Right);
+  EXPECT_NEAR(glm::distance(menu.MenuContainerTR->anchoredPosition(), local({600, 700})), 0, 0.01);
+  // A click at the bottom right would put the menu, and its sub-menus below it, off the screen.
+  player.Click({1590, 10}, PointerButton::Right);
+  const Vector2 place = menu.MenuContainerTR->anchoredPosition();
+  EXPECT_LT(place.x, local({1590, 10}).x);
+  EXPECT_GT(place.y, local({1590, 10}).y);
+  EXPECT_LE(place.x + 400, panel.rect().max().x);
+  EXPECT_GE(place.y - 460, panel.rect().min().y);
+}
+
 TEST_F(SkillEditorTest, ASecondTipShowsForTwoSecondsOfItsOwn) {
   editor().UiTips->ShowTips("一");
   StepFor(1.5);
