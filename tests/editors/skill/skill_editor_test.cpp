@@ -1,3 +1,4 @@
+#include "editors/common/hero_name.h"
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/param_kinds.h"
 #include "editors/skill/panels/skill_editor_panels.h"
@@ -105,6 +106,18 @@ class SkillEditorTest : public ContentTest {
 constexpr Color kListed{1, 1, 1, 1};
 constexpr Color kChosen{0, 1, 0, 1};
 constexpr Color kNoFile{1, 0, 0, 1};
+
+TEST(HeroNameOfModel, CutsFoldersExtensionsAndEveryBattleMark) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Assets/Bundles/hero/Knight_battle.json", "Knight"},
+      {"C:\\game\\Assets\\hero\\Knight_battle.json", "Knight"},
+      {"Assets/odd\\name/Archer_battle.v2.json", "Archer"},
+      {"Mage_battle_battle.json", "Mage"},
+      {"hero.x/Orc", "Orc"},
+      {"", ""},
+  };
+  for (const auto& [path, name] : cases) EXPECT_EQ(HeroNameOfModel(path), name) << path;
+}
 
 TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSame) {
   ChooseHero();
