@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/image/image.h"
+#include "engine/canvas/text/rich_text.h"
 #include "engine/canvas/text/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/billboards/billboard.h"
@@ -147,7 +148,8 @@ void ActionRunnerItemTextTips::OnStartAction() {
   const std::string text = LocalizationTool::GetLocalizedText(_localizationID);
   if (text.empty()) Utils::LogWarning("can not find localization with id" + _localizationID);
   if (Text* label = _tips->GetComponentInChildren<Text>(true)) {
-    label->SetText("<color=" + _tipsColor + ">" + text + "</color>");
+    // A colour that the text cannot read would show its tag as words; the tip then keeps the label's own colour.
+    label->SetText(ParseColor(_tipsColor) ? "<color=" + _tipsColor + ">" + text + "</color>" : text);
   }
   Aim(billboard, GetBindNodeTr(_tipsParent), manager);
   Pop(*_tips, false);

@@ -22,13 +22,15 @@ struct BattleEditorInstance {
 
 constexpr std::string_view kEditorScript = "HeroBattle/HeroBattleEditorControler.lua";
 
-/// The text of the first of these files that exists under the data folder.
-std::string ReadFirst(std::initializer_list<std::string_view> names) {
+/// The table of the first of these files that exists under the data folder. Without any, the error is logged and the
+/// editor goes on with no table: it still starts, and only what needs the table refuses.
+LuaTableRef ReadFirst(LuaController& lua, std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     const Path path = Engine::current().settings().dataFolder / name;
-    if (std::filesystem::exists(path)) return ReadFile(path);
+    if (std::filesystem::exists(path)) return lua.DoString<LuaTableRef>(ReadFile(path));
   }
-  throw Error("the battle editor has no {}", *names.begin());
+  Console::Error(fmt::format("the battle editor has no {}", *names.begin()));
+  return nullptr;
 }
 
 }  // namespace
@@ -72,10 +74,10 @@ Routine HeroBattleEditorController::CoStart() {
 
 void HeroBattleEditorController::ReadHeroTables() {
   LuaController& lua = GameController::RequireLua();
-  heroListTable = lua.DoString<LuaTableRef>(ReadFirst(
-      {"Scripts/HeroBattle/SkillEditor/Config/heroList.lua", "Scripts/HeroBattle/SkillEditor/Config/HeroList.lua"}));
-  HeroModelTable = lua.DoString<LuaTableRef>(ReadFirst({"LuaScripts/Data/heromod.lua"}));
-  HeroInGame = lua.DoString<LuaTableRef>(ReadFirst({"LuaScripts/Data/hero.lua"}));
+  heroListTable = ReadFirst(lua, {"Scripts/HeroBattle/SkillEditor/Config/heroList.lua",
+                                  "Scripts/HeroBattle/SkillEditor/Config/HeroList.lua"});
+  HeroModelTable = ReadFirst(lua, {"LuaScripts/Data/heromod.lua"});
+  HeroInGame = ReadFirst(lua, {"LuaScripts/Data/hero.lua"});
 }
 
 std::string HeroBattleEditorController::RandomHeroName() const {

@@ -28,7 +28,9 @@ HeroInfo::HeroInfo(const LuaTableRef& table)
       hp(LuaTableExpand::GetInt(table, "HP", 0)) {}
 
 void HeroTestData::Describe(TypeBuilder<HeroTestData>& type) {
-  type.Stored("tester", &HeroTestData::tester).Field("name", &HeroTestData::name);
+  type.Stored("tester", &HeroTestData::tester)
+      .Field("name", &HeroTestData::name)
+      .Stored("actions", &HeroTestData::actions);
 }
 
 void HeroBattleSceneTest::Describe(TypeBuilder<HeroBattleSceneTest>& type) {

@@ -6,6 +6,7 @@
 #include "core/helpers/utils.h"
 #include "core/lua/lua_table_expand.h"
 #include "editors/battle/hero_battle_editor_controller.h"
+#include "editors/common/hero_name.h"
 #include "editors/controls/file_dialog.h"
 #include "engine/assets/build_settings.h"
 #include "engine/assets/resources.h"
@@ -116,9 +117,7 @@ void UISelectHero_HeroItem::Start() {
 
 void UISelectHero_HeroItem::ChooseFile(const std::string& path) {
   if (path.empty() || !path.ends_with(".json")) return Console::Error("必须选中英雄的预制体文件");
-  const size_t slash = path.find('/') != std::string::npos ? path.rfind('/') : path.rfind('\\');
-  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  HeroName = ReplaceAll(file.substr(0, file.find('.')), "_battle", "");
+  HeroName = HeroNameOfModel(path);
   SetHasHero(true);
   LoadHero();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lua/lua_table_expand.h"
+#include "editors/common/hero_name.h"
 #include "engine/base/console.h"
 #include "engine/base/text.h"
 #include "engine/scene/object_store.h"
@@ -10,14 +11,7 @@
 
 namespace orbis::SkillEditor {
 
-Hero::Hero(std::string_view modelPath) : HeroName(NameOf(modelPath)) {}
-
-std::string Hero::NameOf(std::string_view modelPath) {
-  const size_t slash = modelPath.rfind('/') != std::string_view::npos ? modelPath.rfind('/') : modelPath.rfind('\\');
-  std::string_view file = slash == std::string_view::npos ? modelPath : modelPath.substr(slash + 1);
-  file = file.substr(0, file.find('.'));
-  return ReplaceAll(file, "_battle", "");
-}
+Hero::Hero(std::string_view modelPath) : HeroName(HeroNameOfModel(modelPath)) {}
 
 std::vector<std::string> Hero::CreateHeroRequiredSkill(const LuaTableRef& skills, SkillEditorConfig& config) {
   std::vector<std::string> unreadable;

@@ -21,9 +21,6 @@ class Hero {
   Hero& operator=(const Hero&) = delete;
   ~Hero() { Release(); }
 
-  /// The file's name without its folders and extensions, and without any "_battle".
-  static std::string NameOf(std::string_view modelPath);
-
   /// Builds a skill for each entry and sorts them by id. A skill whose file cannot be read is left out, and its name
   /// is answered so that the editor can say which.
   std::vector<std::string> CreateHeroRequiredSkill(const LuaTableRef& skills, SkillEditorConfig& config);

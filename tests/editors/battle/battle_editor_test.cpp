@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "server/sample_server.h"
 #include "support/content_test.h"
+#include "support/game_test.h"
 #include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
@@ -227,6 +228,27 @@ TEST_F(BattleEditorTest, TheBuiltInReportPlaysWithoutAServer) {
   EXPECT_FALSE(picker().object().activeSelf());
   StepUntil([&] { return BattleLog().find("我方获胜") != std::string::npos; });
   EXPECT_THAT(BattleLog(), HasSubstr("5. 我方2号(1003) 攻击 敌方1号(1002)，伤害 610，剩余生命 0"));
+}
+
+/// The sample's game already running when the battle editor opens.
+class BattleEditorUnderARootTest : public GameTest {};
+
+TEST_F(BattleEditorUnderARootTest, AMissingHeroTableIsLoggedAndTheEditorStillBecomesReady) {
+  CopySampleGame(folder.path());
+  WriteAsset("LuaScripts/GameEngineInit.lua", R"(
+    CoController = require("CoController")
+    LogicMain = require("LogicMain"))");
+  std::filesystem::remove(folder / "Assets/LuaScripts/Data/heromod.lua");
+  RestartEngine();
+  Boot();
+  SceneManager::LoadScene("BattleEditor", LoadSceneMode::Additive);
+  StepUntil(
+      [] { return HeroBattleEditorController::Instance() && HeroBattleEditorController::Instance()->FinishLoading; });
+  console.ExpectError("the battle editor has no LuaScripts/Data/heromod.lua");
+  const HeroBattleEditorController& editor = *HeroBattleEditorController::Instance();
+  EXPECT_TRUE(editor.heroListTable && editor.HeroInGame);
+  EXPECT_FALSE(editor.HeroModelTable);
+  EXPECT_TRUE(Lua<bool>("return HeroBattleEditorControler ~= nil"));
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(BattleTestSceneTest, ATesterKeepsWhatItTookFromTheSameTableAndLetsGoOfItF
   EXPECT_TRUE(Lua<bool>("return type(tester.test_action) == 'table'"));
 }
 
+using HeroTestDataTest = ContentTest;
+
+TEST_F(HeroTestDataTest, ADataAssetKeepsTheActionsItWasWrittenWith) {
+  WriteAsset("Bundles/test/KnightTest.json", R"({"type": "HeroTestData", "name": "Knight", "actions": [
+    {"_actionName": "Attack", "_skillID": 1001, "_startTime": 200},
+    {"_actionName": "Skill", "_skillID": 1006, "_index": 2}]})");
+  const Ref<HeroTestData> data = LoadAsset<HeroTestData>("test/KnightTest");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->name, "Knight");
+  ASSERT_EQ(data->actions.size(), 2u);
+  EXPECT_EQ(data->actions[0].actionName, "Attack");
+  EXPECT_EQ(data->actions[0].skill_id, 1001);
+  EXPECT_EQ(data->actions[0].start_time, 200);
+  EXPECT_EQ(data->actions[1].actionName, "Skill");
+  EXPECT_EQ(data->actions[1].index, 2);
+}
+
 /// A root that is there before the scene.
 class BattleTestUnderARootTest : public GameTest {};
 

@@ -1,3 +1,4 @@
+#include "editors/common/hero_name.h"
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/param_kinds.h"
 #include "editors/skill/panels/skill_editor_panels.h"
@@ -105,6 +106,18 @@ class SkillEditorTest : public ContentTest {
 constexpr Color kListed{1, 1, 1, 1};
 constexpr Color kChosen{0, 1, 0, 1};
 constexpr Color kNoFile{1, 0, 0, 1};
+
+TEST(HeroNameOfModel, CutsFoldersExtensionsAndEveryBattleMark) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Assets/Bundles/hero/Knight_battle.json", "Knight"},
+      {"C:\\game\\Assets\\hero\\Knight_battle.json", "Knight"},
+      {"Assets/odd\\name/Archer_battle.v2.json", "Archer"},
+      {"Mage_battle_battle.json", "Mage"},
+      {"hero.x/Orc", "Orc"},
+      {"", ""},
+  };
+  for (const auto& [path, name] : cases) EXPECT_EQ(HeroNameOfModel(path), name) << path;
+}
 
 TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSame) {
   ChooseHero();
@@ -259,6 +272,23 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   EXPECT_NEAR(hero.localEulerAngles().y - before, 30, 0.01);
 }
 
+TEST_F(SkillEditorTest, TheMenuOpensAtTheMouseAndNearAnEdgeStaysWhole) {
+  UIMouseMenu& menu = *editor().UiMouseMenu;
+  const RectTransform& panel = *RectTransform::Of(&menu.transform());
+  const auto local = [&](Vector2 at) {
+    return *RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, at, editor().UICamera());
+  };
+  player.Click({600, 700}, PointerButton::Right);
+  EXPECT_NEAR(glm::distance(menu.MenuContainerTR->anchoredPosition(), local({600, 700})), 0, 0.01);
+  // A click at the bottom right would put the menu, and its sub-menus below it, off the screen.
+  player.Click({1590, 10}, PointerButton::Right);
+  const Vector2 place = menu.MenuContainerTR->anchoredPosition();
+  EXPECT_LT(place.x, local({1590, 10}).x);
+  EXPECT_GT(place.y, local({1590, 10}).y);
+  EXPECT_LE(place.x + 400, panel.rect().max().x);
+  EXPECT_GE(place.y - 460, panel.rect().min().y);
+}
+
 TEST_F(SkillEditorTest, ASecondTipShowsForTwoSecondsOfItsOwn) {
   editor().UiTips->ShowTips("一");
   StepFor(1.5);
@@ -406,6 +436,39 @@ TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheC
 
   Click("TipsColor/SetTipsColorBtn", &form);
   EXPECT_FALSE(editor().ColorPickerActive());
+}
+
+TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFiniteNumber) {
+  ChooseHero();
+  editor().ChangeSkill(100103);
+  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+  editor().ChangeTrigger(103);
+  editor().AddAction("playSkillNameTips", "");
+  editor().ChangeAction("playSkillNameTips");
+  editor().AddActionParam();
+  auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  const std::vector<std::pair<std::string, Color>> colours{
+      {"red", {1, 0, 0, 1}}, {"#00FF00", {0, 1, 0, 1}}, {"#0000FF80", {0, 0, 1, 128.0f / 255}},
+      {"FF0000", kListed},   {"reddish", kListed},      {"", kListed}};
+  for (const auto& [code, expected] : colours) {
+    tip.TipsColor = code;
+    editor().RefreshActionParamsUI();
+    EXPECT_EQ(ColorOf(Shown("TipsColor/SetTipsColorBtn", Forms()[0])), expected) << code;
+  }
+
+  editor().AddAction("playShakeAction", "");
+  editor().ChangeAction("playShakeAction");
+  editor().AddActionParam();
+  editor().RefreshActionParamsUI();
+  const auto& shake = dynamic_cast<SkillActionParamShakeCamera&>(*editor().currentAction()->SkillActionParamList[0]);
+  InputField& strength = *Shown("Strength/StrengthInPut", Forms()[1]).object().GetComponent<InputField>();
+  for (const char* text : {"inf", "-inf", "nan", "1e999", "-1e999"}) {
+    strength.SetText(text);
+    console.ExpectError("请输入数字");
+    EXPECT_EQ(shake.Strength, 0.4f) << text;
+  }
+  strength.SetText("1e3");
+  EXPECT_EQ(shake.Strength, 1000);
 }
 
 TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {

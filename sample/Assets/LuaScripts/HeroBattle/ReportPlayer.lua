@@ -65,9 +65,12 @@ function ReportPlayer:Act(action)
   local caster, skill = self.heroes[action.caster], ReportPlayer.Skill(action.skill)
   local targets = {}
   for index, hit in ipairs(action.targets) do targets[index] = self.heroes[hit.id] end
-  caster:PlayActionBeginWithTargetHero(skill[const.TRI_ACTION_BEGIN_NEW], targets)
-  local effect = skill[const.TRI_SKILL_BEFORE_EFFECT_NEW]
-  local landing = effect.playDmageTipsAction and effect.playDmageTipsAction[1].startTime or 0
+  -- A skill may show on one side only: what it lacks, nobody plays.
+  local begin = skill[const.TRI_ACTION_BEGIN_NEW]
+  if begin then caster:PlayActionBeginWithTargetHero(begin, targets) end
+  local effect = skill[const.TRI_SKILL_BEFORE_EFFECT_NEW] or {}
+  local first = effect.playDmageTipsAction and effect.playDmageTipsAction[1]
+  local landing = first and first.startTime or 0
   for _, hit in ipairs(action.targets) do
     local target = self.heroes[hit.id]
     local event = { netBattleEventData = { ValueChangeItem = {

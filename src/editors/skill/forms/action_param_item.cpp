@@ -15,6 +15,7 @@
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/image/image.h"
+#include "engine/canvas/text/rich_text.h"
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -174,7 +175,7 @@ void UIConfigSkill_ActionParamItem::BindColor(const ParamField& field) {
   std::string& value = *std::get<std::string*>(field.value);
   auto& button = Control<Button>(field.control);
   Graphic& swatch = *button.object().GetComponent<Graphic>();
-  swatch.SetColor(Color::Parse(value).value_or(kWhite));
+  swatch.SetColor(ParseColor(value).value_or(kWhite));
   button.onClick.Subscribe(*this, [this, &value, swatch = Ref(&swatch)] {
     if (TheSkillEditor().ColorPickerActive()) return TheSkillEditor().HideColorPickerControl();
     if (!m_ColorHandler) {
@@ -366,8 +367,7 @@ Routine UIConfigSkill_ActionParamItem::OnTextTip(std::shared_ptr<SkillActionPara
   if (Text* words = tip->GetComponentInChildren<Text>(true)) {
     const auto action = param->SkillActionParent.lock();
     words->SetText(!text.empty() ? text : action ? action->TextInEditor : std::string(param->actionKey()));
-    const std::string& code = values->TipsColor;
-    words->SetColor(Color::Parse(code.starts_with('#') ? code : "#" + code).value_or(kWhite));
+    words->SetColor(ParseColor(values->TipsColor).value_or(kWhite));
   }
   Transform* const parent = &RequireNode(values->TipsParent);
   co_await ShowAt(tip, parent, param->Duration);

@@ -28,13 +28,6 @@ struct Tag {
   bool hasPartner = false;
 };
 
-std::optional<Color> ParseColor(std::string_view text) {
-  for (const auto& [name, code] : kColorNames) {
-    if (name == text) return Color::Parse(code);
-  }
-  return Color::Parse(text);
-}
-
 /// The positive number at the start of `text`; with a percent sign, that share of `whole`.
 std::optional<float> ParseLength(std::string_view text, float whole, float largest) {
   float value = 0;
@@ -106,6 +99,13 @@ std::vector<Tag> FindTags(std::u32string_view text) {
 }
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view text) {
+  for (const auto& [name, code] : kColorNames) {
+    if (name == text) return Color::Parse(code);
+  }
+  return Color::Parse(text);
+}
 
 void ParseRichText(std::u32string_view text, const CharacterStyle& plain, std::vector<CharacterStyle>& styles) {
   styles.clear();

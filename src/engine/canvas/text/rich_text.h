@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,8 @@ struct CharacterStyle {
 /// Gives every character of `text` its style. The tags are <b>, <i>, <size=N>, <color=#hex or name>, each with its
 /// closing tag, and <quad size=N width=N/>. Whatever is unknown, malformed or without a partner shows as it stands.
 void ParseRichText(std::u32string_view text, const CharacterStyle& plain, std::vector<CharacterStyle>& styles);
+
+/// The colour that a colour tag takes: "#" with six or eight hex digits, or one of the tag's colour names.
+std::optional<Color> ParseColor(std::string_view text);
 
 }  // namespace orbis
