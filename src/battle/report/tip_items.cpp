@@ -148,8 +148,11 @@ void ActionRunnerItemTextTips::OnStartAction() {
   const std::string text = LocalizationTool::GetLocalizedText(_localizationID);
   if (text.empty()) Utils::LogWarning("can not find localization with id" + _localizationID);
   if (Text* label = _tips->GetComponentInChildren<Text>(true)) {
-    // A colour that the text cannot read would show its tag as words; the tip then keeps the label's own colour.
-    label->SetText(ParseColor(_tipsColor) ? "<color=" + _tipsColor + ">" + text + "</color>" : text);
+    // Skill files keep their default colour as bare hexadecimal, which the markup reads only behind "#"; a colour that
+    // still cannot be read would show its tag as words, so the tip then keeps the label's own colour.
+    std::string colour = _tipsColor;
+    if (!ParseColor(colour) && ParseColor("#" + colour)) colour.insert(0, "#");
+    label->SetText(ParseColor(colour) ? "<color=" + colour + ">" + text + "</color>" : text);
   }
   Aim(billboard, GetBindNodeTr(_tipsParent), manager);
   Pop(*_tips, false);

@@ -294,10 +294,14 @@ TEST_F(BattleReportTest, TextTipsOfOneHeroFollowEachOther) {
   const auto* shown = ItemsOf<ActionRunnerItemTextTips>(21).front();
   EXPECT_EQ(shown->tip()->GetComponentInChildren<Text>()->text(), "<color=#ff0000>火球</color>");
 
-  // A colour that the text cannot read leaves the tag out rather than showing it.
+  // The files' bare default colour is read behind "#"; a colour that the text cannot read leaves the tag out rather
+  // than showing it.
   Lua("tip.tipsColor = 'FFFFFF' hero[22]:PlayAttrChangeTips({ playValueChangeAction = { tip } }, hero[11])");
+  Lua("tip.tipsColor = 'warm' hero[23]:PlayAttrChangeTips({ playValueChangeAction = { tip } }, hero[11])");
   StepTenths(1);
-  EXPECT_EQ(ItemsOf<ActionRunnerItemTextTips>(22).front()->tip()->GetComponentInChildren<Text>()->text(), "火球");
+  EXPECT_EQ(ItemsOf<ActionRunnerItemTextTips>(22).front()->tip()->GetComponentInChildren<Text>()->text(),
+            "<color=#FFFFFF>火球</color>");
+  EXPECT_EQ(ItemsOf<ActionRunnerItemTextTips>(23).front()->tip()->GetComponentInChildren<Text>()->text(), "火球");
 }
 
 TEST_F(BattleReportTest, OutlinesAndSkillPausesMoveTheHerosRenderersBetweenBands) {

@@ -125,8 +125,8 @@ struct TextTipValues {
   std::string AssetBundlePath = "BattleEffectName";
   std::string LocalizationID;
   std::string TipsParent = "ActionHero|head";
-  /// In the form the picker stores and the battle's tips read, so that a tip left at its colour shows white.
-  std::string TipsColor = "#FFFFFF";
+  /// Bare hexadecimal by default, while the picker stores "#" and six digits; the battle's tips read both.
+  std::string TipsColor = "FFFFFF";
 };
 
 /// Floats the skill's name over a node.

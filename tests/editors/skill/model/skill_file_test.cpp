@@ -181,7 +181,7 @@ local skill = {
                 assetBundlePath = 'BattleEffectName',
                 tipsParent = 'ActionHero|head',
                 localizationID = 'skill_name_1',
-                tipsColor = '#FFFFFF',
+                tipsColor = 'FFFFFF',
             },
         },
         playValueChangeTipsAction={
