@@ -41,11 +41,13 @@ function Battle.Play()
   local report = Web.GetData("/battle/report")
   Battle.asking = false
   if not report then return Utils.LogWarning("There is no battle report without the server.") end
-  if Village.root then Village.root:SetActive(false) end
+  -- The village goes with the scene that it stood in once the map is entered.
+  local village = Engine.Object.IsAlive(Village.root) and Village.root
+  if village then village:SetActive(false) end
   Hud.SetVisible(false)
   local ok, problem = xpcall(Show, debug.traceback, report)
   if not ok then Utils.LogError(problem) end
-  if Village.root then Village.root:SetActive(true) end
+  if village then village:SetActive(true) end
   Hud.SetVisible(true)
 end
 
