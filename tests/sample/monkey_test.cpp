@@ -1,0 +1,131 @@
+#include <cstdlib>
+#include <random>
+
+#include "server/sample_server.h"
+#include "support/game_test.h"
+#include "support/player.h"
+#include "support/project_paths.h"
+#include "support/sample_copy.h"
+
+namespace orbis {
+namespace {
+
+/// Frames that the monkey plays; ORBIS_MONKEY_FRAMES asks for another number, for a quick look or a long night.
+int MonkeyFrames() {
+  const char* asked = std::getenv("ORBIS_MONKEY_FRAMES");
+  return asked ? std::atoi(asked) : 100'000;
+}
+
+/// The whole sample against its server, in the hands of a monkey that taps, drags and pinches anywhere, and now and
+/// then restarts the game or has the server drop its connections.
+class SampleMonkeyTest : public GameTest {
+ protected:
+  struct Measure {
+    size_t objects, references;
+    double luaKilobytes;
+  };
+
+  /// The game ends before the server, or it would log the loss.
+  void TearDown() override { StopEngine(); }
+
+  int Below(int bound) { return static_cast<int>(random() % static_cast<uint32_t>(bound)); }
+  Vector2 AnyPoint() {
+    const Vector2Int size = engine().screen().size;
+    return {static_cast<float>(Below(size.x)), static_cast<float>(Below(size.y))};
+  }
+
+  /// One random deed; answers false once a console error nobody expected has come, so that the run stops there.
+  bool Act() {
+    const int roll = Below(1000);
+    if (roll < 2) {
+      root().LoadNewGame();
+    } else if (roll < 5) {
+      server.game.ForEachSession([](GameSession& session) { session.Close(); });
+    } else if (roll < 600) {
+      hands.Tap(AnyPoint());
+    } else if (roll < 800) {
+      hands.Drag(AnyPoint(), AnyPoint(), 2 + Below(20));
+    } else if (roll < 900) {
+      hands.Pinch(AnyPoint(), 50 + Below(400), 50 + Below(400), 2 + Below(20));
+    } else {
+      for (int wait = Below(120); wait >= 0; --wait) Frame();
+    }
+    // The game says so in its language when the line goes, and that is all it should say.
+    losses += console.TakeErrors("检测到断线");
+    return console.untakenErrors() == 0;
+  }
+
+  /// Plays until `until` frames have passed in all; false if it stopped at an error.
+  bool Play(int until) {
+    while (frames < until) {
+      if (!Act()) return false;
+    }
+    return true;
+  }
+
+  /// From a restart onto the map, with the player logged in anew, so that every measure sees the same game.
+  Measure Settle() {
+    Lua("local profile = require('Features.Profile') profile.data.autoLogin = true profile.Save()");
+    root().LoadNewGame();
+    Frame();
+    StepUntil([&] {
+      return !root().isStarting() && root().GetUI("Hud") && !root().GetUI("Loading") &&
+             Lua<bool>("return require('Scenes').current == 'World'");
+    });
+    // What the former run let go of is freed as its bundles close and the collector reaches the scripts' handles, so
+    // the count is taken once it holds still. Compiled traces come and go as they please, and are not counted.
+    size_t objects = 0;
+    for (int tries = 0; tries < 20 && objects != engine().objects().count(); ++tries) {
+      objects = engine().objects().count();
+      StepFor(0.5);
+      Lua("collectgarbage('collect'); Game.ResourceController.CollectUnloadAsset(true)");
+      Step(2);
+    }
+    return Measure{engine().objects().count(), lua().referenceCount(),
+                   Lua<double>("jit.flush(); collectgarbage('collect'); collectgarbage('collect'); "
+                               "return collectgarbage('count')")};
+  }
+
+  void Frame() {
+    Step();
+    ++frames;
+  }
+
+  SampleServer server{SampleFolder()};
+  std::mt19937 random;
+  Player hands{[this] { Frame(); }};
+  int frames = 0;
+  int losses = 0;
+};
+
+TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow) {
+  constexpr uint32_t kSeed = 20'261'229;
+  SCOPED_TRACE(fmt::format("monkey seed {}", kSeed));
+  random.seed(kSeed);
+  const int total = MonkeyFrames();
+
+  CopySampleGame(folder.path(), server.http.Url());
+  RestartEngine();
+  Boot();
+
+  // The first stretch lets caches and the state's own tables grow to their size.
+  ASSERT_TRUE(Play(total / 2)) << "stopped at frame " << frames;
+  const Measure early = Settle();
+  ASSERT_TRUE(Play(total)) << "stopped at frame " << frames;
+  const Measure late = Settle();
+  // A shared asset that is first needed late (a shader of some text, say) stays for good, so a few objects may come;
+  // a leak of one a restart or one a panel would bring dozens.
+  EXPECT_LE(late.objects, early.objects + 5);
+  EXPECT_EQ(late.references, early.references);
+  // From one full collection to the next the state keeps some kilobytes more or less; the lowest of a few measures
+  // lies within a band that a leak of a few hundred bytes a restart or a few bytes a frame would overstep.
+  double leastLater = late.luaKilobytes;
+  for (int again = 0; again < 3; ++again) leastLater = std::min(leastLater, Settle().luaKilobytes);
+  EXPECT_LT(leastLater, early.luaKilobytes * 1.05);
+  std::cout << fmt::format(
+      "monkey: {} frames, {} starts, {} lost connections, {} objects, {} references, {:.0f} KB of Lua\n", frames,
+      console.Count("The game has started."), losses, late.objects, late.references, leastLater);
+}
+
+}  // namespace
+}  // namespace orbis
