@@ -10,10 +10,11 @@
 namespace orbis {
 namespace {
 
-/// Frames that the monkey plays; ORBIS_MONKEY_FRAMES asks for another number, for a quick look or a long night.
-int MonkeyFrames() {
-  const char* asked = std::getenv("ORBIS_MONKEY_FRAMES");
-  return asked ? std::atoi(asked) : 100'000;
+/// ORBIS_MONKEY_FRAMES asks for another number of frames, for a quick look or a long night, and ORBIS_MONKEY_SEED for
+/// other hands, or for the hands of a run that failed.
+uint32_t MonkeySetting(const char* variable, uint32_t byDefault) {
+  const char* asked = std::getenv(variable);
+  return asked ? static_cast<uint32_t>(std::strtoul(asked, nullptr, 10)) : byDefault;
 }
 
 /// The whole sample against its server, in the hands of a monkey that taps, drags and pinches anywhere, and now and
@@ -99,10 +100,10 @@ class SampleMonkeyTest : public GameTest {
 };
 
 TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow) {
-  constexpr uint32_t kSeed = 20'261'229;
-  SCOPED_TRACE(fmt::format("monkey seed {}", kSeed));
-  random.seed(kSeed);
-  const int total = MonkeyFrames();
+  const uint32_t seed = MonkeySetting("ORBIS_MONKEY_SEED", 20'261'229);
+  SCOPED_TRACE(fmt::format("monkey seed {}", seed));
+  random.seed(seed);
+  const int total = static_cast<int>(MonkeySetting("ORBIS_MONKEY_FRAMES", 100'000));
 
   CopySampleGame(folder.path(), server.http.Url());
   RestartEngine();
