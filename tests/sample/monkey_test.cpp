@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include "server/sample_server.h"
@@ -102,6 +103,8 @@ class SampleMonkeyTest : public GameTest {
 TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow) {
   const uint32_t seed = MonkeySetting("ORBIS_MONKEY_SEED", 20'261'229);
   SCOPED_TRACE(fmt::format("monkey seed {}", seed));
+  // Said at once too, for a run that ends in a crash.
+  std::cout << fmt::format("monkey seed {}\n", seed) << std::flush;
   random.seed(seed);
   const int total = static_cast<int>(MonkeySetting("ORBIS_MONKEY_FRAMES", 100'000));
 
@@ -109,7 +112,10 @@ TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow)
   RestartEngine();
   Boot();
 
-  // The first stretch lets caches and the state's own tables grow to their size.
+  // The first stretch lets caches and the state's own tables grow to their size. Each measure is taken at a fresh
+  // start, the one state that the monkey's game can be brought back to; the scripts' state is made anew there, so what
+  // is compared is what outlives a run: objects, the handles that the host keeps for scripts, and what the game saves
+  // and reads back.
   ASSERT_TRUE(Play(total / 2)) << "stopped at frame " << frames;
   const Measure early = Settle();
   ASSERT_TRUE(Play(total)) << "stopped at frame " << frames;
@@ -118,14 +124,17 @@ TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow)
   // a leak of one a restart or one a panel would bring dozens.
   EXPECT_LE(late.objects, early.objects + 5);
   EXPECT_EQ(late.references, early.references);
-  // From one full collection to the next the state keeps some kilobytes more or less; the lowest of a few measures
-  // lies within a band that a leak of a few hundred bytes a restart or a few bytes a frame would overstep.
+  // From one full collection to the next a fresh state keeps some 12 KB more or less of its 840, so the lowest of a
+  // few later measures is held to a band of 3%: wider than that swing, and narrower than what a few kilobytes saved
+  // and read back at each restart would add over the second half.
   double leastLater = late.luaKilobytes;
   for (int again = 0; again < 3; ++again) leastLater = std::min(leastLater, Settle().luaKilobytes);
-  EXPECT_LT(leastLater, early.luaKilobytes * 1.05);
+  EXPECT_LT(leastLater, early.luaKilobytes * 1.03);
   std::cout << fmt::format(
-      "monkey: {} frames, {} starts, {} lost connections, {} objects, {} references, {:.0f} KB of Lua\n", frames,
-      console.Count("The game has started."), losses, late.objects, late.references, leastLater);
+      "monkey: {} frames, {} starts, {} lost connections, {} objects, {} references, {:.0f} KB of Lua (after half: "
+      "{:.0f})\n",
+      frames, console.Count("The game has started."), losses, late.objects, late.references, leastLater,
+      early.luaKilobytes);
 }
 
 }  // namespace
