@@ -111,6 +111,11 @@ TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow)
   CopySampleGame(folder.path(), server.http.Url());
   RestartEngine();
   Boot();
+  // The content update of the first start runs to its end first: the monkey's restarts are for a current game.
+  StepUntil([&] {
+    return !root().isStarting() &&
+           Lua<bool>("return LogicMain.started and require('Features.ContentUpdate').state == 'current'");
+  });
 
   // The first stretch lets caches and the state's own tables grow to their size. Each measure is taken at a fresh
   // start, the one state that the monkey's game can be brought back to; the scripts' state is made anew there, so what
