@@ -32,6 +32,11 @@ void ConsoleWatch::ExpectError(std::string_view text, int count) {
   EXPECT_EQ(TakeErrors(text), count) << "console errors that contain: " << text;
 }
 
+int ConsoleWatch::untakenErrors() const {
+  std::scoped_lock lock(m_Mutex);
+  return static_cast<int>(m_Errors.size());
+}
+
 std::vector<std::string> ConsoleWatch::lines() const {
   std::scoped_lock lock(m_Mutex);
   return m_Lines;

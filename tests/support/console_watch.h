@@ -19,6 +19,8 @@ class ConsoleWatch {
   int TakeErrors(std::string_view text);
   /// Fails the test unless exactly `count` such errors have come, and takes them.
   void ExpectError(std::string_view text, int count = 1);
+  /// The errors so far that nobody has taken.
+  int untakenErrors() const;
 
   /// Of every level, in order.
   std::vector<std::string> lines() const;

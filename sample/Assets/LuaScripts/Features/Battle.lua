@@ -2,6 +2,7 @@
 -- "Battle" starts one; when it has been shown, the reward flies to the coins and the village comes back.
 local Hud = require("Features.Hud")
 local ReportPlayer = require("HeroBattle.ReportPlayer")
+local Scenes = require("Scenes")
 local UIController = require("UIController")
 local Village = require("Features.Village")
 local Web = require("Network.Web")
@@ -23,14 +24,16 @@ local function Show(report)
   Battle.player = player
   local panel = UIController.Open("UIPveBattle", player)
   player:Play(function(index) if panel.isOpen then panel:ShowAction(index) end end)
-  if panel.isOpen then panel:ShowResult(report.winner == 1, report.reward) end
-  local manager = HeroBattleManager.Instance
-  manager.BattleTimeSpeed = 1
-  CoController.WaitSeconds(RESULT_SECONDS)
+  -- A player who leaves for another scene meanwhile takes the arena along, and forgoes the result.
+  if player:Stands() then
+    if panel.isOpen then panel:ShowResult(report.winner == 1, report.reward) end
+    HeroBattleManager.Instance.BattleTimeSpeed = 1
+    CoController.WaitSeconds(RESULT_SECONDS)
+  end
   player:Dispose()
   Battle.player = nil
   UIController.Close("UIPveBattle")
-  Engine.Object.Destroy(arena)
+  if Engine.Object.IsAlive(arena) then Engine.Object.Destroy(arena) end
   Engine.Object.Destroy(labels)
 end
 
@@ -41,13 +44,15 @@ function Battle.Play()
   local report = Web.GetData("/battle/report")
   Battle.asking = false
   if not report then return Utils.LogWarning("There is no battle report without the server.") end
-  local village = Engine.Object.IsAlive(Village.root) and Village.root or nil
-  if village then village:SetActive(false) end
+  -- The village goes with the scene that it stood in once the map is entered.
+  local village = Village.root
+  if Engine.Object.IsAlive(village) then village:SetActive(false) end
+  local scene = Scenes.current
   Hud.SetVisible(false)
   local ok, problem = xpcall(Show, debug.traceback, report)
   if not ok then Utils.LogError(problem) end
   if Engine.Object.IsAlive(village) then village:SetActive(true) end
-  Hud.SetVisible(true)
+  Hud.SetVisible(Scenes.current == scene)
 end
 
 function Battle.Start()

@@ -36,8 +36,8 @@ local function Length(skill)
 end
 
 function ReportPlayer.New(report, labels)
-  local self = setmetatable({ report = report, heroes = {}, bars = {}, skipped = false }, ReportPlayer)
   local manager = HeroBattleManager.Instance
+  local self = setmetatable({ report = report, heroes = {}, bars = {}, skipped = false, manager = manager }, ReportPlayer)
   manager.BattleHeroNodeConfig = NODES
   manager.BattleTimeSpeed = 1
   for _, info in ipairs(report.heroes) do
@@ -54,10 +54,14 @@ function ReportPlayer.New(report, labels)
   return self
 end
 
+--- False once the arena has gone, as it does with the scene that it stands in when another is entered.
+function ReportPlayer:Stands() return Engine.Object.IsAlive(self.manager) end
+
 function ReportPlayer:WaitBattleTime(milliseconds)
-  local manager = HeroBattleManager.Instance
+  if not self:Stands() then return end
+  local manager = self.manager
   local due = manager.BattleTime + milliseconds
-  CoController.WaitUntil(function() return self.skipped or manager.BattleTime >= due end)
+  CoController.WaitUntil(function() return self.skipped or not self:Stands() or manager.BattleTime >= due end)
 end
 
 --- The caster and its targets play one action of the report.
@@ -81,6 +85,7 @@ function ReportPlayer:Act(action)
     target:PlayDmageTips(event)
   end
   self:WaitBattleTime(landing)
+  if not self:Stands() then return end
   for _, hit in ipairs(action.targets) do
     if hit.dead and not self.skipped then self.heroes[hit.id]:BeDead() end
   end
@@ -90,11 +95,11 @@ end
 --- `onAction` hears the number of each action as it starts.
 function ReportPlayer:Play(onAction)
   for index, action in ipairs(self.report.actions) do
-    if self.skipped then break end
+    if self.skipped or not self:Stands() then break end
     if onAction then onAction(index) end
     self:Act(action)
   end
-  self:ShowEnd()
+  if self:Stands() then self:ShowEnd() end
 end
 
 --- What still shows goes; the heroes take the places that the report ends with.
@@ -133,8 +138,7 @@ end
 
 --- Before the arena goes: the game runs at its own speed again.
 function ReportPlayer:Dispose()
-  local manager = HeroBattleManager.Instance
-  if manager then manager.BattleTimeSpeed = 1 end
+  if self:Stands() then self.manager.BattleTimeSpeed = 1 end
   for _, bar in pairs(self.bars) do Engine.Object.Destroy(bar) end
 end
 

@@ -1,0 +1,150 @@
+#include "battle/report/hero_battle_manager.h"
+#include "editors/battle/hero_battle_editor_controller.h"
+#include "editors/battle/hero_battle_scene_test.h"
+#include "editors/skill/skill_editor_controller.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/render/camera.h"
+#include "map/camera/camera_controller.h"
+#include "server/sample_server.h"
+#include "support/project_paths.h"
+#include "support/sample_copy.h"
+#include "ui/lists/list_test.h"
+
+namespace orbis {
+namespace {
+
+/// The whole sample as it ships, against its server, played by touch only. The detailed checks of each stop live in
+/// the tests of that feature; this one walks the road between them, so that a stop which works alone but not after the
+/// others shows here. Any console error that nobody expects fails it.
+class SampleWholeGameThreadTest : public ListTest {
+ protected:
+  void TearDown() override { StopEngine(); }
+
+  bool InScene(std::string_view scene) {
+    return Lua<bool>(fmt::format("return require('Scenes').current == '{}'", scene));
+  }
+
+  void AwaitMapWithHud() {
+    StepUntil([&] {
+      return !root().isStarting() && root().GetUI("Hud") && !root().GetUI("Loading") &&
+             Lua<bool>(
+                 "return require('Scenes').current == 'World' and next(require('Features.WorldMap').forts) ~= nil");
+    });
+    StepFor(0.5);
+  }
+
+  /// Taps the HUD menu's entry of that title, as a player would.
+  void TapEntry(std::string_view title) {
+    player.Tap(ScreenPoint(
+        fmt::format("(function() for _, item in pairs(require('UIController').UIList.Hud.controls.MenuList.items) do "
+                    "if item.entry.title == '{}' then return item.EntryBtn.transform end end end)()",
+                    title)));
+    StepFor(0.5);
+  }
+
+  /// Opens a panel from its entry and closes it with its own button.
+  void VisitPanel(std::string_view title, const std::string& panel) {
+    TapEntry(title);
+    ASSERT_TRUE(root().GetUI(panel)) << panel;
+    player.Tap(PointOf("CloseBtn"));
+    StepFor(0.5);
+    EXPECT_FALSE(root().GetUI(panel)) << panel;
+  }
+
+  /// Leaves a battle scene by its bar's button.
+  void BackToMap() {
+    player.Tap(PointOf("BackBtn"));
+    AwaitMapWithHud();
+  }
+
+  /// Starts the scene on an engine of its own in a landscape window, as a developer runs an editor.
+  void OpenEditor(const std::string& scene, const std::function<bool()>& ready) {
+    RestartEngine();
+    engine().screen().size = {1600, 900};
+    Pack();
+    SceneManager::LoadScene(scene);
+    StepUntil(ready);
+    StepFor(1);
+  }
+
+  SampleServer server{SampleFolder()};
+};
+
+TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditorsOpen) {
+  CopySampleGame(folder.path(), server.http.Url());
+  RestartEngine();
+  Boot();
+  AwaitMapWithHud();
+  EXPECT_EQ(console.Count("Installed content 1.0.1"), 1);
+  EXPECT_EQ(console.Count("Logged in as Commander 10001."), 1);
+
+  // A switch of account restarts the game behind the log-in panel.
+  TapEntry("settings_title");
+  player.Tap(PointOf("SwitchBtn"));
+  StepUntil([&] { return root().GetUI("Login") != nullptr; });
+  Step(2);
+  player.Tap(PointOf("EnterBtn"));
+  AwaitMapWithHud();
+  EXPECT_EQ(console.Count("Logged in as Commander 10001."), 2);
+
+  // The map answers a drag and a pinch.
+  const Vector3 rested = CameraController::Instance()->transform().position();
+  player.Drag({270, 300}, {270, 700});
+  player.Pinch({270, 480}, 150, 300);
+  StepFor(1);
+  EXPECT_GT(glm::distance(CameraController::Instance()->transform().position(), rested), 10);
+
+  VisitPanel("mail_title", "Mail");
+  VisitPanel("rank_title", "Ranking");
+  VisitPanel("bag_title", "Bag");
+  VisitPanel("chat_title", "Chat");
+  VisitPanel("settings_title", "Settings");
+
+  // The server's battle report plays to its end and the map comes back.
+  TapEntry("battle_title");
+  StepUntil([&] { return Lua<bool>("return require('Features.Battle').player ~= nil"); });
+  StepUntil([&] { return !HeroBattleManager::Instance(); });
+  StepFor(0.5);
+  EXPECT_TRUE(root().GetUI("Hud")->object().activeInHierarchy());
+
+  // A tap on a fort starts the timeline duel, which plays a round; here it comes while a second report plays, whose
+  // arena goes with the map, and the report ends without a word.
+  CameraController::Instance()->ResetPosition({5240, 600, 4760});
+  StepFor(0.5);
+  TapEntry("battle_title");
+  StepUntil([&] { return Lua<bool>("return require('Features.Battle').player ~= nil"); });
+  StepFor(1);
+  const Vector3 fort = Lua<Vector3>("return require('Features.WorldMap').forts.f4.object.transform.position");
+  player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
+  StepUntil([&] { return InScene("TimelineBattle"); });
+  StepUntil([&] { return Lua<int>("return require('Features.Battles').rounds") > 0; });
+  EXPECT_TRUE(Lua<bool>("return require('Features.Battle').player == nil"));
+  EXPECT_FALSE(root().GetUI("UIPveBattle"));
+  BackToMap();
+  EXPECT_TRUE(root().GetUI("Hud")->object().activeInHierarchy());
+
+  TapEntry("hud_battle");
+  StepUntil([&] { return InScene("TimelineBattle"); });
+  StepFor(2);
+  BackToMap();
+
+  TapEntry("hud_sandtable");
+  StepUntil([&] { return InScene("SandTable"); });
+  StepFor(20);
+  EXPECT_GT(console.Count("Fallen"), 0);
+  BackToMap();
+
+  StopEngine();
+  OpenEditor("SkillEditor", [] { return SkillEditorContorller::Instance() != nullptr; });
+  OpenEditor("BattleEditor", [] {
+    return HeroBattleEditorController::Instance() && HeroBattleEditorController::Instance()->FinishLoading;
+  });
+  OpenEditor("BattleTest", [] {
+    const SceneObject* battle = SceneObject::Find("Battle");
+    const auto* scene = battle ? battle->GetComponent<HeroBattleSceneTest>() : nullptr;
+    return scene && scene->luaBattleController();
+  });
+}
+
+}  // namespace
+}  // namespace orbis
