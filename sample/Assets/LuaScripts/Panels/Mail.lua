@@ -65,12 +65,10 @@ function MailPanel:OpenNews()
     page.component:GetComponent(Engine.Image).sprite = Game.ResourceController.LoadSprite(news.picture)
     page.TitleTxt.text, page.BodyTxt.text, page.news = Language.Text(news.title), Language.Text(news.body), news
   end
+  banner.OnGoBtnClick = function() self:ShowTab(0) end
   banner.pageviews.OnValueChanged:AddListener(function(index) self:ShowPage(index) end, self.view)
   self:ShowPage(0)
 end
-
--- A button on a page is the panel's to answer, since pages are not rows that take their own clicks.
-function MailPanel:OnGoBtnClick() self:ShowTab(0) end
 
 function MailPanel:ShowPage(index)
   for dot = 0, #NEWS - 1 do
