@@ -100,9 +100,15 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   VisitPanel("chat_title", "Chat");
   VisitPanel("settings_title", "Settings");
 
-  // The server's battle report plays to its end and the map comes back.
+  // The server's battle report plays a while, is skipped to its end, and the map comes back. Skipping keeps the road
+  // short enough for the sanitizer builds, whose frames are many times slower.
   TapEntry("battle_title");
   StepUntil([&] { return Lua<bool>("return require('Features.Battle').player ~= nil"); });
+  StepFor(2);
+  player.Tap(PointOf("SkipBtn"));
+  EXPECT_TRUE(
+      Lua<bool>("local panel = UIController.Get('UIPveBattle') "
+                "return panel.action == #require('Features.Battle').player.report.actions"));
   StepUntil([&] { return !HeroBattleManager::Instance(); });
   StepFor(0.5);
   EXPECT_TRUE(root().GetUI("Hud")->object().activeInHierarchy());
