@@ -13,6 +13,13 @@ namespace {
 
 /// ORBIS_MONKEY_FRAMES asks for another number of frames, for a quick look or a long night, and ORBIS_MONKEY_SEED for
 /// other hands, or for the hands of a run that failed.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer's frames are many times slower; its share is to catch misuse, which a tenth of the frames reaches too.
+constexpr uint32_t kFrames = 10'000;
+#else
+constexpr uint32_t kFrames = 100'000;
+#endif
+
 uint32_t MonkeySetting(const char* variable, uint32_t byDefault) {
   const char* asked = std::getenv(variable);
   return asked ? static_cast<uint32_t>(std::strtoul(asked, nullptr, 10)) : byDefault;
@@ -106,7 +113,7 @@ TEST_F(SampleMonkeyTest, AHundredThousandFramesOfRandomHandsNeitherCrashNorGrow)
   // Said at once too, for a run that ends in a crash.
   std::cout << fmt::format("monkey seed {}\n", seed) << std::flush;
   random.seed(seed);
-  const int total = static_cast<int>(MonkeySetting("ORBIS_MONKEY_FRAMES", 100'000));
+  const int total = static_cast<int>(MonkeySetting("ORBIS_MONKEY_FRAMES", kFrames));
 
   CopySampleGame(folder.path(), server.http.Url());
   RestartEngine();
