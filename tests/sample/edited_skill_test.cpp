@@ -53,11 +53,7 @@ class EditedSkillTest : public GameTest {
 };
 
 TEST_F(EditedSkillTest, ASkillSavedByTheEditorPlaysInTheGamesBattleReport) {
-  CopySampleGame(folder.path());
-  RestartEngine();
-  engine().screen().size = {1600, 900};
-  Pack();
-  SceneManager::LoadScene("SkillEditor");
+  OpenSampleScene("SkillEditor", {1600, 900});
   Step(3);
   editor().LoadHero("Assets/Bundles/hero/Knight_battle.json");
 

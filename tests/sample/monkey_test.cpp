@@ -81,18 +81,8 @@ class SampleMonkeyTest : public GameTest {
       return !root().isStarting() && root().GetUI("Hud") && !root().GetUI("Loading") &&
              Lua<bool>("return require('Scenes').current == 'World'");
     });
-    // What the former run let go of is freed as its bundles close and the collector reaches the scripts' handles, so
-    // the count is taken once it holds still. Compiled traces come and go as they please, and are not counted.
-    size_t objects = 0;
-    for (int tries = 0; tries < 20 && objects != engine().objects().count(); ++tries) {
-      objects = engine().objects().count();
-      StepFor(0.5);
-      Lua("collectgarbage('collect'); Game.ResourceController.CollectUnloadAsset(true)");
-      Step(2);
-    }
-    return Measure{engine().objects().count(), lua().referenceCount(),
-                   Lua<double>("jit.flush(); collectgarbage('collect'); collectgarbage('collect'); "
-                               "return collectgarbage('count')")};
+    SettleFreeing();
+    return Measure{engine().objects().count(), lua().referenceCount(), LuaKilobytes()};
   }
 
   void Frame() {

@@ -222,20 +222,10 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
     double luaKilobytes;
   };
   const auto measure = [&] {
-    // What the last visit let go of is freed once its bundles close and the scripts' garbage that still holds handles
-    // is collected, each at its own moments; so the count is taken once it holds still. Compiled traces, which come
-    // and go as they please, are not counted.
-    size_t objects = 0;
-    for (int tries = 0; tries < 20 && objects != engine().objects().count(); ++tries) {
-      objects = engine().objects().count();
-      StepFor(0.5);
-      Lua("collectgarbage('collect'); Game.ResourceController.CollectUnloadAsset(true)");
-      Step(2);
-    }
+    SettleFreeing();
     return Measure{engine().objects().count(), lua().referenceCount(),
                    WorldBootstrap::MapWorld()->entities().entityCount(), root().billboardController()->count(),
-                   Lua<double>("jit.flush(); collectgarbage('collect'); collectgarbage('collect'); "
-                               "return collectgarbage('count')")};
+                   LuaKilobytes()};
   };
   const auto visit = [&](int times) {
     for (int visit = 0; visit < times; ++visit) {

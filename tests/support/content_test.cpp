@@ -6,6 +6,8 @@
 #include "engine/assets/build_settings.h"
 #include "engine/assets/libraries.h"
 #include "engine/assets/packer.h"
+#include "engine/assets/scene_manager.h"
+#include "support/sample_copy.h"
 
 namespace orbis {
 
@@ -45,6 +47,14 @@ void ContentTest::OpenBundles() {
 Ref<Object> ContentTest::LoadAsset(std::string_view address, const TypeInfo& type) {
   if (Service<Libraries>().Bundles().empty()) OpenBundles();
   return Service<Libraries>().Resolve(address, type);
+}
+
+void ContentTest::OpenSampleScene(const std::string& scene, Vector2 screenSize, const std::string& serverUrl) {
+  CopySampleGame(folder.path(), serverUrl);
+  RestartEngine();
+  engine().screen().size = screenSize;
+  Pack();
+  SceneManager::LoadScene(scene);
 }
 
 }  // namespace orbis

@@ -17,6 +17,10 @@ class ContentTest : public EngineTest {
   /// then on `ResourceController` works.
   void StartBundleManager();
 
+  /// A fresh engine of the given screen size on a copy of the sample, packed, and one of its built-in scenes loading:
+  /// how the editors' tests begin. `serverUrl` is the sample server's, or empty.
+  void OpenSampleScene(const std::string& scene, Vector2 screenSize, const std::string& serverUrl = "");
+
   /// Without the bundle manager: packs, and opens every bundle for the rest of the test.
   void OpenBundles();
   /// What the reference "@" + `address` would give in content: "ui/shop/Shop", "models/a/Knight:Run". It calls

@@ -29,4 +29,19 @@ void GameTest::AwaitStart() {
   StepUntil([this] { return !root().isStarting() || engine().exitCode(); });
 }
 
+void GameTest::SettleFreeing() {
+  size_t objects = 0;
+  for (int tries = 0; tries < 20 && objects != engine().objects().count(); ++tries) {
+    objects = engine().objects().count();
+    StepFor(0.5);
+    Lua("collectgarbage('collect'); Game.ResourceController.CollectUnloadAsset(true)");
+    Step(2);
+  }
+}
+
+double GameTest::LuaKilobytes() {
+  return Lua<double>(
+      "jit.flush(); collectgarbage('collect'); collectgarbage('collect'); return collectgarbage('count')");
+}
+
 }  // namespace orbis

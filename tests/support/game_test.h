@@ -21,6 +21,13 @@ class GameTest : public ContentTest {
   /// What the scripts have handed to `note` since the last time.
   std::vector<std::string> TakeNotes();
 
+  /// Steps until the count of objects holds still, collecting the scripts' garbage and unused bundles between: what a
+  /// left scene or a former run let go of is freed as its bundles close and the collector reaches its handles.
+  void SettleFreeing();
+  /// The kilobytes that the Lua state holds after full collections. Compiled traces, which come and go as they
+  /// please, are flushed first.
+  double LuaKilobytes();
+
  private:
   void AwaitStart();
 };

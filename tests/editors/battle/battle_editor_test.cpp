@@ -22,11 +22,7 @@ using testing::HasSubstr;
 class BattleEditorTest : public ContentTest {
  protected:
   void Open(const std::string& serverUrl) {
-    CopySampleGame(folder.path(), serverUrl);
-    RestartEngine();
-    engine().screen().size = {1600, 900};
-    Pack();
-    SceneManager::LoadScene("BattleEditor");
+    OpenSampleScene("BattleEditor", {1600, 900}, serverUrl);
     StepUntil(
         [] { return HeroBattleEditorController::Instance() && HeroBattleEditorController::Instance()->FinishLoading; });
     Step(2);

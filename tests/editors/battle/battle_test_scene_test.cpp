@@ -19,11 +19,7 @@ using testing::HasSubstr;
 class BattleTestSceneTest : public ContentTest {
  protected:
   BattleTestSceneTest() {
-    CopySampleGame(folder.path());
-    RestartEngine();
-    engine().screen().size = {1600, 900};
-    Pack();
-    SceneManager::LoadScene("BattleTest");
+    OpenSampleScene("BattleTest", {1600, 900});
     StepUntil([this] { return scene() && scene()->luaBattleController(); });
     Step(2);
   }

@@ -28,11 +28,7 @@ using testing::HasSubstr;
 class SkillEditorTest : public ContentTest {
  protected:
   SkillEditorTest() {
-    CopySampleGame(folder.path());
-    RestartEngine();
-    engine().screen().size = {1600, 900};
-    Pack();
-    SceneManager::LoadScene("SkillEditor");
+    OpenSampleScene("SkillEditor", {1600, 900});
     Step(3);
   }
 
