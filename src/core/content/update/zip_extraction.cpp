@@ -1,6 +1,7 @@
 #include "core/content/update/zip_extraction.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "core/crypto/digest.h"
 #include "engine/assets/off_thread.h"
@@ -65,6 +66,10 @@ Routine CoVerifyAndExtract(Path zipFilePath, Path folder, RequestTable table) {
 void ExtractAll(const ZipReader& zip, const Path& folder, const std::string& password,
                 const std::function<void()>& onFile) {
   for (const std::string& file : zip.files()) PathInside(folder, file);
+  // A restart leaves the last extraction's worker running while the next one begins on the same files, and two
+  // safe writes of one file share its temporary name; so extractions take turns.
+  static std::mutex turn;
+  const std::scoped_lock taking(turn);
   for (const std::string& file : zip.files()) {
     SafeWrite(folder / file, zip.Read(file, password));
     if (onFile) onFile();

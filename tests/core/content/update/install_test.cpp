@@ -6,6 +6,7 @@
 #include "core/content/update/staged_files.h"
 #include "core/content/update/update_fixture.h"
 #include "core/content/update/util_zip.h"
+#include "core/content/update/zip_extraction.h"
 #include "core/crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "engine/base/error.h"
@@ -88,6 +89,28 @@ TEST_F(InstallThreadTest, ProgressIsTheShareOfTheFilesWrittenSoFar) {
   console.ExpectError("UnZip.error=");
   EXPECT_TRUE(Holds("request.progress == 0.5"));
   EXPECT_THAT(ListFilesBelow(temp), ElementsAre("f0.txt", "f1.txt", "f2.txt", "f3.txt", "f4.txt"));
+}
+
+// A restart leaves the last extraction's worker running while the new one begins on the same zip.
+TEST_F(InstallThreadTest, TwoExtractionsIntoOneFolderTakeTurns) {
+  ZipContents contents;
+  for (int file = 0; file < 200; ++file) contents[fmt::format("f{}", file)] = std::string(100, 'x');
+  folder.Write(zip, WriteZip(contents, Compression::Stored));
+  std::vector<std::string> failures(2);
+  {
+    std::vector<std::jthread> extractions;
+    for (std::string& failure : failures) {
+      extractions.emplace_back([&] {
+        try {
+          ExtractAll(ZipReader(zip), temp);
+        } catch (const std::exception& error) {
+          failure = error.what();
+        }
+      });
+    }
+  }
+  EXPECT_THAT(failures, ElementsAre("", ""));
+  EXPECT_EQ(ListFilesBelow(temp).size(), contents.size());
 }
 
 TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
