@@ -7,6 +7,7 @@
 #include "core/lua/lua_table_expand.h"
 #include "engine/base/error.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 
 namespace orbis {
 namespace {

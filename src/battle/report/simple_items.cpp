@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "battle/report/action_items.h"
@@ -11,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
+#include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "ui/panels/ui_base.h"

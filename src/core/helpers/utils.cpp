@@ -130,7 +130,7 @@ void Utils::BindTimelineTrack(PlayableDirector& director, std::string_view track
   const auto timeline = director.playableAsset().As<TimelineAsset>();
   if (!timeline) throw Error("the director \"{}\" has no timeline", director.name());
   for (const Ref<TrackAsset>& track : timeline->tracks) {
-    if (track && track->name() == trackName) return director.SetGenericBinding(*track, std::move(animator));
+    if (track && track->name() == trackName) return director.SetGenericBinding(*track, animator);
   }
 }
 

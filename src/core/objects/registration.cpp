@@ -5,6 +5,7 @@
 #include "core/objects/object_dict.h"
 #include "core/objects/object_followers.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
 
 namespace orbis {
 

@@ -105,7 +105,9 @@ void UISelectHero_HeroItem::Start() {
   });
   HeroMenuBtn->onClick.Subscribe(*this, [this] { HeroMenuPanel->SetActive(!HeroMenuPanel->activeSelf()); });
   DeleteHeroBtn->onClick.Subscribe(*this, [this] { SetHasHero(false); });
-  for (auto [input, value] : {std::pair(HeroRankInput, &Rank), {HeroStarInput, &Star}, {HeroLevelInput, &Level}}) {
+  for (const auto& [input, field] :
+       {std::pair(HeroRankInput, &Rank), {HeroStarInput, &Star}, {HeroLevelInput, &Level}}) {
+    int* const value = field;
     input->onValueChanged.Subscribe(*this, [this, value](const std::string& text) {
       const std::optional<int> number = ParseTypedNumber<int>(text);
       if (!number) return Console::Error("请输入整数");

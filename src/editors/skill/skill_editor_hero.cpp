@@ -1,5 +1,7 @@
 #include "editors/skill/skill_editor_hero.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/lua/lua_table_expand.h"

@@ -1,5 +1,7 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <variant>
+
 #include "engine/assets/asset_source.h"
 #include "engine/assets/libraries.h"
 #include "engine/assets/off_thread.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/maths.h"
 
@@ -23,7 +24,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Color32 Color32::From(const Color& color) {
-  const auto toByte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  const auto toByte = [](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); };
   return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

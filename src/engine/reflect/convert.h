@@ -17,6 +17,8 @@ int64_t LoadInteger(ValueView value);
 bool StoreInteger(ValueView to, int64_t integer);
 
 inline double LoadReal(ValueView value) {
+  // A call's result slot is written through the type-erased call before it is read, which the analyzer cannot follow.
+  // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
   return value.shape->size == sizeof(float) ? value.as<float>() : value.as<double>();
 }
 

@@ -20,7 +20,7 @@ class Slots {
     while (m_Count-- > 0) {
       const Shape& shape = *m_Shapes[m_Count];
       if (shape.destroy) shape.destroy(m_Addresses[m_Count]);
-      if (shape.size > kLargestInline) operator delete(m_Addresses[m_Count]);
+      if (m_Addresses[m_Count] != m_Buffer[m_Count]) operator delete(m_Addresses[m_Count]);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "map/scene/skinned_character_combiner.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/base/console.h"
 #include "engine/scene/scene_object.h"

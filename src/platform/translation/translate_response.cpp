@@ -1,5 +1,6 @@
 #include "platform/translation/translate_response.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/utils.h"

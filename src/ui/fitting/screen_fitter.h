@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 
 namespace orbis {
 

@@ -1,6 +1,7 @@
 #include "ui/lists/pageview_controller.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/instantiate.h"
 
 namespace orbis {
 

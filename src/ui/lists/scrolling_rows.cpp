@@ -1,6 +1,7 @@
 #include "ui/lists/scrolling_rows.h"
 
 #include "core/root/game_controller.h"
+#include "engine/base/error.h"
 
 namespace orbis {
 

@@ -2,6 +2,7 @@
 #include "core/content/resource_controller.h"
 #include "core/root/game_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/console.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"

@@ -1,7 +1,10 @@
 #include "ui/rows/row_host.h"
 
+#include <fmt/format.h>
+
 #include "core/lua/lua_table_expand.h"
 #include "core/root/game_controller.h"
+#include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
 
 namespace orbis {

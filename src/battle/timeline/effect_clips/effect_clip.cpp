@@ -77,7 +77,7 @@ void PlayableEffectAsset::InitBehaviorBase(PlayableEffectBehavior& behaviour, co
   behaviour.fireNodeSelector = fireNode;
   behaviour.mountNodeSelector = mountNode;
   behaviour.hitNodeSelector = hitNode;
-  static_cast<EffectSetup&>(behaviour) = *this;
+  static_cast<EffectSetup&>(behaviour) = static_cast<const EffectSetup&>(*this);
 }
 
 }  // namespace orbis

@@ -76,7 +76,7 @@ LayoutSize LayoutRebuilder::Measure(const RectTransform& rect, Axis axis) {
   for (UIBehaviour* behaviour : rect.behaviours()) {
     const LayoutSize wish = behaviour->MeasureLayout(axis);
     const int priority = behaviour->layoutPriority();
-    for (size_t index = 0; index < priorities.size(); ++index) {
+    for (size_t index = 0; index < std::size(kValues); ++index) {
       const float value = wish.*kValues[index];
       if (!(value >= 0) || std::pair(priority, value) < std::pair(priorities[index], all.*kValues[index])) continue;
       priorities[index] = priority;

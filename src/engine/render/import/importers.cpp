@@ -1,5 +1,7 @@
 #include "engine/render/import/importers.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/builtin_assets.h"
 #include "engine/render/import/image_importer.h"
 #include "engine/render/import/model_importer.h"

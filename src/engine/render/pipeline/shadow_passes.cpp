@@ -92,7 +92,7 @@ bool AdditionalLightsShadowCasterPass::Setup(RenderTargetHandle destination, con
 
 void AdditionalLightsShadowCasterPass::Execute(ForwardRenderer*, RenderContext& context, const RenderingData& data) {
   const Ref<RenderTexture> map = AllocateMap(context, m_Destination, data.shadows);
-  const int columns = CeilToInt(std::sqrt(m_Casting.size()));
+  const int columns = std::max(1, CeilToInt(std::sqrt(m_Casting.size())));
   const int side = map->width() / columns;
   std::array<Matrix4, kMaxAdditionalLights> worldToShadow;
   std::array<float, kMaxAdditionalLights> strengths{};

@@ -34,9 +34,9 @@ class LightingConfiguration : public ScriptableObject, public Lighting, public B
   static void Describe(TypeBuilder<LightingConfiguration>& type);
 
   /// Makes it the lighting that cameras draw with.
-  void Load() const { static_cast<Lighting&>(RenderSettings::Get()) = *this; }
+  void Load() const { static_cast<Lighting&>(RenderSettings::Get()) = static_cast<const Lighting&>(*this); }
   /// Takes on the lighting that cameras draw with.
-  void Save() { static_cast<Lighting&>(*this) = RenderSettings::Get(); }
+  void Save() { static_cast<Lighting&>(*this) = static_cast<const Lighting&>(RenderSettings::Get()); }
 };
 
 }  // namespace orbis
