@@ -300,7 +300,8 @@ TEST_F(SampleMapScreenTest, TheMapTurnsFromDayToNightOnTheScreenshot) {
         sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
       }
     }
-    return Color32(sum[0] / 1600, sum[1] / 1600, sum[2] / 1600, 255);
+    return Color32{static_cast<uint8_t>(sum[0] / 1600), static_cast<uint8_t>(sum[1] / 1600),
+                   static_cast<uint8_t>(sum[2] / 1600)};
   };
   const Color32 day = landAfter("60");
   const Color32 night = landAfter("200");

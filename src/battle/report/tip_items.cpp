@@ -91,7 +91,8 @@ void ActionRunnerItemDmageTips::OnStartAction() {
   if (!_tips || !ActionHero) return;
   _tips->SetActive(true);
   Hero& hero = *ActionHero;
-  if (!_isDod) {
+  // Only the miss object goes without a number: a critical hit that was also dodged still shows what it took.
+  if (!_isDod || _isCritical) {
     if (ImageNumber* number = _tips->GetComponentInChildren<ImageNumber>(true)) number->SetValue(std::abs(_dmageValue));
   }
   Billboard* billboard = PlaceTip(*_tips, hero, false, hero.Team == 1 ? 1 : 1.5f);

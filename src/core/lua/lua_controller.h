@@ -52,6 +52,8 @@ class LuaController {
   void Call(std::string_view name, const Arguments&... arguments) {
     Invoke<LuaValue>(name, arguments...);
   }
+  /// Spreads the values over the function's parameters.
+  void Call(std::string_view name, std::span<const LuaValue> arguments) { InvokeWith(name, arguments); }
 
   template <class R, class... Arguments>
   R Invoke(std::string_view name, const Arguments&... arguments) {

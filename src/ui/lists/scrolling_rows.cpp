@@ -1,14 +1,8 @@
 #include "ui/lists/scrolling_rows.h"
 
 #include "core/root/game_controller.h"
-#include "engine/base/error.h"
 
 namespace orbis {
-
-void detail::PlayRootSound(const std::optional<std::string>& soundName) {
-  if (!soundName) throw Error("PlaySound needs the argument soundName");
-  GameController::instance()->PlaySound(*soundName, 0);
-}
 
 void detail::PlayRootClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
 

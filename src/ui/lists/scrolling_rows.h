@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/rect_transform.h"
+#include "ui/panels/sounds.h"
 #include "ui/rows/row_sequence.h"
 
 namespace orbis {
@@ -10,8 +11,7 @@ namespace orbis {
 class AudioClip;
 
 namespace detail {
-/// Through the root's sounds. A missing name is an error.
-void PlayRootSound(const std::optional<std::string>& soundName);
+/// Through the root's sounds.
 void PlayRootClip(const Ref<AudioClip>& clip);
 }  // namespace detail
 
@@ -20,7 +20,7 @@ void PlayRootClip(const Ref<AudioClip>& clip);
 template <class Rows>
 class ScrollEvents : public Rows {
  public:
-  void PlaySound(const std::optional<std::string>& soundName) { detail::PlayRootSound(soundName); }
+  void PlaySound(const std::optional<std::string>& soundName) { PlayNamedSound(soundName); }
   void PlayAudioClip(const Ref<AudioClip>& clip) { detail::PlayRootClip(clip); }
   /// Co-calls "OnEndDrag" without arguments.
   void OnEndDrag() const { this->CoCallHandler("OnEndDrag"); }

@@ -8,7 +8,8 @@
 
 namespace orbis {
 
-/// Plays a sound once for an event that a template has wired; wiring that forgot the name is an error.
+/// Plays a sound once through the root, for an event that a template or a list has wired; wiring that forgot the
+/// name is an error.
 inline void PlayNamedSound(const std::optional<std::string>& soundName) {
   if (!soundName) throw Error("the argument soundName is missing");
   GameController::instance()->PlaySound(*soundName, 0);

@@ -253,7 +253,7 @@ TEST_F(BattleReportTest, DamageNumbersSplitChooseTheirObjectAndFillTheBars) {
   EXPECT_EQ(shows(24), "MissInfo -");
   EXPECT_EQ(shows(25), "CritHitInfo 70");
   EXPECT_EQ(shows(15), "ParHitInfo 5");
-  EXPECT_EQ(ItemsOf<ActionRunnerItemDmageTips>(14).front()->tip()->name(), "CritHitInfo");
+  EXPECT_EQ(shows(14), "CritHitInfo 70");
   // A dodge leaves the bars alone, and a hero without a maximum shows an empty bar.
   EXPECT_EQ(Lua<std::string>("return fill(24)"), "1.00/1.00");
   EXPECT_EQ(Lua<std::string>("return string.format('%.2f %.2f', hero[23].HPSlider.fillAmount, "

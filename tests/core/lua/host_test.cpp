@@ -16,9 +16,12 @@ class HostTest : public GameTest {
 };
 
 TEST_F(HostTest, CallsAndReadsByDottedPath) {
-  Boot("Maths = {Sum = function(a, b) return a + b, 'more' end, pi = 3}");
+  Boot("Maths = {Sum = function(a, b) last = a + b; return last, 'more' end, pi = 3}");
   EXPECT_EQ(host().Invoke<int>("Maths.Sum", 1, 2), 3);
-  EXPECT_EQ(host().InvokeWith("Maths.Sum", std::array<LuaValue, 2>{1, 2}).size(), 2u);
+  const std::array<LuaValue, 2> spread{4, 5};
+  EXPECT_EQ(host().InvokeWith("Maths.Sum", spread).size(), 2u);
+  host().Call("Maths.Sum", std::span<const LuaValue>(spread));
+  EXPECT_EQ(host().Get("last").As<int>(), 9);
   EXPECT_THAT(ErrorOf([&] { host().Call("Maths.Sum"); }), HasSubstr("arithmetic"));
   EXPECT_EQ(ErrorOf([&] { host().Call("Maths.pi.Sum"); }), "can`t find lua function Maths.pi.Sum");
   EXPECT_EQ(console.Count("Maths.pi.Sum does not exist"), 1);

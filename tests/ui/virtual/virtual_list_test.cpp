@@ -299,9 +299,9 @@ class VirtualPageTest : public VirtualListTest {
 
   /// A letter a dot: "O" for the big one, "o" for a small one.
   std::string Dots() {
-    auto* list = dynamic_cast<LoopListViewController*>(Lua<Ref<Component>>("return list").get());
+    auto& list = dynamic_cast<LoopListViewController&>(*Lua<Ref<Component>>("return list"));
     std::string shown;
-    for (const DotElem& dot : list->dots()) shown += dot.mDotBig->activeSelf() ? 'O' : 'o';
+    for (const DotElem& dot : list.dots()) shown += dot.mDotBig->activeSelf() ? 'O' : 'o';
     return shown;
   }
 
