@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 # The preset whose libraries give the fuzzers the code that they do not instrument.
 FUZZ_HOST ?= release
 
-.PHONY: all run test bench fuzz reference format clean packages configure
+.PHONY: all run test bench fuzz tidy reference format clean packages configure
 
 all: configure
 	cmake --build --preset release --target orbis sample_server
@@ -27,6 +27,9 @@ fuzz: packages
 	cmake --preset fuzz -DORBIS_FUZZ_HOST=$(FUZZ_HOST)
 	cmake --build --preset fuzz
 	tools/run_fuzzers.sh $(FUZZ_SECONDS)
+
+tidy: packages
+	tools/run_tidy.sh
 
 reference: configure
 	cmake --build --preset release --target script_reference

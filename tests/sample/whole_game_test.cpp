@@ -9,6 +9,7 @@
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
 #include "ui/lists/list_test.h"
+#include "ui/panels/ui_base.h"
 
 namespace orbis {
 namespace {

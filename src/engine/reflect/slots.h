@@ -20,7 +20,9 @@ class Slots {
     while (m_Count-- > 0) {
       const Shape& shape = *m_Shapes[m_Count];
       if (shape.destroy) shape.destroy(m_Addresses[m_Count]);
-      if (m_Addresses[m_Count] != m_Buffer[m_Count]) operator delete(m_Addresses[m_Count]);
+      // The analyzer loses track of which slots `Add` took from the heap: exactly those of the large shapes.
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
+      if (shape.size > kLargestInline) operator delete(m_Addresses[m_Count]);
     }
   }
 

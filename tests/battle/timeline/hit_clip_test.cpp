@@ -140,7 +140,7 @@ TEST_F(HitClipTest, EachKindOfHitHasItsLabelOverTheTargetsHead) {
   StepFor(0.4);
   ASSERT_EQ(panel().childCount(), 5);
   EXPECT_EQ(panel().object().GetComponentInChildren<Text>()->text(), "Burn");
-  EXPECT_EQ(panel().object().GetComponentInChildren<Text>()->color(), Color(1, 0, 0, 1));
+  EXPECT_EQ(panel().object().GetComponentInChildren<Text>()->color(), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(HitClipTest, AHitSetsOffEntriesAndChildrenButAnEffectNeverItself) {

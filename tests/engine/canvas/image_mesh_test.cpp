@@ -1,5 +1,7 @@
 #include "engine/canvas/image/image_mesh.h"
 
+#include <fmt/format.h>
+
 #include "support/console_watch.h"
 #include "support/matchers.h"
 #include "support/mesh_measures.h"

@@ -24,10 +24,10 @@ TEST_F(KitTest, AColourGroupTintsEachGroupBelowOnceAndPutsTheColoursBack) {
   std::vector<ColorGroup*> groups;
   for (auto image = images.rbegin(); image != images.rend(); ++image) {
     groups.insert(groups.begin(), &(*image)->object().AddComponent<ColorGroup>());
-    groups.front()->m_TargetColor = Color(0.5f, 0.5f, 0.5f, 1);
+    groups.front()->m_TargetColor = Color{0.5f, 0.5f, 0.5f, 1};
   }
   groups[0]->DoTransition(false);
-  for (const Image* image : images) EXPECT_EQ(image->tint(), Color(0.5f, 0.5f, 0.5f, 1));
+  for (const Image* image : images) EXPECT_EQ(image->tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
   groups[0]->DoTransition(true);
   EXPECT_EQ(images[0]->tint(), red);
   EXPECT_EQ(images[1]->tint(), green);
