@@ -332,8 +332,8 @@ void SkillEditorContorller::SetTimeSkill(float scale) {
   audioSources->SetPitch(scale);
 }
 
-void SkillEditorContorller::ShowColorPickerControl(ColorHandler handler) {
-  _callBackList.push_back(ColorPickerControl->onValueChanged.Subscribe(*this, std::move(handler)));
+void SkillEditorContorller::ShowColorPickerControl(ColorHandler handler, const Component& owner) {
+  _callBackList.push_back(ColorPickerControl->onValueChanged.Subscribe(owner, std::move(handler)));
   if (auto* rect = RectTransform::Of(&ColorPickerControl->transform())) {
     if (const auto* parent = RectTransform::Of(rect->parent())) {
       rect->SetAnchoredPosition(LocalMousePoint(*parent) + kPickerOffset);

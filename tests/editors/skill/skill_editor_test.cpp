@@ -434,6 +434,33 @@ TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheC
   EXPECT_FALSE(editor().ColorPickerActive());
 }
 
+TEST_F(SkillEditorTest, APickerOpenedFromAFormThatGoesClosesAndGivesItNoMoreColours) {
+  // A form goes with its parameter, or with the hero that held it.
+  const std::vector<std::pair<std::string, std::function<void()>>> cases{
+      {"playSkillNameTips", [&] { Click("DeleteBtn", Forms()[0]->Find("CommonDelete")); }},
+      {"playValueChangeTipsAction", [&] { ChooseHero(); }},
+  };
+  for (const auto& [actionKey, removal] : cases) {
+    ChooseHero();
+    editor().ChangeSkill(100103);
+    editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+    editor().ChangeTrigger(103);
+    editor().AddAction(actionKey, "");
+    editor().ChangeAction(actionKey);
+    editor().AddActionParam();
+    editor().RefreshActionParamsUI();
+    Click("TipsColor/SetTipsColorBtn", Forms()[0]);
+    ASSERT_TRUE(editor().ColorPickerActive()) << actionKey;
+
+    removal();
+    Step();
+    EXPECT_FALSE(editor().ColorPickerActive()) << actionKey;
+    // Had the gone form still listened, this would be written into its freed parameter and shown as a tip.
+    editor().ColorPickerControl->onValueChanged.Invoke(Color{1, 0, 0, 1});
+    EXPECT_EQ(Tip(), "") << actionKey;
+  }
+}
+
 TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFiniteNumber) {
   ChooseHero();
   editor().ChangeSkill(100103);
