@@ -297,7 +297,7 @@ void SkillEditorContorller::SaveSkillAsLua() {
       failed.push_back(std::to_string(skill->SkillID));
     }
   }
-  UiConfigSkill->OnSkillChanged(Hero->CurrentHeroSkill ? Hero->CurrentHeroSkill->SkillID : 0);
+  UiConfigSkill->OnSkillChanged(Hero->CurrentHeroSkill ? std::optional(Hero->CurrentHeroSkill->SkillID) : std::nullopt);
   if (failed.empty()) {
     UiTips->ShowTips("已保存");
   } else {

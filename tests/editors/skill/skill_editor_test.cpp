@@ -5,6 +5,7 @@
 #include "editors/skill/skill_editor_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -492,6 +493,20 @@ TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFi
   }
   strength.SetText("1e3");
   EXPECT_EQ(shake.Strength, 1000);
+}
+
+TEST_F(SkillEditorTest, ASaveWithNoSkillChosenChoosesNoneEvenOfASkillListedWithoutAnId) {
+  const Path heroList = folder / "Assets/Scripts/HeroBattle/SkillEditor/Config/HeroList.lua";
+  const std::string listed = R"({ id = 100102, name = "旋风斩" },)";
+  SafeWrite(heroList, ReplaceAll(ReadFile(heroList), listed, listed + R"({ name = "无号" },)"));
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  ChooseHero();
+  EXPECT_EQ(ColorOf(EntryReading("0 - 无号")), kNoFile);
+
+  Click("SaveButton");
+  EXPECT_EQ(ColorOf(EntryReading("0 - 无号")), kListed);
+  EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kListed);
 }
 
 TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
