@@ -2,8 +2,8 @@
 
 #include "core/lua/lua_controller.h"
 #include "core/root/game_controller.h"
-#include "core/root/game_editor_setting.h"
 #include "editors/battle/ui_select_hero.h"
+#include "editors/common/editor_start.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
 #include "engine/reflect/enum_names.h"
@@ -59,13 +59,9 @@ void HeroBattleEditorController::Awake() {
 Routine HeroBattleEditorController::CoStart() {
   FinishLoading = false;
   const bool hadRoot = static_cast<bool>(GameController::instance());
-  if (!hadRoot) {
-    GameEditorSetting::SetEditorMode(true);
-    SceneManager::LoadSceneAsync("Init", LoadSceneMode::Additive);
-    while (!GameController::instance() || !GameController::instance()->logicController()) co_await NextFrame();
-    // The root stays, as it outlives the scenes it came with.
-    SceneManager::UnloadSceneAsync("Init");
-  }
+  co_await CoStartFramework();
+  // The root stays, as it outlives the scenes it came with.
+  if (!hadRoot) SceneManager::UnloadSceneAsync("Init");
   // Also with a root that was there before: without the tables no hero could be added.
   ReadHeroTables();
   GameController::RequireLua().DoFile(kEditorScript);

@@ -297,7 +297,7 @@ void SkillEditorContorller::SaveSkillAsLua() {
       failed.push_back(std::to_string(skill->SkillID));
     }
   }
-  UiConfigSkill->OnSkillChanged(Hero->CurrentHeroSkill ? Hero->CurrentHeroSkill->SkillID : 0);
+  UiConfigSkill->OnSkillChanged(Hero->CurrentHeroSkill ? std::optional(Hero->CurrentHeroSkill->SkillID) : std::nullopt);
   if (failed.empty()) {
     UiTips->ShowTips("已保存");
   } else {
@@ -332,8 +332,8 @@ void SkillEditorContorller::SetTimeSkill(float scale) {
   audioSources->SetPitch(scale);
 }
 
-void SkillEditorContorller::ShowColorPickerControl(ColorHandler handler) {
-  _callBackList.push_back(ColorPickerControl->onValueChanged.Subscribe(*this, std::move(handler)));
+void SkillEditorContorller::ShowColorPickerControl(ColorHandler handler, const Component& owner) {
+  _callBackList.push_back(ColorPickerControl->onValueChanged.Subscribe(owner, std::move(handler)));
   if (auto* rect = RectTransform::Of(&ColorPickerControl->transform())) {
     if (const auto* parent = RectTransform::Of(rect->parent())) {
       rect->SetAnchoredPosition(LocalMousePoint(*parent) + kPickerOffset);

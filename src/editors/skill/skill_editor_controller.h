@@ -57,7 +57,9 @@ class SkillEditorContorller : public Component {
   void PlayAudioClip(Ref<AudioClip> clip);
   /// The game's time scale, and the pitch of previews with it.
   void SetTimeSkill(float scale);
-  void ShowColorPickerControl(ColorHandler handler);
+  /// The handler hears every colour picked until the picker closes or `owner` is destroyed, so that it never
+  /// outlives what it writes to.
+  void ShowColorPickerControl(ColorHandler handler, const Component& owner);
   void HideColorPickerControl();
   bool ColorPickerActive() const;
   Camera* UICamera() const;

@@ -5,6 +5,7 @@
 #include "editors/skill/skill_editor_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -434,6 +435,33 @@ TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheC
   EXPECT_FALSE(editor().ColorPickerActive());
 }
 
+TEST_F(SkillEditorTest, APickerOpenedFromAFormThatGoesClosesAndGivesItNoMoreColours) {
+  // A form goes with its parameter, or with the hero that held it.
+  const std::vector<std::pair<std::string, std::function<void()>>> cases{
+      {"playSkillNameTips", [&] { Click("DeleteBtn", Forms()[0]->Find("CommonDelete")); }},
+      {"playValueChangeTipsAction", [&] { ChooseHero(); }},
+  };
+  for (const auto& [actionKey, removal] : cases) {
+    ChooseHero();
+    editor().ChangeSkill(100103);
+    editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+    editor().ChangeTrigger(103);
+    editor().AddAction(actionKey, "");
+    editor().ChangeAction(actionKey);
+    editor().AddActionParam();
+    editor().RefreshActionParamsUI();
+    Click("TipsColor/SetTipsColorBtn", Forms()[0]);
+    ASSERT_TRUE(editor().ColorPickerActive()) << actionKey;
+
+    removal();
+    Step();
+    EXPECT_FALSE(editor().ColorPickerActive()) << actionKey;
+    // Had the gone form still listened, this would be written into its freed parameter and shown as a tip.
+    editor().ColorPickerControl->onValueChanged.Invoke(Color{1, 0, 0, 1});
+    EXPECT_EQ(Tip(), "") << actionKey;
+  }
+}
+
 TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFiniteNumber) {
   ChooseHero();
   editor().ChangeSkill(100103);
@@ -465,6 +493,20 @@ TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFi
   }
   strength.SetText("1e3");
   EXPECT_EQ(shake.Strength, 1000);
+}
+
+TEST_F(SkillEditorTest, ASaveWithNoSkillChosenChoosesNoneEvenOfASkillListedWithoutAnId) {
+  const Path heroList = folder / "Assets/Scripts/HeroBattle/SkillEditor/Config/HeroList.lua";
+  const std::string listed = R"({ id = 100102, name = "旋风斩" },)";
+  SafeWrite(heroList, ReplaceAll(ReadFile(heroList), listed, listed + R"({ name = "无号" },)"));
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  ChooseHero();
+  EXPECT_EQ(ColorOf(EntryReading("0 - 无号")), kNoFile);
+
+  Click("SaveButton");
+  EXPECT_EQ(ColorOf(EntryReading("0 - 无号")), kListed);
+  EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kListed);
 }
 
 TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {

@@ -185,7 +185,7 @@ void UIConfigSkill_ActionParamItem::BindColor(const ParamField& field) {
         TheSkillEditor().ShowTips(value);
       };
     }
-    TheSkillEditor().ShowColorPickerControl(m_ColorHandler);
+    TheSkillEditor().ShowColorPickerControl(m_ColorHandler, *this);
   });
 }
 
@@ -265,8 +265,11 @@ void UIConfigSkill_ActionParamItem::OnDestroy() {
   for (const Ref<SceneObject>& made : generatedList) {
     if (made) Destroy(made);
   }
+  SkillEditorContorller* editor = SkillEditorContorller::Instance();
   // A pause whose form goes away mid-way would leave the whole editor slowed down.
-  if (m_Pauses > 0 && SkillEditorContorller::Instance()) TheSkillEditor().SetTimeSkill(1);
+  if (m_Pauses > 0 && editor) editor->SetTimeSkill(1);
+  // The forms go all together, so a picker opened from one of them is left with nothing to colour.
+  if (m_ColorHandler && editor && editor->ColorPickerControl) editor->HideColorPickerControl();
 }
 
 Routine UIConfigSkill_ActionParamItem::OnRotationAction(std::shared_ptr<SkillActionParamRotation> param) {

@@ -61,7 +61,7 @@ void UIConfigSkill_SkillItem::Bind(const HeroSkill& skill) {
   Paint(*this, HasFile(SkillID) ? kWhite : kMissing);
 }
 
-void UIConfigSkill_SkillItem::OnSkillIndexChanged(int skillId) {
+void UIConfigSkill_SkillItem::OnSkillIndexChanged(std::optional<int> skillId) {
   Paint(*this, !HasFile(SkillID) ? kMissing : skillId == SkillID ? kChosen : kWhite);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,8 +19,8 @@ class UIConfigSkill_SkillItem : public Component {
   static void Describe(TypeBuilder<UIConfigSkill_SkillItem>& type);
 
   void Bind(const HeroSkill& skill);
-  /// Recolours for the chosen skill; 0 chooses none.
-  void OnSkillIndexChanged(int skillId);
+  /// Recolours for the chosen skill, or for none without an id: 0 is the id of a skill listed without one.
+  void OnSkillIndexChanged(std::optional<int> skillId);
   std::string ToString() const;
 
   int SkillID = 0;

@@ -102,7 +102,7 @@ void UIConfigSkill::ShowHeroSkillList() {
   }
 }
 
-void UIConfigSkill::OnSkillChanged(int skillId) {
+void UIConfigSkill::OnSkillChanged(std::optional<int> skillId) {
   Recolour<UIConfigSkill_SkillItem>(SkillItemParent, &UIConfigSkill_SkillItem::OnSkillIndexChanged, skillId);
 }
 

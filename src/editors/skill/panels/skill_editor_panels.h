@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ class UIConfigSkill : public SkillEditorUIBase {
   static void Describe(TypeBuilder<UIConfigSkill>& type);
 
   void ShowHeroSkillList();
-  void OnSkillChanged(int skillId);
+  /// Recolours the skills for the chosen one, or for none.
+  void OnSkillChanged(std::optional<int> skillId);
   void RefreshTriggersUI();
   void OnTriggerChanged(int triggerId);
   void RefreshActionUI();
