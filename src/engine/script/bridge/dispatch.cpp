@@ -16,7 +16,8 @@ struct Mismatch {
 };
 
 // Most arguments and results are numbers, and these two spare them the general road.
-bool TryReadArgument(LuaCore& core, lua_State* L, int index, ValueView to, Leniency leniency) {
+[[gnu::always_inline]] inline bool TryReadArgument(LuaCore& core, lua_State* L, int index, ValueView to,
+                                                   Leniency leniency) {
   if (to.shape->kind != Kind::Real) return TryRead(core, L, index, to, leniency);
   return lua_type(L, index) == LUA_TNUMBER && StoreReal(to, lua_tonumber(L, index));
 }
@@ -32,14 +33,14 @@ int PushResult(LuaCore& core, lua_State* L, ValueView result) {
                                             int first, Leniency leniency, Mismatch& mismatch) {
   const Signature& signature = *callable.signature;
   const int top = lua_gettop(L);
+  const size_t defaults = callable.defaults.size();
   Slots slots;
   int index = first;
   bool hasOut = false;
   for (size_t left = signature.parameters.size(); const Parameter& parameter : signature.parameters) {
     // An out-parameter may be read by its callee before it writes it.
     const ValueView slot = parameter.out ? slots.Add(*parameter.shape) : slots.AddToWrite(*parameter.shape);
-    const Any* fallback =
-        left <= callable.defaults.size() ? &callable.defaults[callable.defaults.size() - left] : nullptr;
+    const Any* fallback = left <= defaults ? &callable.defaults[defaults - left] : nullptr;
     if (parameter.out) {
       hasOut = true;
       // A script may hold the places of out-parameters, which also tells overloads apart that differ only in those.
