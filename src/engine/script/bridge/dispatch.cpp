@@ -89,7 +89,44 @@ void* CheckSelf(lua_State* L, const Binding& binding) {
   throw Error("{0}.{1}: self: expected {0}, got {2}", binding.type->name, binding.member, ValueName(L, 1));
 }
 
-int CallBinding(lua_State* L) { return Dispatch(L, *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)))); }
+bool TakesOnlyNumbers(const Binding& binding) {
+  if (binding.overloads.size() != 1) return false;
+  const Signature& signature = *binding.overloads[0].signature;
+  const auto isReal = [](const Shape* shape) { return shape->kind == Kind::Real; };
+  return (!signature.result || isReal(signature.result)) &&
+         std::all_of(signature.parameters.begin(), signature.parameters.end(),
+                     [&](const Parameter& parameter) { return !parameter.out && isReal(parameter.shape); });
+}
+
+/// Answers the number of results, or -1 with nothing called when the arguments are not just as many numbers.
+int TryNumbers(lua_State* L, const Binding& binding) {
+  void* const self = binding.isStatic ? nullptr : CheckSelf(L, binding);
+  const int first = 1 + binding.skipped + !binding.isStatic;
+  const Callable& callable = binding.overloads[0];
+  const Signature& signature = *callable.signature;
+  if (lua_gettop(L) != first - 1 + std::ssize(signature.parameters)) return -1;
+  double values[Slots::kCapacity];
+  void* addresses[Slots::kCapacity];
+  for (size_t at = 0; at < signature.parameters.size(); ++at) {
+    const int index = first + static_cast<int>(at);
+    addresses[at] = &values[at];
+    const ValueView slot{signature.parameters[at].shape, &values[at]};
+    if (lua_type(L, index) != LUA_TNUMBER || !StoreReal(slot, lua_tonumber(L, index))) return -1;
+  }
+  double result;
+  callable(self, addresses, &result);
+  if (!signature.result) return 0;
+  lua_pushnumber(L, LoadReal({signature.result, &result}));
+  return 1;
+}
+
+int CallBinding(lua_State* L) {
+  const Binding& binding = *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (binding.numbersOnly) {
+    if (const int results = TryNumbers(L, binding); results >= 0) return results;
+  }
+  return Dispatch(L, binding);
+}
 
 /// A native callback, kept behind the closure that calls it.
 struct HeldCallee {
@@ -113,7 +150,8 @@ int CallHeldCallee(lua_State* L) {
 }  // namespace
 
 void PushBinding(lua_State* L, const Binding& binding) {
-  new (lua_newuserdata(L, sizeof binding)) Binding(binding);
+  Binding* const held = new (lua_newuserdata(L, sizeof binding)) Binding(binding);
+  held->numbersOnly = TakesOnlyNumbers(binding);
   lua_pushcclosure(L, Exposed<CallBinding>, 1);
 }
 
