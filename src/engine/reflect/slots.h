@@ -17,6 +17,7 @@ class Slots {
   Slots(const Slots&) = delete;
   Slots& operator=(const Slots&) = delete;
   ~Slots() {
+    if (!m_Owning) return;
     while (m_Count-- > 0) {
       const Shape& shape = *m_Shapes[m_Count];
       if (shape.destroy) shape.destroy(m_Addresses[m_Count]);
@@ -29,6 +30,7 @@ class Slots {
   /// Appends a value as its type constructs it by default.
   ValueView Add(const Shape& shape) {
     void* address = shape.size > kLargestInline ? operator new(shape.size) : m_Buffer[m_Count];
+    m_Owning |= shape.size > kLargestInline || shape.destroy;
     shape.construct(address);
     m_Shapes[m_Count] = &shape;
     m_Addresses[m_Count++] = address;
@@ -50,6 +52,8 @@ class Slots {
   static constexpr size_t kLargestInline = 64;
 
   size_t m_Count = 0;
+  /// Whether a value needs to be destroyed or freed; most calls hold only numbers.
+  bool m_Owning = false;
   const Shape* m_Shapes[kCapacity];
   void* m_Addresses[kCapacity];
   alignas(std::max_align_t) std::byte m_Buffer[kCapacity][kLargestInline];

@@ -41,8 +41,9 @@ class PixelsTest : public EngineTest, public testing::WithParamInterface<bool> {
   Ref<RenderPipelineAsset> pipeline = CreateAsset<RenderPipelineAsset>();
 };
 
-TEST_P(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFront) {
-  AddShape(PrimitiveType::Quad, Colored(kBlue.WithAlpha(0.5f), "Unlit/Transparent"), {1, 0, -3}, Vector3(1.5f));
+TEST_P(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFrontAsTheyMove) {
+  MeshRenderer& blue =
+      AddShape(PrimitiveType::Quad, Colored(kBlue.WithAlpha(0.5f), "Unlit/Transparent"), {1, 0, -3}, Vector3(1.5f));
   AddShape(PrimitiveType::Quad, Colored(kGreen.WithAlpha(0.5f), "Unlit/Transparent"), {1, 0, -2}, Vector3(1.5f));
   AddShape(PrimitiveType::Cube, Colored(kRed), {}, {6, 2, 1});
   AddShape(PrimitiveType::Sphere, Colored(kWhite), {0, 0, 4}, Vector3(6));
@@ -50,6 +51,9 @@ TEST_P(PixelsTest, NearerHidesFartherAndTransparentsBlendBackToFront) {
   EXPECT_THAT(Look({0, 2, 4}), LooksLike(kWhite));
   EXPECT_THAT(Look({1, 0, -3}), LooksLike(Color{0.25f, 0.25f, 0.5f}));
   EXPECT_THAT(Look({0, 5, 0}), LooksLike(kBlack));
+  // The same draws in another order: the last frame's order no longer holds.
+  blue.transform().SetPosition({1, 0, -1.5f});
+  EXPECT_THAT(Look({1, 0, -3}), LooksLike(Color{0.25f, 0.5f, 0.25f}));
 }
 
 TEST_P(PixelsTest, EveryPrimitiveShowsItsLitOutsideEvenWhenMirrored) {

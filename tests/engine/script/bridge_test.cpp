@@ -36,6 +36,7 @@ class Guard : public Component {
         .Method("Patrol", &Guard::CoPatrol)
         .Method("Alarm", [](Guard& self, int level) { self.onAlarm.Invoke(level, "intruder"); })
         .Method("Ask", [](Guard& self, int number) { return self.judge(number); })
+        .Method("Aim", [](Guard&, float bearing, double range) { return bearing + range; })
         .Static("Name", [](int) { return "integer"; })
         .Static("Name", [](float) { return "real"; })
         .Static("Name", [](const std::string&) { return "text"; })
@@ -87,6 +88,7 @@ TEST_F(LuaBridge, ValuesCrossBothWays) {
     assert(guard.mood == Guard.Mood.Angry and guard.mood.value == 5 and tostring(guard.mood) == "Angry")
     assert(guard.id == "9007199254740993" and guard.route[2] == Engine.Vector3(0, -2, 0) and guard.loot.gold == 7)
     assert(guard:Ask(2) == "many" and guard.judge(1) == "few" and guard.wallet == guard.wallet)
+    assert(guard:Aim(1.5, 2) == 3.5)
     assert(guard.object:GetComponent("Guard") == guard and guard.name == "Gate"))");
   EXPECT_EQ(guard->rid, 9007199254740993);
   EXPECT_EQ(guard->wallet->coins, 7);
@@ -113,6 +115,11 @@ TEST_F(LuaBridge, MisuseIsAnErrorThatNamesClassAndMember) {
       {"guard:Alarm(1e30)", "Test.Guard.Alarm: argument 1"},
       {"guard:Alarm(0/0)", "Test.Guard.Alarm: argument 1"},
       {"guard:Alarm(1, 2)", "Test.Guard.Alarm: too many arguments"},
+      {"guard:Aim(1)", "Test.Guard.Aim: argument 2: expected number, got nothing"},
+      {"guard:Aim('1', 2)", "Test.Guard.Aim: argument 1: expected number, got string"},
+      {"guard:Aim(0/0, 2)", "Test.Guard.Aim: argument 1"},
+      {"guard:Aim(1, 2, 3)", "Test.Guard.Aim: too many arguments"},
+      {"guard.Aim(1, 2)", "Test.Guard.Aim: self: expected Test.Guard"},
       {"guard.Alarm(1)", "Test.Guard.Alarm: self: expected Test.Guard"},
       {"guard.Alarm(guard.transform, 1)", "got Engine.Transform"},
       {"guard.Alarm(io.stdout, 1)", "got userdata"},

@@ -48,8 +48,9 @@ bool CullResults::Add(Renderer& renderer, const Camera& camera) {
 void CullResults::Add(const DrawItem& item, std::span<const Matrix4> matrices) {
   if (!item.CanDraw() || !InLayerMask(item.layer, m_LayerMask)) return;
   m_Items.push_back(item);
+  const Bounds& bounds = item.mesh->bounds();
   for (const Matrix4& matrix : matrices) {
-    const Draw draw = Place(item.mesh->bounds().Transformed(matrix), item.shadowCasting);
+    const Draw draw = Place(bounds.Transformed(matrix), item.shadowCasting);
     if (draw.seen || draw.castsShadow) AddDraw(draw, matrix);
   }
 }

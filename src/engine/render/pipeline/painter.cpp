@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/painter.h"
 
+#include <numeric>
+
 #include "engine/render/render_settings.h"
 
 namespace orbis {
@@ -40,16 +42,16 @@ Ref<Texture> LightmapOf(const DrawItem& item) {
 
 }  // namespace
 
-void Painter::Batch::Start(const DrawItem& first, const Matrix4& matrix) {
+void Painter::Batch::Start(const DrawItem& first, const Matrix4& matrix, bool isMirrored) {
   item = &first;
   lastSubMesh = first.subMesh;
-  mirrored = IsMirrored(matrix);
+  mirrored = isMirrored;
   instances.assign(1, {matrix, first.lightmap.scaleOffset});
 }
 
-bool Painter::Batch::TryAdd(const DrawItem& next, const Matrix4& matrix) {
+bool Painter::Batch::TryAdd(const DrawItem& next, const Matrix4& matrix, bool isMirrored) {
   if (!DrawnAlike(*item, next)) return false;
-  if (next.subMesh == item->subMesh && next.subMesh == lastSubMesh && IsMirrored(matrix) == mirrored) {
+  if (next.subMesh == item->subMesh && next.subMesh == lastSubMesh && isMirrored == mirrored) {
     instances.push_back({matrix, next.lightmap.scaleOffset});
     return true;
   }
@@ -62,43 +64,74 @@ bool Painter::Batch::TryAdd(const DrawItem& next, const Matrix4& matrix) {
 
 void Painter::DrawAll(const CullResults& results, const DrawSettings& settings, const FilterSettings& filter) {
   Select(results, settings, filter);
-  std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.sortingOrder, a.queue, a.likeness, a.distance, a.draw) <
-           std::tie(b.sortingOrder, b.queue, b.likeness, b.distance, b.draw);
-  });
   m_Batch.item = nullptr;
-  for (const Entry& entry : m_Entries) {
+  for (const uint32_t place : Sort()) {
+    const Entry& entry = m_Entries[place];
     const CullResults::Draw& draw = results.draws()[entry.draw];
     const DrawItem& item = results.ItemOf(draw);
-    if (m_Batch.item && settings.dynamicBatching && m_Batch.TryAdd(item, draw.matrix)) continue;
+    if (m_Batch.item && settings.dynamicBatching && m_Batch.TryAdd(item, draw.matrix, entry.mirrored)) continue;
     if (m_Batch.item) DrawBatch(settings);
-    m_Batch.Start(item, draw.matrix);
+    m_Batch.Start(item, draw.matrix, entry.mirrored);
   }
   if (m_Batch.item) DrawBatch(settings);
 }
 
 void Painter::DrawOne(const DrawItem& item, size_t pass) {
-  m_Batch.Start(item, item.matrix);
+  m_Batch.Start(item, item.matrix, IsMirrored(item.matrix));
   DrawPass(*item.material, pass, {});
 }
 
 void Painter::Select(const CullResults& results, const DrawSettings& settings, const FilterSettings& filter) {
   const bool opaque = settings.sorting == SortCriteria::Opaque;
   m_Entries.clear();
+  // The copies of one item follow each other, and what the filter thinks of the item holds for all of them.
+  uint32_t judged = UINT32_MAX;
+  bool passes = false;
   for (uint32_t index = 0; index < results.draws().size(); ++index) {
     const CullResults::Draw& draw = results.draws()[index];
     if (!(settings.shadowCasters ? draw.castsShadow : draw.seen) || !filter.queues.Contains(draw.queue)) continue;
+    if (!InLayerMask(draw.layer, filter.layerMask)) continue;
     const DrawItem& item = results.ItemOf(draw);
-    if (!InLayerMask(draw.layer, filter.layerMask) || !(item.renderingLayerMask & filter.renderingLayerMask)) continue;
-    if (!item.CanDraw() || !HasTag(settings.tags, *item.material->shader())) continue;
-    Entry entry{draw.sortingOrder, draw.queue, {}, opaque ? draw.distance : -draw.distance, index};
+    if (draw.item != judged) {
+      judged = draw.item;
+      passes = (item.renderingLayerMask & filter.renderingLayerMask) && item.CanDraw() &&
+               HasTag(settings.tags, *item.material->shader());
+    }
+    if (!passes) continue;
+    // Made in place: a copy of one made on the stack waits for its narrow fields to reach memory.
+    Entry& entry = m_Entries.emplace_back();
+    entry.sortingOrder = draw.sortingOrder;
+    entry.queue = draw.queue;
+    entry.distance = opaque ? draw.distance : -draw.distance;
+    entry.draw = index;
+    entry.mirrored = IsMirrored(draw.matrix);
     if (opaque && !draw.ordered) {
-      const int manner =
-          std::clamp(item.lightmap.index, -1, 1 << 20) * 4 + item.receiveShadows * 2 + IsMirrored(draw.matrix);
+      const int manner = std::clamp(item.lightmap.index, -1, 1 << 20) * 4 + item.receiveShadows * 2 + entry.mirrored;
       entry.likeness = {item.material->id(), item.mesh->id(), item.subMesh, manner};
     }
-    m_Entries.push_back(entry);
   }
+}
+
+const std::vector<uint32_t>& Painter::Sort() {
+  const auto less = [this](uint32_t a, uint32_t b) {
+    const Entry& x = m_Entries[a];
+    const Entry& y = m_Entries[b];
+    return std::tie(x.sortingOrder, x.queue, x.likeness, x.distance, x.draw) <
+           std::tie(y.sortingOrder, y.queue, y.likeness, y.distance, y.draw);
+  };
+  // A pass mostly meets the draws of its last frame again, in the same order, and no two entries tie (each has a draw
+  // of its own), so an order that still holds is the only one there is.
+  auto known = std::find_if(m_KnownOrders.begin(), m_KnownOrders.end(), [&](const std::vector<uint32_t>& order) {
+    return order.size() == m_Entries.size() && std::is_sorted(order.begin(), order.end(), less);
+  });
+  if (known == m_KnownOrders.end()) {
+    known = m_KnownOrders.end() - 1;
+    known->resize(m_Entries.size());
+    std::iota(known->begin(), known->end(), 0);
+    std::sort(known->begin(), known->end(), less);
+  }
+  std::rotate(m_KnownOrders.begin(), known, known + 1);
+  return m_KnownOrders.front();
 }
 
 void Painter::DrawBatch(const DrawSettings& settings) {

@@ -25,6 +25,7 @@ class Painter {
     std::array<int, 4> likeness;
     float distance;
     uint32_t draw;
+    bool mirrored;
   };
 
   /// Draws that have been merged: copies of one sub-mesh, or one copy of a run of sub-meshes.
@@ -34,11 +35,13 @@ class Painter {
     bool mirrored = false;
     std::vector<Instance> instances;
 
-    void Start(const DrawItem& first, const Matrix4& matrix);
-    bool TryAdd(const DrawItem& next, const Matrix4& matrix);
+    void Start(const DrawItem& first, const Matrix4& matrix, bool isMirrored);
+    bool TryAdd(const DrawItem& next, const Matrix4& matrix, bool isMirrored);
   };
 
   void Select(const CullResults& results, const DrawSettings& settings, const FilterSettings& filter);
+  /// Places in `m_Entries`, in the order of drawing.
+  const std::vector<uint32_t>& Sort();
   void DrawBatch(const DrawSettings& settings);
   void DrawPass(const Material& material, size_t pass, const DrawSettings& settings);
   RenderState StateFor(const Material& material, size_t pass, const DrawSettings& settings) const;
@@ -47,7 +50,10 @@ class Painter {
   GraphicsDevice& m_Device;
   const PropertyBlock& m_Globals;
   const KeywordSet& m_GlobalKeywords;
+  /// In the order of their draws.
   std::vector<Entry> m_Entries;
+  /// The orders that the last sorts found, the latest first.
+  std::array<std::vector<uint32_t>, 8> m_KnownOrders;
   Batch m_Batch;
   PropertyBlock m_ItemValues;
 };

@@ -16,7 +16,8 @@ struct Mismatch {
 };
 
 // Most arguments and results are numbers, and these two spare them the general road.
-bool TryReadArgument(LuaCore& core, lua_State* L, int index, ValueView to, Leniency leniency) {
+[[gnu::always_inline]] inline bool TryReadArgument(LuaCore& core, lua_State* L, int index, ValueView to,
+                                                   Leniency leniency) {
   if (to.shape->kind != Kind::Real) return TryRead(core, L, index, to, leniency);
   return lua_type(L, index) == LUA_TNUMBER && StoreReal(to, lua_tonumber(L, index));
 }
@@ -32,14 +33,14 @@ int PushResult(LuaCore& core, lua_State* L, ValueView result) {
                                             int first, Leniency leniency, Mismatch& mismatch) {
   const Signature& signature = *callable.signature;
   const int top = lua_gettop(L);
+  const size_t defaults = callable.defaults.size();
   Slots slots;
   int index = first;
   bool hasOut = false;
   for (size_t left = signature.parameters.size(); const Parameter& parameter : signature.parameters) {
     // An out-parameter may be read by its callee before it writes it.
     const ValueView slot = parameter.out ? slots.Add(*parameter.shape) : slots.AddToWrite(*parameter.shape);
-    const Any* fallback =
-        left <= callable.defaults.size() ? &callable.defaults[callable.defaults.size() - left] : nullptr;
+    const Any* fallback = left <= defaults ? &callable.defaults[defaults - left] : nullptr;
     if (parameter.out) {
       hasOut = true;
       // A script may hold the places of out-parameters, which also tells overloads apart that differ only in those.
@@ -88,7 +89,44 @@ void* CheckSelf(lua_State* L, const Binding& binding) {
   throw Error("{0}.{1}: self: expected {0}, got {2}", binding.type->name, binding.member, ValueName(L, 1));
 }
 
-int CallBinding(lua_State* L) { return Dispatch(L, *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)))); }
+bool TakesOnlyNumbers(const Binding& binding) {
+  if (binding.overloads.size() != 1) return false;
+  const Signature& signature = *binding.overloads[0].signature;
+  const auto isReal = [](const Shape* shape) { return shape->kind == Kind::Real; };
+  return (!signature.result || isReal(signature.result)) &&
+         std::all_of(signature.parameters.begin(), signature.parameters.end(),
+                     [&](const Parameter& parameter) { return !parameter.out && isReal(parameter.shape); });
+}
+
+/// Answers the number of results, or -1 with nothing called when the arguments are not just as many numbers.
+int TryNumbers(lua_State* L, const Binding& binding) {
+  void* const self = binding.isStatic ? nullptr : CheckSelf(L, binding);
+  const int first = 1 + binding.skipped + !binding.isStatic;
+  const Callable& callable = binding.overloads[0];
+  const Signature& signature = *callable.signature;
+  if (lua_gettop(L) != first - 1 + std::ssize(signature.parameters)) return -1;
+  double values[Slots::kCapacity];
+  void* addresses[Slots::kCapacity];
+  for (size_t at = 0; at < signature.parameters.size(); ++at) {
+    const int index = first + static_cast<int>(at);
+    addresses[at] = &values[at];
+    const ValueView slot{signature.parameters[at].shape, &values[at]};
+    if (lua_type(L, index) != LUA_TNUMBER || !StoreReal(slot, lua_tonumber(L, index))) return -1;
+  }
+  double result;
+  callable(self, addresses, &result);
+  if (!signature.result) return 0;
+  lua_pushnumber(L, LoadReal({signature.result, &result}));
+  return 1;
+}
+
+int CallBinding(lua_State* L) {
+  const Binding& binding = *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (binding.numbersOnly) {
+    if (const int results = TryNumbers(L, binding); results >= 0) return results;
+  }
+  return Dispatch(L, binding);
+}
 
 /// A native callback, kept behind the closure that calls it.
 struct HeldCallee {
@@ -112,7 +150,8 @@ int CallHeldCallee(lua_State* L) {
 }  // namespace
 
 void PushBinding(lua_State* L, const Binding& binding) {
-  new (lua_newuserdata(L, sizeof binding)) Binding(binding);
+  Binding* const held = new (lua_newuserdata(L, sizeof binding)) Binding(binding);
+  held->numbersOnly = TakesOnlyNumbers(binding);
   lua_pushcclosure(L, Exposed<CallBinding>, 1);
 }
 

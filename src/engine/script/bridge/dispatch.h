@@ -14,6 +14,9 @@ struct Binding {
   bool isStatic;
   /// How many arguments come before the member's own and its instance, as the class does in `Class(...)`.
   int skipped = 0;
+  /// Set by `PushBinding` for one overload that takes and gives only numbers, which a call reads off the stack as they
+  /// are, and takes the general road only when they do not fit.
+  bool numbersOnly = false;
 };
 
 /// Pushes a function that makes the call.
