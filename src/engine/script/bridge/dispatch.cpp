@@ -92,6 +92,7 @@ void* CheckSelf(lua_State* L, const Binding& binding) {
 bool TakesOnlyNumbers(const Binding& binding) {
   if (binding.overloads.size() != 1) return false;
   const Signature& signature = *binding.overloads[0].signature;
+  if (signature.parameters.size() > Slots::kCapacity) return false;
   const auto isReal = [](const Shape* shape) { return shape->kind == Kind::Real; };
   return (!signature.result || isReal(signature.result)) &&
          std::all_of(signature.parameters.begin(), signature.parameters.end(),
