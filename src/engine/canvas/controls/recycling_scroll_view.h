@@ -45,7 +45,7 @@ class RecyclingScrollView : public Scroller {
   /// Returns every cell; the content keeps its place.
   void ClearCells();
 
-  /// Event<Vector2> of the content's moves, like a scroll view's.
+  /// With the content's anchored position, late in each frame in which it has moved or a size has changed.
   Event<Vector2> onValueChanged;
 
  protected:
