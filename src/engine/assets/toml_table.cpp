@@ -21,8 +21,6 @@ TomlTable TomlTable::Parse(std::string_view text, std::string_view name) {
   }
 }
 
-bool TomlTable::Contains(std::string_view key) const { return static_cast<bool>(m_Parsed->table.at_path(key)); }
-
 std::optional<std::string> TomlTable::Text(std::string_view key) const {
   return m_Parsed->table.at_path(key).value_exact<std::string>();
 }
@@ -33,10 +31,6 @@ std::optional<bool> TomlTable::Bool(std::string_view key) const {
 
 std::optional<int64_t> TomlTable::Integer(std::string_view key) const {
   return m_Parsed->table.at_path(key).value_exact<int64_t>();
-}
-
-std::optional<double> TomlTable::Number(std::string_view key) const {
-  return m_Parsed->table.at_path(key).value<double>();
 }
 
 std::optional<std::string> TomlTable::TextForm(std::string_view key) const {

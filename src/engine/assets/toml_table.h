@@ -14,12 +14,9 @@ class TomlTable {
   /// An error gives `name` and the line, and never quotes the text, which may hold secrets.
   static TomlTable Parse(std::string_view text, std::string_view name);
 
-  bool Contains(std::string_view key) const;
   std::optional<std::string> Text(std::string_view key) const;
   std::optional<bool> Bool(std::string_view key) const;
   std::optional<int64_t> Integer(std::string_view key) const;
-  /// An integer reads as a number too.
-  std::optional<double> Number(std::string_view key) const;
   /// A text as it is, and any other value as TOML writes it.
   std::optional<std::string> TextForm(std::string_view key) const;
 

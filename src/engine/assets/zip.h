@@ -19,7 +19,6 @@ class ZipReader {
   explicit ZipReader(const Path& path);
   ZipReader(std::string name, std::string bytes);
 
-  const std::string& name() const { return m_Name; }
   /// The paths of the entries that are not folders, as the archive gives them: not to be trusted.
   const std::vector<std::string>& files() const { return m_Files; }
 

@@ -41,7 +41,6 @@ void Console::Write(LogLevel level, std::string_view text) {
   for (const auto& listener : std::vector(state.listeners)) Guarded([&] { (*listener)(level, text); });
 }
 
-bool Console::enabled() { return Shared().enabled; }
 void Console::SetEnabled(bool enabled) { Shared().enabled = enabled; }
 void Console::SetEcho(bool echo) { Shared().echo = echo; }
 

@@ -21,7 +21,6 @@ class Console {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-  static bool enabled();
   /// While off, lines reach neither the streams nor the listeners.
   static void SetEnabled(bool enabled);
   /// While off, lines reach only the listeners.

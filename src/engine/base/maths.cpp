@@ -2,10 +2,6 @@
 
 namespace orbis {
 
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
-}
-
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
   const float distance = glm::distance(from, to);
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);

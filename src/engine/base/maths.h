@@ -78,7 +78,6 @@ glm::vec<N, float> Normalized(const glm::vec<N, float>& vector) {
   return length > 1e-5f ? vector / length : glm::vec<N, float>(0);
 }
 
-float MoveTowards(float from, float to, float maxStep);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 
 /// One step of a critically damped spring that arrives in about `smoothTime` and never overshoots.

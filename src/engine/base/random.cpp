@@ -26,11 +26,6 @@ Vector2 Random::InsideUnitCircle() {
   return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vector3 Random::InsideUnitSphere() {
-  const Vector3 direction = OnUnitSphere();
-  return direction * std::cbrt(Value());
-}
-
 Vector3 Random::OnUnitSphere() {
   const float height = Range(-1.0f, 1.0f);
   const float angle = Range(0.0f, 2 * kPi);

@@ -21,7 +21,6 @@ class Random {
   int Range(int min, int max);
   float Range(float min, float max);
   Vector2 InsideUnitCircle();
-  Vector3 InsideUnitSphere();
   Vector3 OnUnitSphere();
 
  private:

@@ -29,8 +29,6 @@ void CanvasSystem::Update() {
     if (canvas->isActiveAndEnabled()) canvas->FitToScreen();
   }
   m_Layouts.RebuildQueued();
-  onLayoutComplete.Invoke();
-  m_Layouts.RebuildQueued();
 
   for (int attempt = 0; attempt < GlyphCache::kAttempts; ++attempt) {
     RebuildMeshes();

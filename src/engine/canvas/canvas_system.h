@@ -37,8 +37,6 @@ class CanvasSystem {
   void QueueRebuild(Graphic& graphic);
   LayoutRebuilder& layouts() { return m_Layouts; }
 
-  /// Raised at each update, once every rectangle has its size and place.
-  Event<> onLayoutComplete;
   /// The moment for others than graphics to make their meshes of text; it comes again if a font's texture starts anew.
   Event<> onRebuild;
   Statistics statistics;

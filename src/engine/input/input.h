@@ -39,7 +39,6 @@ class Input {
   bool GetKeyUp(KeyCode key) const { return m_CameUp[IndexOf(key)]; }
   bool shiftHeld() const { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
   bool controlHeld() const { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
-  bool altHeld() const { return GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt); }
   std::span<const Keystroke> keystrokes() const { return m_Keystrokes; }
 
   void PressPointer(int id, Vector2 position);

@@ -88,8 +88,6 @@ class ParticleEmitter {
 
   const std::vector<Particle>& particles() const { return m_Particles; }
   bool emitting() const { return m_Emitting; }
-  /// Seconds since the start, the delay included.
-  double time() const { return m_Time; }
 
   /// Begins at the first cycle; particles that are alive fly on.
   void StartEmitting();

@@ -219,12 +219,9 @@ Scene& ReadScene(const Json& document, const DocumentSource& source, std::string
     for (const Json& object : Member(document, "objects", Json::value_t::array)) reader.BuildObject(object, nullptr);
     reader.FillComponents();
   });
-  Scenes& scenes = Engine::current().scenes();
-  Scene& scene = scenes.Open(std::move(name), mode);
+  Scene& scene = Engine::current().scenes().Open(std::move(name), mode);
   // What the old scenes' objects did as they went may have replaced this one already.
-  if (!scene.isLoaded()) return scene;
-  reader.builder().Release(scene);
-  scenes.sceneLoaded.Invoke(scene);
+  if (scene.isLoaded()) reader.builder().Release(scene);
   return scene;
 }
 

@@ -61,7 +61,6 @@ void Engine::Step(double seconds) {
   On(FramePhase::Layout).Invoke();
   On(FramePhase::Render).Invoke();
   m_Routines.Resume(true);
-  On(FramePhase::End).Invoke();
   m_Objects.DestroyDue(m_Clock.time());
   FreeDestroyed();
 }

@@ -30,8 +30,7 @@ enum class FramePhase {
   Effects,
   Layout,
   Render,
-  // Routines that wait for the end of the frame come here.
-  End,
+  // Routines that wait for the end of the frame come last.
 };
 
 struct EngineSettings {
@@ -110,7 +109,7 @@ class Engine {
   ObjectStore m_Objects;
   RoutineRunner m_Routines;
   UpdateLists m_Updates;
-  std::array<Event<>, static_cast<size_t>(FramePhase::End) + 1> m_Phases;
+  std::array<Event<>, static_cast<size_t>(FramePhase::Render) + 1> m_Phases;
 
   std::mutex m_PostMutex;
   std::vector<std::function<void()>> m_Posted;

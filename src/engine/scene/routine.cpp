@@ -23,12 +23,6 @@ Wait Seconds(double seconds) {
   return wait;
 }
 
-Wait UnscaledSeconds(double seconds) {
-  Wait wait = NextFrame();
-  wait.m_UnscaledTime = Time().unscaledTime() + seconds - kRoundingSlack;
-  return wait;
-}
-
 Wait EndOfFrame() {
   Wait wait;
   wait.m_AtEndOfFrame = true;
@@ -37,7 +31,7 @@ Wait EndOfFrame() {
 
 bool Wait::over() const {
   const FrameClock& clock = Time();
-  return clock.frameCount() >= m_Frame && !(clock.time() < m_Time) && !(clock.unscaledTime() < m_UnscaledTime);
+  return clock.frameCount() >= m_Frame && !(clock.time() < m_Time);
 }
 
 std::shared_ptr<Routine::Frame> Routine::Claim() const {

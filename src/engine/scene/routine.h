@@ -16,7 +16,6 @@ class Wait {
   friend Wait Frames(int count);
   /// Once so much scaled time has passed, and never in this frame.
   friend Wait Seconds(double seconds);
-  friend Wait UnscaledSeconds(double seconds);
   /// After this frame has been drawn.
   friend Wait EndOfFrame();
 
@@ -28,13 +27,11 @@ class Wait {
  private:
   int64_t m_Frame = 0;
   double m_Time = 0;
-  double m_UnscaledTime = 0;
   bool m_AtEndOfFrame = false;
 };
 
 Wait Frames(int count);
 Wait Seconds(double seconds);
-Wait UnscaledSeconds(double seconds);
 Wait EndOfFrame();
 inline Wait NextFrame() { return Frames(1); }
 

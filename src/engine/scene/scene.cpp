@@ -76,7 +76,6 @@ void Scenes::Close(const std::shared_ptr<Scene>& scene) {
   m_Closed.push_back(scene);
   scene->DestroyObjects();
   scene->m_Loaded = false;
-  sceneUnloaded.Invoke(*scene);
 }
 
 void Scenes::VisitObjects(bool includeInactive, const std::function<bool(SceneObject&)>& visit) const {

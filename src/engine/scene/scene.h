@@ -67,10 +67,6 @@ class Scenes {
   /// Visits the surviving objects, then those of the loaded scenes, while `visit` answers true.
   void VisitObjects(bool includeInactive, const std::function<bool(SceneObject&)>& visit) const;
 
-  /// After the objects of a scene read from content have woken.
-  Event<Scene&> sceneLoaded;
-  Event<Scene&> sceneUnloaded;
-
  private:
   friend class Engine;
 

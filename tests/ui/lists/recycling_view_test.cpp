@@ -36,7 +36,7 @@ class RecyclingViewTest : public InteractionTest {
 };
 
 TEST_F(RecyclingViewTest, CellsRunFromTheStartEdgeAndFollowTheDrag) {
-  EXPECT_EQ(view->shownCount(), 6);
+  EXPECT_EQ(view->content->childCount(), 6);
   EXPECT_EQ(view->content->GetWorldCorners()[0].x, 100);
   player.Press({400, 400});
   player.Move({100, 400}, 10);
@@ -44,8 +44,8 @@ TEST_F(RecyclingViewTest, CellsRunFromTheStartEdgeAndFollowTheDrag) {
   player.Release();
   Step(60);
   EXPECT_GE(view->itemTypeStart(), 1);
-  EXPECT_LE(view->shownCount(), 8);
-  EXPECT_EQ(view->itemTypeEnd() - view->itemTypeStart(), view->shownCount());
+  EXPECT_LE(view->content->childCount(), 8);
+  EXPECT_EQ(view->itemTypeEnd() - view->itemTypeStart(), view->content->childCount());
 
   view->ScrollToCell(49);
   EXPECT_EQ(view->itemTypeEnd(), 50);

@@ -33,8 +33,6 @@ class RecyclingScrollView : public Scroller {
   /// The shown data entries are `itemTypeStart` up to, not including, `itemTypeEnd`, counting from 0.
   int itemTypeStart() const { return m_Start; }
   int itemTypeEnd() const { return m_End; }
-  /// The data entries shown, as many cells as there are.
-  int shownCount() const { return static_cast<int>(m_Cells.size()); }
 
   /// Returns every cell and fills the view anew from that entry, with the content at its start position.
   void RefillCells(int startIndex = 0);
@@ -47,7 +45,7 @@ class RecyclingScrollView : public Scroller {
   /// Returns every cell; the content keeps its place.
   void ClearCells();
 
-  /// Event<Vector2> of the content's moves, like a scroll view's.
+  /// With the content's anchored position, late in each frame in which it has moved or a size has changed.
   Event<Vector2> onValueChanged;
 
  protected:

@@ -26,14 +26,12 @@ class TextEditor {
   void SetText(std::string_view text, const TextRules& rules);
 
   int caret() const { return m_Caret; }
-  /// The selection's other end; at the caret when nothing is selected.
-  int anchor() const { return m_Anchor; }
   int selectionStart() const { return std::min(m_Caret, m_Anchor); }
   int selectionEnd() const { return std::max(m_Caret, m_Anchor); }
   bool hasSelection() const { return m_Caret != m_Anchor; }
   std::string selectedText() const;
 
-  /// With `select`, the anchor stays behind.
+  /// With `select`, the selection's other end stays behind.
   void MoveTo(int position, bool select = false);
   void SelectAll();
 
