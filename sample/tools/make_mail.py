@@ -18,10 +18,14 @@ def cell_call(method="OnButtonClick"):
     return {"type": "Button", "onClick": call(method, "#MailLoopScrollItem", object="#")}
 
 
-def tab(name, index, text_id, x):
-    select = call("Select", "#TabsNode", number=index) + call("Select", "#PagesNode", number=index)
-    return node(name, at(TOP_LEFT, x, 0, 300, 96), sliced("Tab"), {"type": "Button", "onClick": select},
-                {"type": "TabItem", "mObjSelect": f"#{name}On"}, children=[
+def show_tab(index):
+    """Both groups follow the tab buttons; no script takes part."""
+    return call("Select", "#TabsNode", number=index) + call("Select", "#PagesNode", number=index)
+
+
+def tab(name, index, text_id, x, item):
+    return node(name, at(TOP_LEFT, x, 0, 300, 96), sliced("Tab"), {"type": "Button", "onClick": show_tab(index)},
+                item, children=[
         node(name + "On", fill(), sliced("TabOn", raycastTarget=False)),
         node("Label", fill(top=8), text(size=38, fontStyle="Bold"), OUTLINE, localized(text_id))])
 
@@ -53,7 +57,8 @@ def banner_page():
                 {"type": "Image", "raycastTarget": True}, {"type": "PageviewItem"}, active=False, children=[
         node("TitleTxt", across(TOP, -28, 80, 36), bold(52, alignment="MiddleLeft")),
         node("BodyTxt", across(TOP, -112, 120, 36), text(size=32, alignment="UpperLeft"), OUTLINE),
-        button("GoBtn", at(BOTTOM_LEFT, 28, 28, 300, 96), "mail_go", "Green")])
+        button("GoBtn", at(BOTTOM_LEFT, 28, 28, 300, 96), "mail_go", "Green",
+               {"type": "Button", "onClick": show_tab(0)})])
 
 
 def news():
@@ -70,11 +75,15 @@ def news():
 
 
 def mail():
-    tabs = node("TabsNode", across(TOP, 0, 96), {"type": "TabGroup"},
-                children=[tab("InboxTab", 0, "mail_inbox", 0), tab("NewsTab", 1, "mail_news", 316)])
+    # A group selects nothing before its first tap, so the news tab's items switch both sides: the inbox shows
+    # whenever the news does not, from the panel's first frame on.
+    news_tab = {"type": "TabItem", "mObjSelect": "#NewsTabOn", "mObjUnselect": "#InboxTabOn"}
+    tabs = node("TabsNode", across(TOP, 0, 96), {"type": "TabGroup"}, children=[
+        tab("InboxTab", 0, "mail_inbox", 0, {"type": "TabItem"}), tab("NewsTab", 1, "mail_news", 316, news_tab)])
     pages = node("PagesNode", fill(top=116), {"type": "TabGroup"}, children=[
-        node("InboxPage", fill(), {"type": "TabItem", "mObjSelect": "#InboxBody"}, children=[inbox()]),
-        node("NewsPage", fill(), {"type": "TabItem", "mObjSelect": "#NewsBody"}, children=[news()])])
+        node("InboxPage", fill(), {"type": "TabItem"}, children=[inbox()]),
+        node("NewsPage", fill(), {"type": "TabItem", "mObjSelect": "#NewsBody", "mObjUnselect": "#InboxBody"},
+             children=[news()])])
     return window("Mail", "mail_title", 940, 1460, tabs, pages)
 
 

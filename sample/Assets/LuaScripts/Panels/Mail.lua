@@ -11,15 +11,8 @@ local NEWS = {
   { picture = "ui/mail/Gifts", title = "mail_news_gifts", body = "mail_news_gifts_body" },
 }
 
---- Both tab groups follow the tab buttons; the panel opens on the inbox.
-function MailPanel:ShowTab(index)
-  for _, name in ipairs({ "TabsNode", "PagesNode" }) do
-    self.controls[name].object:GetComponent("TabGroup").TabIndex = index
-  end
-end
-
+-- The tabs, and the news pages' button back to the inbox, are the template's own.
 function MailPanel:OnOpen()
-  self:ShowTab(0)
   self:OpenInbox()
   self:OpenNews()
 end
@@ -65,7 +58,6 @@ function MailPanel:OpenNews()
     page.component:GetComponent(Engine.Image).sprite = Game.ResourceController.LoadSprite(news.picture)
     page.TitleTxt.text, page.BodyTxt.text, page.news = Language.Text(news.title), Language.Text(news.body), news
   end
-  banner.OnGoBtnClick = function() self:ShowTab(0) end
   banner.pageviews.OnValueChanged:AddListener(function(index) self:ShowPage(index) end, self.view)
   self:ShowPage(0)
 end
