@@ -100,6 +100,8 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   Tap("SendBtn");
   EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "That line holds a forbidden word");
   EXPECT_EQ(Lua<int>("return #require('Features.Chat').messages"), 60);
+  StepFor(3.5);
+  EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "") << "a warning goes after a while";
 
   Tap("MessageInputField");
   player.Strike(KeyCode::A, KeyCode::LeftControl);
@@ -109,6 +111,8 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "");
   const std::string last = "UIController.UIList.Chat.controls.ChatListView.component:GetItemByIndex(61)";
   EXPECT_EQ(Lua<std::string>("return " + last + ".BodyHypertext.emojiText"), "Hold the line %%");
+  EXPECT_EQ(Lua<std::string>("return " + last + ".component.object.name"), "MineLoopListItem")
+      << "the player's own line stands apart";
 
   // Line 57 ends in a link, which starts at about two thirds of the line's width.
   Lua("UIController.UIList.Chat.controls.ChatListView.component:JumpToIndex(52)");
@@ -119,6 +123,18 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   const Vector3 end = rect.TransformPoint({rect.rect().x + rect.rect().width * 0.68f, rect.rect().center().y, 0});
   player.Tap(Canvas::Above(&link->transform())->eventCamera()->WorldToScreenPoint(end));
   EXPECT_THAT(Shown("Chat.controls.WarnTxt"), HasSubstr("Marching to"));
+
+  // The strip of phrases, 782 units wide, turns to those beyond its edge, each 300 wide. A phrase joins what is
+  // written, with its emoji, and one that the edge cuts comes into sight.
+  const std::string strip = "UIController.UIList.Chat.controls.PhraseScroll";
+  const auto offset = [&] { return Lua<float>("return " + strip + ".scrollrect.content.anchoredPosition.x"); };
+  Tap("MoreBtn");
+  EXPECT_NEAR(offset(), -600, 1);
+  player.Tap(ScreenPoint(strip + ".component:GetItemByIndex(3).PhraseBtn"));
+  player.Tap(ScreenPoint(strip + ".component:GetItemByIndex(4).PhraseBtn"));
+  EXPECT_EQ(Shown("Chat.controls.MessageInputField.component"), "On my way Well fought [E1]");
+  StepFor(0.5);
+  EXPECT_NEAR(offset(), 782 - 1500, 1);
 }
 
 }  // namespace
