@@ -62,7 +62,7 @@ def ranking():
         node("RankTxt", at(LEFT, 4, 0, 116, 84), bold(36, horizontalOverflow="Overflow")),
         node("Ring", at(LEFT, 130, 0, 108, 108), image("Disc", color="#2f5f9e"), children=[
             node("FaceImg", fill(6, 6, 6, 6), portrait, faces())]),
-        node("NameTxt", fill(262, 60, 280, 14), bold(36, alignment="MiddleLeft", supportRichText=False)),
+        node("NameTxt", fill(262, 60, 280, 14), bold(36, alignment="MiddleLeft", supportRichText=False, horizontalOverflow="Overflow")),
         node("AllianceTxt", fill(262, 14, 280, 66), text(size=28, color=MUTED, alignment="MiddleLeft")),
         node("PowerTxt", at(RIGHT, -136, 0, 220, 60), bold(34, GOLD, alignment="MiddleRight")),
         routed_button("ProfileBtn", at(RIGHT, -20, 0, 96, 96), image("ButtonRound", raycastTarget=True),
@@ -70,7 +70,7 @@ def ranking():
     view = {"type": "VirtualListView", "itemSpacing": 8}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 140}}
     return window("Ranking", "rank_title", 980, 1500,
-                  node("MeTxt", across(TOP, 0, 60), text(size=32, color=MUTED, alignment="MiddleLeft")),
+                  node("MeTxt", across(TOP, 0, 60), text(size=32, color=MUTED, alignment="MiddleLeft", horizontalOverflow="Overflow")),
                   virtual_list("RankListView", fill(top=80, bottom=150), controller, view, row),
                   button("TopBtn", at(BOTTOM_LEFT, 40, 10, 400, 112), "rank_top", "Blue"),
                   button("MeBtn", at(BOTTOM_RIGHT, -40, 10, 400, 112), "rank_me", "Green"))

@@ -50,6 +50,7 @@ class SampleListsTest : public PanelTest {
 };
 
 TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) {
+  Lua("require('Features.Login').player = { name = 'Commander of the Eastern Marches' }");
   Open("Ranking");
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
   const auto first = [&] {
@@ -67,6 +68,8 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
   const std::string row = "UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73512)";
   player.Tap(ScreenPoint(row + ".ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
+  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.NameTxt.text", row)), "Commander of ...")
+      << "the player's own name, too long for the row";
   player.Tap(
       ScreenPoint("UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73513).ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73513"));
