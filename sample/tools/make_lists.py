@@ -84,9 +84,15 @@ def bag():
         node("PickedImg", fill(-6, -6, -6, -6), sliced("Field", color="#ffd979", raycastTarget=False), active=False)])
     view = {"type": "VirtualGridView", "fixedColumnCount": 4, "itemSize": [200, 200], "itemSpacing": [16, 16],
             "padding": [10, 10, 10, 10]}
+    # How full the bag is, as a bar that writes its numbers over itself.
+    slots = [node("SlotsLabel", at(BOTTOM_LEFT, 10, 24, 200, 60), text(size=32, color=MUTED, alignment="MiddleLeft"),
+                  localized("bag_slots")),
+             instance("Bar", "CapacityObj", at(BOTTOM_RIGHT, -10, 30, 640, 48),
+                      {"type": "UIObjectBar", "sliderComponent": "#CapacityObj", "textComponent": "#Amount"},
+                      children=[node("Amount", fill(), bold(30))])]
     return window("Bag", "bag_title", 940, 1420,
-                  virtual_list("BagGridView", fill(top=0, bottom=130), {"type": "LoopGridViewController"}, view, cell),
-                  node("DetailTxt", across(BOTTOM, 20, 90), bold(38, alignment="MiddleCenter")))
+                  virtual_list("BagGridView", fill(top=0, bottom=200), {"type": "LoopGridViewController"}, view, cell),
+                  node("DetailTxt", across(BOTTOM, 100, 90), bold(38, alignment="MiddleCenter")), *slots)
 
 
 EMOJI_MATERIAL = "@Resources/Emoji/Material"

@@ -83,6 +83,8 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
 TEST_F(SampleListsTest, TheBagNamesTheStackThatIsTapped) {
   Open("Bag");
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Gift x 38");
+  EXPECT_TRUE(Lua<bool>(R"(local capacity = UIController.UIList.Bag.controls.CapacityObj:GetComponent(UIObjectBar)
+                           return capacity.textComponent.text == "240/300" and math.abs(capacity.sliderComponent.value - 0.8) < 1e-4)"));
   EXPECT_TRUE(Lua<bool>(R"(local bag = UIController.UIList.Bag
                            return bag.icons.transform.parent == bag.view.transform and
                                   bag.controls.BagGridView.component:GetGridItemByIndex(1).IconImg.sprite.name == "Gift")"));
