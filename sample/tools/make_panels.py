@@ -167,10 +167,11 @@ def settings():
         label = node("Label", fill(left=32), text(alignment="MiddleLeft"), localized(text_id))
         return instance("Row", text_id, across(TOP, -index * 144, 128), children=[label, control])
 
-    return window("Settings", "settings_title", 920, 780,
+    return window("Settings", "settings_title", 920, 924,
                   row(0, "settings_language", language_choice(at(RIGHT, -24, 0, 440, 88), "Settings")),
                   row(1, "settings_music", instance("Slider", "MusicSlider", at(RIGHT, -36, 0, 420, 44))),
                   row(2, "settings_sounds", instance("Toggle", "SoundsToggle", at(RIGHT, -24, 0, 72, 72))),
+                  row(3, "settings_notch", instance("Toggle", "NotchToggle", at(RIGHT, -24, 0, 72, 72))),
                   button("SwitchBtn", at(BOTTOM, 0, 40, 520, 112), "settings_switch", "Blue"))
 
 
