@@ -95,6 +95,7 @@ function ChatPanel:OnMoreBtnClick()
   local strip = self.controls.PhraseScroll.component
   local shown = {}
   strip:GetVisibleItems(shown)
+  if #shown == 0 then return end
   local last = strip:GetItemIndex(shown[#shown].component) + 1
   strip:MoveToIndex(last == strip:GetItemCount() and 1 or last)
 end
