@@ -3834,15 +3834,10 @@ SpriteSet = {}
 StaticLightingSettingsComponent = {}
 
 ---@class TabGroup : Engine.Component
----@field TabIndex integer
----@field Items TabItemBase[] read-only
 
 ---@class TabItem : TabItemBase
 
 ---@class TabItemBase : Engine.Component
----@field Index integer
----@field TabGroup TabGroup
----@field isSelected boolean read-only
 
 ---@class TargetedRecord
 ---@field target_team HeroTeam

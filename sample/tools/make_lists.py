@@ -47,11 +47,11 @@ def routed_button(name, place, *components, children=()):
     return node(name, place, *components, {"type": "Button", "onClick": call("OnButtonClick")}, ROUTER, children=children)
 
 
-def virtual_list(name, place, controller, view, item, **scroll):
-    """A list object with its scroll view, its virtual view and its controller; `item` is the template."""
+def virtual_list(name, place, controller, view, *items, **scroll):
+    """A list object with its scroll view, its virtual view and its controller; `items` are the templates."""
     return node(name, place, HIT_AREA, {"type": "RectMask2D"},
                 {"type": "ScrollRect", "content": f"#{name}Content", "horizontal": False, **scroll}, view, controller,
-                children=[node("Content", fill(), id=f"{name}Content", children=[item])])
+                children=[node("Content", fill(), id=f"{name}Content", children=items)])
 
 
 def ranking():
@@ -62,7 +62,7 @@ def ranking():
         node("RankTxt", at(LEFT, 4, 0, 116, 84), bold(36, horizontalOverflow="Overflow")),
         node("Ring", at(LEFT, 130, 0, 108, 108), image("Disc", color="#2f5f9e"), children=[
             node("FaceImg", fill(6, 6, 6, 6), portrait, faces())]),
-        node("NameTxt", fill(262, 60, 280, 14), bold(36, alignment="MiddleLeft", supportRichText=False)),
+        node("NameTxt", fill(262, 60, 280, 14), bold(36, alignment="MiddleLeft", supportRichText=False, horizontalOverflow="Overflow")),
         node("AllianceTxt", fill(262, 14, 280, 66), text(size=28, color=MUTED, alignment="MiddleLeft")),
         node("PowerTxt", at(RIGHT, -136, 0, 220, 60), bold(34, GOLD, alignment="MiddleRight")),
         routed_button("ProfileBtn", at(RIGHT, -20, 0, 96, 96), image("ButtonRound", raycastTarget=True),
@@ -70,7 +70,7 @@ def ranking():
     view = {"type": "VirtualListView", "itemSpacing": 8}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 140}}
     return window("Ranking", "rank_title", 980, 1500,
-                  node("MeTxt", across(TOP, 0, 60), text(size=32, color=MUTED, alignment="MiddleLeft")),
+                  node("MeTxt", across(TOP, 0, 60), text(size=32, color=MUTED, alignment="MiddleLeft", horizontalOverflow="Overflow")),
                   virtual_list("RankListView", fill(top=80, bottom=150), controller, view, row),
                   button("TopBtn", at(BOTTOM_LEFT, 40, 10, 400, 112), "rank_top", "Blue"),
                   button("MeBtn", at(BOTTOM_RIGHT, -40, 10, 400, 112), "rank_me", "Green"))
@@ -84,31 +84,79 @@ def bag():
         node("PickedImg", fill(-6, -6, -6, -6), sliced("Field", color="#ffd979", raycastTarget=False), active=False)])
     view = {"type": "VirtualGridView", "fixedColumnCount": 4, "itemSize": [200, 200], "itemSpacing": [16, 16],
             "padding": [10, 10, 10, 10]}
+    # How full the bag is, as a bar that writes its numbers over itself.
+    slots = [node("SlotsLabel", at(BOTTOM_LEFT, 10, 24, 200, 60), text(size=32, color=MUTED, alignment="MiddleLeft"),
+                  localized("bag_slots")),
+             instance("Bar", "CapacityObj", at(BOTTOM_RIGHT, -10, 30, 640, 48),
+                      {"type": "UIObjectBar", "sliderComponent": "#CapacityObj", "textComponent": "#Amount"},
+                      children=[node("Amount", fill(), bold(30))])]
     return window("Bag", "bag_title", 940, 1420,
-                  virtual_list("BagGridView", fill(top=0, bottom=130), {"type": "LoopGridViewController"}, view, cell),
-                  node("DetailTxt", across(BOTTOM, 20, 90), bold(38, alignment="MiddleCenter")))
+                  virtual_list("BagGridView", fill(top=0, bottom=200), {"type": "LoopGridViewController"}, view, cell),
+                  node("DetailTxt", across(BOTTOM, 100, 90), bold(38, alignment="MiddleCenter")), *slots)
 
 
-def chat():
-    line = node("LoopListItem", across(TOP, 0, 150), {"type": "LoopListViewItem"}, sliced("Row"), children=[
-        node("Ring", at(TOP_LEFT, 16, -16, 80, 80), image("Disc", color="#2f5f9e"), children=[
+EMOJI_MATERIAL = "@Resources/Emoji/Material"
+PHRASE_WIDTH = 300
+
+
+def chat_line(name, side, row):
+    """A line of the chat with the speaker's face at the `side`, LEFT or RIGHT."""
+    align, near = ("MiddleLeft", TOP_LEFT) if side == LEFT else ("MiddleRight", TOP_RIGHT)
+
+    def words(bottom, top):
+        return fill(116, bottom, 24, top) if side == LEFT else fill(24, bottom, 116, top)
+
+    return node(name, across(TOP, 0, 150), {"type": "LoopListViewItem"}, sliced(row), children=[
+        node("Ring", at(near, 16 if side == LEFT else -16, -16, 80, 80), image("Disc", color="#2f5f9e"), children=[
             node("FaceImg", fill(4, 4, 4, 4), {"type": "LImage", "sprite": "@ui/ranking/Faces:Face1", "m_UsePolyMesh": False,
                                                "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "raycastTarget": False},
                  faces())]),
-        node("SpeakerTxt", fill(116, 96, 24, 12), text(size=28, color=GOLD, alignment="MiddleLeft", supportRichText=False)),
-        node("BodyHypertext", fill(116, 14, 24, 58),
-             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": "MiddleLeft", "raycastTarget": False,
-              "horizontalOverflow": "Overflow", "material": "@Resources/Emoji/Material"}),
-        node("LinkTxt", fill(116, 14, 24, 58),
-             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM, "alignment": "MiddleLeft",
+        node("SpeakerTxt", words(96, 12), text(size=28, color=GOLD, alignment=align, supportRichText=False)),
+        node("BodyHypertext", words(14, 58),
+             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": align, "raycastTarget": False,
+              "horizontalOverflow": "Overflow", "material": EMOJI_MATERIAL}),
+        node("LinkTxt", words(14, 58),
+             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM, "alignment": align,
               "horizontalOverflow": "Overflow"})])
+
+
+def phrases(y, height):
+    """A strip of ready phrases that scrolls sideways. Each phrase is as wide as the others, since the strip moves to
+    a phrase by its number, and the rows colour themselves in turn."""
+    chip = node("PhraseScrollItem", at(LEFT, 0, 0, PHRASE_WIDTH, height), {"type": "ScrollItem"},
+                {"type": "SetBgImageCtrl", "_oddSprite": "#OddImg", "_evenSprite": "#EvenImg"}, active=False, children=[
+        node("OddImg", fill(6, 10, 6, 10), sliced("RowBright", raycastTarget=False)),
+        node("EvenImg", fill(6, 10, 6, 10), sliced("Row", raycastTarget=False)),
+        routed_button("PhraseBtn", fill(), HIT_AREA),
+        node("PhraseHypertext", fill(16, 10, 16, 10),
+             {"type": "EmojiText", "fontSize": 28, "color": CREAM, "alignment": "MiddleCenter", "raycastTarget": False,
+              "horizontalOverflow": "Overflow", "material": EMOJI_MATERIAL})])
+    # The strip moves its content along x and sets y to the content's local y, which is its anchored y only while
+    # both have their anchor and pivot at the strip's own pivot.
+    content = node("PhraseContent", at(LEFT, 0, 0, 0, height),
+                   {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleLeft", "childControlWidth": False,
+                    "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
+                   {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"})
+    strip = node("PhraseScroll", {**across(BOTTOM, y + height / 2, height), "pivot": LEFT, "sizeDelta": (-110, height)},
+                 HIT_AREA, {"type": "RectMask2D"},
+                 {"type": "ScrollRect", "content": "#PhraseContent", "viewport": "#PhraseScroll", "horizontal": True,
+                  "vertical": False}, {"type": "ScrollRectController"}, children=[content, chip])
+    more = instance("IconButton", "MoreBtn", at(BOTTOM_RIGHT, 0, y + (height - 100) / 2, 100, 100),
+                    {"type": "Image", "sprite": sprite("ButtonRound")},
+                    overrides={"Icon": change(fill(22, 22, 22, 22), image("Arrow"), rotation=[0, 0, 90])})
+    return [strip, more]
+
+
+def chat():
     view = {"type": "VirtualListView", "itemSpacing": 6}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 150}}
     field = instance("InputField", "MessageInputField", at(BOTTOM_LEFT, 0, 20, 620, 100),
                      {"type": "InputField", "characterLimit": 60},
                      overrides={"Placeholder": change(localized("chat_placeholder"))})
-    return window("Chat", "chat_title", 980, 1500,
-                  virtual_list("ChatListView", fill(top=24, bottom=210), controller, view, line),
+    # The player's own lines stand on the other side, on rows of their own.
+    lines = virtual_list("ChatListView", fill(top=24, bottom=330), controller, view,
+                         chat_line("LoopListItem", LEFT, "Row"), chat_line("MineLoopListItem", RIGHT, "RowBright"))
+    return window("Chat", "chat_title", 980, 1500, lines, *phrases(204, 110),
                   node("WarnTxt", across(BOTTOM, 136, 60), text(size=30, color="#ff7a66")),
                   field, button("SendBtn", at(BOTTOM_RIGHT, 0, 20, 260, 100), "chat_send", "Green"))
 

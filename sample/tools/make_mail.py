@@ -7,6 +7,7 @@ from painter import Picture, box, disc, mix, polygon, rgb, star
 from panel_kit import *
 
 BANNER_WIDTH, BANNER_HEIGHT = 840, 760
+WORDS_WIDTH = 700
 
 
 def bold(size, color=CREAM, **fields):
@@ -18,10 +19,14 @@ def cell_call(method="OnButtonClick"):
     return {"type": "Button", "onClick": call(method, "#MailLoopScrollItem", object="#")}
 
 
-def tab(name, index, text_id, x):
-    select = call("Select", "#TabsNode", number=index) + call("Select", "#PagesNode", number=index)
-    return node(name, at(TOP_LEFT, x, 0, 300, 96), sliced("Tab"), {"type": "Button", "onClick": select},
-                {"type": "TabItem", "mObjSelect": f"#{name}On"}, children=[
+def show_tab(index):
+    """Both groups follow the tab buttons; no script takes part."""
+    return call("Select", "#TabsNode", number=index) + call("Select", "#PagesNode", number=index)
+
+
+def tab(name, index, text_id, x, item):
+    return node(name, at(TOP_LEFT, x, 0, 300, 96), sliced("Tab"), {"type": "Button", "onClick": show_tab(index)},
+                item, children=[
         node(name + "On", fill(), sliced("TabOn", raycastTarget=False)),
         node("Label", fill(top=8), text(size=38, fontStyle="Bold"), OUTLINE, localized(text_id))])
 
@@ -41,19 +46,30 @@ def inbox():
     content = node("MailContent", across(TOP, 0, 0))
     pool = node("MailPool", at(TOP, 0, 3000, 820, 148),
                 {"type": "LoopScrollItemPoolManager", "initializeCount": 8}, children=[mail_row()])
-    scroll = node("MailLoopScroll", fill(0, 84, 0, 0), sliced("Inset"), {"type": "RectMask2D"},
+    scroll = node("MailLoopScroll", fill(0, 128, 0, 0), sliced("Inset"), {"type": "RectMask2D"},
                   {"type": "LoopScrollController", "content": "#MailContent", "cellPool": "#MailPool",
                    "horizontal": False, "spacing": 10, "threshold": 160}, children=[content, pool])
+    # The script words the button's label, which says whether anything is left to read.
+    read_all = instance("Button", "ReadAllBtn", at(BOTTOM_RIGHT, 0, 8, 340, 104), {"type": "Image", "sprite": sprite("ButtonBlue")})
     return node("InboxBody", fill(), children=[
-        scroll, node("CountTxt", across(BOTTOM, 10, 60), text(size=32, color=MUTED))])
+        scroll, node("CountTxt", at(BOTTOM_LEFT, 12, 8, 480, 104), text(size=32, color=MUTED, alignment="MiddleLeft")),
+        read_all])
 
 
 def banner_page():
+    # A plate under the words keeps them readable on any picture, and grows with the lines of the body.
+    words = node("Words", at(TOP_LEFT, 24, -24, WORDS_WIDTH + 48, 0), sliced("Plaque", color="#0a1022b0"),
+                 {"type": "VerticalLayoutGroup", "padding": [24, 26, 24, 14], "spacing": 2, "childControlWidth": False,
+                  "childControlHeight": True, "childForceExpandWidth": False, "childForceExpandHeight": False},
+                 {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}, children=[
+        node("TitleTxt", at(TOP_LEFT, 0, 0, WORDS_WIDTH, 68), bold(52, alignment="MiddleLeft"),
+             {"type": "LayoutElement", "preferredHeight": 68}),
+        node("BodyTxt", at(TOP_LEFT, 0, 0, WORDS_WIDTH, 44), text(size=32, alignment="UpperLeft"), OUTLINE)])
     return node("BannerPageItem", at(TOP_LEFT, 0, 0, BANNER_WIDTH, BANNER_HEIGHT),
                 {"type": "Image", "raycastTarget": True}, {"type": "PageviewItem"}, active=False, children=[
-        node("TitleTxt", across(TOP, -28, 80, 36), bold(52, alignment="MiddleLeft")),
-        node("BodyTxt", across(TOP, -112, 120, 36), text(size=32, alignment="UpperLeft"), OUTLINE),
-        button("GoBtn", at(BOTTOM_LEFT, 28, 28, 300, 96), "mail_go", "Green")])
+        words,
+        button("GoBtn", at(BOTTOM_LEFT, 28, 28, 300, 96), "mail_go", "Green",
+               {"type": "Button", "onClick": show_tab(0)})])
 
 
 def news():
@@ -70,11 +86,15 @@ def news():
 
 
 def mail():
-    tabs = node("TabsNode", across(TOP, 0, 96), {"type": "TabGroup"},
-                children=[tab("InboxTab", 0, "mail_inbox", 0), tab("NewsTab", 1, "mail_news", 316)])
+    # A group selects nothing before its first tap, so the news tab's items switch both sides: the inbox shows
+    # whenever the news does not, from the panel's first frame on.
+    news_tab = {"type": "TabItem", "mObjSelect": "#NewsTabOn", "mObjUnselect": "#InboxTabOn"}
+    tabs = node("TabsNode", across(TOP, 0, 96), {"type": "TabGroup"}, children=[
+        tab("InboxTab", 0, "mail_inbox", 0, {"type": "TabItem"}), tab("NewsTab", 1, "mail_news", 316, news_tab)])
     pages = node("PagesNode", fill(top=116), {"type": "TabGroup"}, children=[
-        node("InboxPage", fill(), {"type": "TabItem", "mObjSelect": "#InboxBody"}, children=[inbox()]),
-        node("NewsPage", fill(), {"type": "TabItem", "mObjSelect": "#NewsBody"}, children=[news()])])
+        node("InboxPage", fill(), {"type": "TabItem"}, children=[inbox()]),
+        node("NewsPage", fill(), {"type": "TabItem", "mObjSelect": "#NewsBody", "mObjUnselect": "#InboxBody"},
+             children=[news()])])
     return window("Mail", "mail_title", 940, 1460, tabs, pages)
 
 

@@ -77,13 +77,40 @@ def surfaces():
         node("VersionTxt", at(BOTTOM_RIGHT, -32, 20, 500, 44), text(size=28, color=MUTED, alignment="MiddleRight"))])
 
 
+def tips():
+    """Tips on pages that turn by themselves, by a swipe, by a tap on either half or on a dot. A tip's plate grows by
+    whole lines with its words."""
+    words = node("TipTxt", at(TOP, 0, 0, 840, 42), text(size=32, color=MUTED, alignment="UpperCenter"),
+                 {"type": "LayoutElement", "preferredHeight": 42}, {"type": "UITextFitController"})
+    plate = node("TipPlate", at(MIDDLE, 0, 0, 880, 0), sliced("Plaque", color="#0a102299", raycastTarget=False),
+                 {"type": "VerticalLayoutGroup", "padding": [20, 14, 20, 14], "childAlignment": "UpperCenter",
+                  "childControlWidth": False, "childControlHeight": True, "childForceExpandWidth": False,
+                  "childForceExpandHeight": False},
+                 {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}, children=[words])
+    page = node("LoopListItem", at(TOP_LEFT, 0, 0, 900, 150), {"type": "LoopListViewItem"},
+                children=[node("TipBtn", fill(), HIT_AREA, BUTTON), plate])
+    pages = node("TipsListView", at(BOTTOM, 0, 150, 900, 150), HIT_AREA, {"type": "RectMask2D"},
+                 {"type": "ScrollRect", "content": "#TipsContent", "horizontal": True, "vertical": False},
+                 {"type": "VirtualListView", "arrangement": "LeftToRight"},
+                 {"type": "LoopListViewController", "m_LoopListType": "PageView", "DotItem": "#DotBtn",
+                  "DotRoot": "#DotsNode"},
+                 children=[node("Content", fill(), id="TipsContent", children=[page])])
+    dot = node("DotBtn", at(MIDDLE, 0, 0, 48, 48), HIT_AREA, BUTTON, active=False, children=[
+        node("dotSmall", at(MIDDLE, 0, 0, 18, 18), image("Disc", color=MUTED)),
+        node("dotBig", at(MIDDLE, 0, 0, 26, 26), image("Disc", color=GOLD))])
+    dots = node("DotsNode", at(BOTTOM, 0, 96, 300, 48),
+                {"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": "MiddleCenter",
+                 "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False})
+    return [pages, dots, dot]
+
+
 def loading():
     return node("Loading", panel(900), children=[
         instance("Backdrop", "Backdrop"),
         node("StateTxt", at(BOTTOM, 0, 400, 880, 60), text(size=40, alignment="MiddleLeft")),
         node("PercentTxt", at(BOTTOM, 0, 400, 880, 60), bold(40, GOLD, alignment="MiddleRight")),
-        instance("Bar", "ProgressSlider", at(BOTTOM, 0, 330, 900, 56)),
-        node("Tip", at(BOTTOM, 0, 190, 880, 110), text(size=32, color=MUTED, alignment="UpperCenter"), localized("loading_tip"))])
+        instance("Bar", "ProgressSlider", at(BOTTOM, 0, 330, 900, 56)), *tips()])
 
 
 def language_choice(place, owner):
@@ -140,10 +167,11 @@ def settings():
         label = node("Label", fill(left=32), text(alignment="MiddleLeft"), localized(text_id))
         return instance("Row", text_id, across(TOP, -index * 144, 128), children=[label, control])
 
-    return window("Settings", "settings_title", 920, 780,
+    return window("Settings", "settings_title", 920, 924,
                   row(0, "settings_language", language_choice(at(RIGHT, -24, 0, 440, 88), "Settings")),
                   row(1, "settings_music", instance("Slider", "MusicSlider", at(RIGHT, -36, 0, 420, 44))),
                   row(2, "settings_sounds", instance("Toggle", "SoundsToggle", at(RIGHT, -24, 0, 72, 72))),
+                  row(3, "settings_notch", instance("Toggle", "NotchToggle", at(RIGHT, -24, 0, 72, 72))),
                   button("SwitchBtn", at(BOTTOM, 0, 40, 520, 112), "settings_switch", "Blue"))
 
 

@@ -98,9 +98,10 @@ def call(method, target="#", **argument):
     return [{"target": target, "method": method, **argument}]
 
 
-def button(name, place, text_id, colour="Gold"):
-    """`colour` is Gold, Blue, Green or Red. A click calls the panel's, or in a row the list's, On<name>Click."""
-    return instance("Button", name, place, {"type": "Image", "sprite": sprite("Button" + colour)},
+def button(name, place, text_id, colour="Gold", *components):
+    """`colour` is Gold, Blue, Green or Red. A click calls the panel's, or in a row the list's, On<name>Click, unless
+    `components` give the button other calls."""
+    return instance("Button", name, place, {"type": "Image", "sprite": sprite("Button" + colour)}, *components,
                     overrides={"Label": change(localized(text_id))})
 
 

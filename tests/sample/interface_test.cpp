@@ -2,9 +2,9 @@
 
 #include "server/sample_server.h"
 #include "support/end_to_end_test.h"
-#include "support/panel_test.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
+#include "ui/lists/list_test.h"
 #include "ui/panels/ui_base.h"
 
 namespace orbis {
@@ -22,7 +22,7 @@ constexpr std::string_view kInterfaceFeaturesOnly = R"(
   notes = {}
 )";
 
-class SampleInterfaceThreadTest : public PanelTest {
+class SampleInterfaceThreadTest : public ListTest {
  protected:
   void Play(const std::string& serverUrl) {
     CopySampleGame(folder.path(), serverUrl);
@@ -68,6 +68,43 @@ TEST_F(SampleInterfaceThreadTest, TheBarFollowsTheUpdateAndTheHudShowsTheServers
   Lua("require('Wallet').Add('gold', 50)");
   EXPECT_EQ(Shown("Hud.controls.GoldTxt"), "3,250");
   StopEngine();
+}
+
+TEST_F(SampleInterfaceThreadTest, TheLoadingTipsTurnByThemselvesAndByATapOnAHalfOrADot) {
+  // A start that waits, so that the loading screen stays.
+  CopySampleGame(folder.path(), "");
+  std::string features(kInterfaceFeaturesOnly);
+  features.replace(features.find("\"Features.Hud\""), 0, "\"Features.Wait\", ");
+  WriteAsset("LuaScripts/GameEngineInit.lua", features);
+  WriteAsset("LuaScripts/Features/Wait.lua",
+             "return { Start = function() CoController.WaitUntil(function() return goOn end) end }");
+  RestartEngine();
+  Boot();
+  StepUntil(
+      [&] { return Lua<bool>("loading = UIController.Get('Loading') return loading ~= nil and loading.tips ~= nil"); });
+  const auto page = [&] {
+    StepFor(1);
+    return Lua<int>("return loading.tips:GetCurSnapNearstItemIndex()");
+  };
+  EXPECT_EQ(page(), 0);
+  StepFor(4.5);
+  EXPECT_EQ(page(), 1) << "a tip turns after five seconds";
+
+  player.Tap(ScreenPoint("loading.controls.DotsNode:GetChild(2)"));
+  EXPECT_EQ(page(), 2);
+  const std::string tip = "loading.controls.TipsListView.component.transform";
+  const Vector2 middle = ScreenPoint(tip);
+  const float quarter = Lua<float>("return " + tip + ".rect.width") / 4 * Scale();
+  player.Tap(middle - Vector2(quarter, 0));
+  EXPECT_EQ(page(), 1);
+  player.Tap(middle + Vector2(quarter, 0));
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(Lua<std::string>("return loading.tips:GetItemByIndex(3).TipTxt.text"),
+            "Below the chat, ready phrases save you typing.");
+
+  Lua("goOn = true");
+  AwaitHud();
+  EXPECT_FALSE(root().GetUI("Loading"));
 }
 
 TEST_F(SampleInterfaceThreadTest, ThePlayerChangesTheLanguageAndThenTheAccount) {

@@ -50,6 +50,7 @@ class SampleListsTest : public PanelTest {
 };
 
 TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) {
+  Lua("require('Features.Login').player = { name = 'Commander of the Eastern Marches' }");
   Open("Ranking");
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
   const auto first = [&] {
@@ -67,6 +68,8 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
   const std::string row = "UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73512)";
   player.Tap(ScreenPoint(row + ".ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
+  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.NameTxt.text", row)), "Commander of ...")
+      << "the player's own name, too long for the row";
   player.Tap(
       ScreenPoint("UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73513).ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73513"));
@@ -80,6 +83,8 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
 TEST_F(SampleListsTest, TheBagNamesTheStackThatIsTapped) {
   Open("Bag");
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Gift x 38");
+  EXPECT_TRUE(Lua<bool>(R"(local capacity = UIController.UIList.Bag.controls.CapacityObj:GetComponent(UIObjectBar)
+                           return capacity.textComponent.text == "240/300" and math.abs(capacity.sliderComponent.value - 0.8) < 1e-4)"));
   EXPECT_TRUE(Lua<bool>(R"(local bag = UIController.UIList.Bag
                            return bag.icons.transform.parent == bag.view.transform and
                                   bag.controls.BagGridView.component:GetGridItemByIndex(1).IconImg.sprite.name == "Gift")"));
@@ -100,6 +105,8 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   Tap("SendBtn");
   EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "That line holds a forbidden word");
   EXPECT_EQ(Lua<int>("return #require('Features.Chat').messages"), 60);
+  StepFor(3.5);
+  EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "") << "a warning goes after a while";
 
   Tap("MessageInputField");
   player.Strike(KeyCode::A, KeyCode::LeftControl);
@@ -109,6 +116,8 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   EXPECT_EQ(Shown("Chat.controls.WarnTxt"), "");
   const std::string last = "UIController.UIList.Chat.controls.ChatListView.component:GetItemByIndex(61)";
   EXPECT_EQ(Lua<std::string>("return " + last + ".BodyHypertext.emojiText"), "Hold the line %%");
+  EXPECT_EQ(Lua<std::string>("return " + last + ".component.object.name"), "MineLoopListItem")
+      << "the player's own line stands apart";
 
   // Line 57 ends in a link, which starts at about two thirds of the line's width.
   Lua("UIController.UIList.Chat.controls.ChatListView.component:JumpToIndex(52)");
@@ -119,6 +128,18 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   const Vector3 end = rect.TransformPoint({rect.rect().x + rect.rect().width * 0.68f, rect.rect().center().y, 0});
   player.Tap(Canvas::Above(&link->transform())->eventCamera()->WorldToScreenPoint(end));
   EXPECT_THAT(Shown("Chat.controls.WarnTxt"), HasSubstr("Marching to"));
+
+  // The strip of phrases, 782 units wide, turns to those beyond its edge, each 300 wide. A phrase joins what is
+  // written, with its emoji, and one that the edge cuts comes into sight.
+  const std::string strip = "UIController.UIList.Chat.controls.PhraseScroll";
+  const auto offset = [&] { return Lua<float>("return " + strip + ".scrollrect.content.anchoredPosition.x"); };
+  Tap("MoreBtn");
+  EXPECT_NEAR(offset(), -600, 1);
+  player.Tap(ScreenPoint(strip + ".component:GetItemByIndex(3).PhraseBtn"));
+  player.Tap(ScreenPoint(strip + ".component:GetItemByIndex(4).PhraseBtn"));
+  EXPECT_EQ(Shown("Chat.controls.MessageInputField.component"), "On my way Well fought [E1]");
+  StepFor(0.5);
+  EXPECT_NEAR(offset(), 782 - 1500, 1);
 }
 
 }  // namespace

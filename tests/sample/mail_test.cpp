@@ -52,6 +52,15 @@ TEST_F(SampleMailTest, TheInboxReadsAndDeletesMailsInTheStoreAndTheNewsTurnsPage
   EXPECT_EQ(Lua<int>("return #Stored()"), 39);
   EXPECT_EQ(Lua<std::string>("return mail.controls.CountTxt.text"), "39 mails, 4 unread");
 
+  // Once all is read, the button to read all greys and answers no more.
+  TapAt("mail.controls.ReadAllBtn.transform");
+  EXPECT_EQ(Lua<std::string>("return mail.controls.CountTxt.text"), "39 mails, 0 unread");
+  EXPECT_TRUE(
+      Lua<bool>("return Stored()[5].read and not inbox.component:GetItemByIndex(4).UnreadImg.object.activeSelf"));
+  EXPECT_TRUE(Lua<bool>(R"(local button = mail.controls.ReadAllBtn
+    return not button.interactable and button.targetGraphic.material.name == "UI_Default_Gray" and
+           mail.readAllLabel.text == "All read")"));
+
   DragBy("inbox.component.transform", {0, 900}, 6, false);
   StepFor(2);
   EXPECT_GT(Lua<int>("return inbox.component:GetItemByIndex(0).itemIdx"), 5);

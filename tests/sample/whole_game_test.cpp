@@ -101,6 +101,27 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   VisitPanel("chat_title", "Chat");
   VisitPanel("settings_title", "Settings");
 
+  // A few of the panels' controls, by touch on the same road: the mail reads all, the chat's strip of phrases turns
+  // and gives a phrase, and the settings keep the panels clear of a notch and then not.
+  TapEntry("mail_title");
+  player.Tap(PointOf("ReadAllBtn"));
+  EXPECT_EQ(Lua<int>("return require('Features.Mail').Unread()"), 0);
+  player.Tap(PointOf("CloseBtn"));
+  TapEntry("chat_title");
+  player.Tap(PointOf("MoreBtn"));
+  player.Tap(
+      ScreenPoint("UIController.Get('Chat').controls.PhraseScroll.component:GetItemByIndex(3).PhraseBtn.transform"));
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('Chat').controls.MessageInputField.component.text"), "On my way");
+  player.Tap(PointOf("CloseBtn"));
+  StepFor(0.5);
+  TapEntry("settings_title");
+  player.Tap(PointOf("NotchToggle"));
+  EXPECT_GT(root().UICamera()->rect.y, 0);
+  player.Tap(PointOf("NotchToggle"));
+  EXPECT_EQ(root().UICamera()->rect, Rect(0, 0, 1, 1));
+  player.Tap(PointOf("CloseBtn"));
+  StepFor(0.5);
+
   // The server's battle report plays a while, is skipped to its end, and the map comes back. Skipping keeps the road
   // short enough for the sanitizer builds, whose frames are many times slower.
   TapEntry("battle_title");

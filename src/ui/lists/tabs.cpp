@@ -12,9 +12,6 @@ void TabItemBase::Describe(TypeBuilder<TabItemBase>& type) {
       .Stored("mTabGroup", &TabItemBase::mTabGroup)
       .Stored("mTabIndex", &TabItemBase::mTabIndex)
       .Stored("onSelect", &TabItemBase::onSelect)
-      .Property("Index", &TabItemBase::mTabIndex)
-      .Property("TabGroup", &TabItemBase::mTabGroup)
-      .Property("isSelected", &TabItemBase::isSelected)
       .Method(WiredOnly("Select"), &TabItemBase::Select);
 }
 
@@ -38,8 +35,6 @@ void TabGroup::Describe(TypeBuilder<TabGroup>& type) {
       .Stored("onTabSwitch", &TabGroup::onTabSwitch)
       .Stored("mDefaultIndex", &TabGroup::mDefaultIndex)
       .Stored("mTabItems", &TabGroup::mTabItems)
-      .Property("TabIndex", &TabGroup::TabIndex, [](TabGroup& group, int index) { group.Select(index); })
-      .Property("Items", &TabGroup::Items)
       .Method(WiredOnly("Select"), [](TabGroup& group, int index) { group.Select(index); })
       .Method(WiredOnly("Select"), [](TabGroup& group, TabItemBase& item) { group.Select(item); });
 }

@@ -52,7 +52,7 @@ class TabGroup : public Component {
   /// With the new index, then the one before.
   Event<int, int> onTabSwitch;
   int mTabIndex = -1;
-  /// For the scripts; the group does not read it.
+  /// Set on the template; the group does not read it.
   int mDefaultIndex = 0;
   std::vector<Ref<TabItemBase>> mTabItems;
 

@@ -9,6 +9,7 @@ namespace orbis {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Tabs, nested scroll views and a button with an effect on a canvas of screen pixels.
 class HandOverTest : public InteractionTest {
@@ -106,17 +107,21 @@ TEST_F(HandOverTest, AnOuterVirtualListTakesItsDragsThroughItself) {
 
 class TabsTest : public HandOverTest {
  protected:
-  /// A group whose first child is a title without a tab.
+  /// A group whose first child is a title without a tab. Each tab's button chooses it by its place in the list, at
+  /// (300 x its number, 200).
   TabGroup& Group() {
     const auto tab = [](int number) {
-      return fmt::format(R"({{"name": "Tab{0}", "components": [{{"type": "TabItem", "mObjSelect": "#On{0}",
-        "mObjUnselect": "#Off{0}"}}], "children": [{{"name": "On{0}"}}, {{"name": "Off{0}"}}]}})",
-                         number);
+      return fmt::format(R"({{"name": "Tab{0}", "components": [{1}, {{"type": "Image"}},
+        {{"type": "Button", "onClick": [{{"target": "#Tabs", "method": "Select", "number": {2}}}]}},
+        {{"type": "TabItem", "mObjSelect": "#On{0}", "mObjUnselect": "#Off{0}"}}],
+        "children": [{{"name": "On{0}"}}, {{"name": "Off{0}"}}]}})",
+                         number, Rect(300.0f * number, 200, 200, 100), number - 1);
     };
-    SceneObject& object =
-        Spawn(fmt::format(R"({{"components": [{{"type": "TabGroup"}}], "children": [{{"name": "Title"}}, {}, {}]}})",
-                          tab(1), tab(2)),
-              &canvas().transform());
+    SceneObject& object = Spawn(
+        fmt::format(
+            R"({{"name": "Tabs", "components": [{}, {{"type": "TabGroup"}}], "children": [{{"name": "Title"}}, {}, {}]}})",
+            Rect(0, 0, 0, 0, "[0, 0]"), tab(1), tab(2)),
+        &canvas().transform());
     auto& group = *object.GetComponent<TabGroup>();
     group.onTabSwitch.Subscribe([this](int now, int before) { notes.push_back(fmt::format("{} {}", now, before)); });
     return group;
@@ -149,6 +154,24 @@ TEST_F(TabsTest, OneTabAtATimeOnceOneIsChosen) {
   group.Select(*group.Items()[0]);
   EXPECT_TRUE(Shows(group, 1) && !Shows(group, 0));
   EXPECT_THAT(notes, ElementsAre("0 -1", "0 0", "1 0"));
+}
+
+TEST_F(TabsTest, TheTemplateWiresTheButtonsAndScriptsDoNotReachTheTabs) {
+  TabGroup& group = Group();
+  player.Tap({600, 200});
+  EXPECT_TRUE(Shows(group, 1) && !Shows(group, 0));
+  player.Tap({300, 200});
+  EXPECT_TRUE(Shows(group, 0) && !Shows(group, 1));
+  EXPECT_THAT(notes, ElementsAre("1 -1", "0 1"));
+
+  for (const std::string member : {"group.TabIndex", "group.Items", "group.Select", "item.Index", "item.TabGroup",
+                                   "item.isSelected", "item.Select"}) {
+    EXPECT_THAT(LuaError("local group = Engine.SceneObject.Find('Tabs'):GetComponent('TabGroup') "
+                         "local item = Engine.SceneObject.Find('Tab1'):GetComponent('TabItem') return " +
+                         member),
+                HasSubstr(member.substr(member.find('.') + 1)))
+        << member;
+  }
 }
 
 TEST_F(HandOverTest, EachClickShowsAnEffectForItsOwnTime) {

@@ -4,6 +4,8 @@ local Look = require("UI.Look")
 
 local BagPanel = require("UI.Panel").Extend()
 
+local CAPACITY = 300
+
 function BagPanel:OnOpen()
   local slots = self.controls.BagGridView
   self.grid = slots.component
@@ -13,6 +15,11 @@ function BagPanel:OnOpen()
   slots.OnSlotBtnClick = function(item) self:Pick(item.index) end
   self.grid:InitGrid(#Bag.stacks)
   self:Pick(1)
+  local capacity = self.controls.CapacityObj:GetComponent(UIObjectBar)
+  capacity:Set(#Bag.stacks, CAPACITY)
+  -- A bag that is nearly full says so in red.
+  local full = capacity.value_current >= capacity.value_max * 0.9
+  capacity.textComponent.color = full and Look.BAD or Engine.Color.Parse("#ffffff")
 end
 
 function BagPanel:Fill(item, index)

@@ -5,14 +5,37 @@ local Look = require("UI.Look")
 
 local ChatPanel = require("UI.Panel").Extend()
 
+--- Ready phrases, each with the name of an emoji to end it, or none.
+local PHRASES = {
+  { "chat_phrase_hello", "smile" }, { "chat_phrase_thanks", "heart" }, { "chat_phrase_rally" }, { "chat_phrase_coming" },
+  { "chat_phrase_well", "smile" }, { "chat_phrase_hold" }, { "chat_phrase_late", "sad" }, { "chat_phrase_enough", "angry" },
+}
+local WARNING_SECONDS = 3
+local SCROLL_SECONDS = 0.2
+
+--- The phrase taken last, which the strip shows first when the chat opens again.
+local lastPhrase = 1
+
 function ChatPanel:OnOpen()
   local lines = self.controls.ChatListView
   self.list = lines.component
+  lines.GetCellName = function(index) return self:IsMine(Chat.messages[index]) and "MineLoopListItem" or "LoopListItem" end
   lines.UpdateCellByIndex = function(item, index) self:Fill(item, Chat.messages[index]) end
   self:Listen(Chat.onMessage, self.ShowNewest)
   self.list:InitList(#Chat.messages)
   self.list:JumpToIndex(#Chat.messages - 1)
+  -- The emoji's names are known once the first line with emoji has been drawn.
+  local emoji = self.controls.PhraseScroll.PhraseScrollItem.PhraseHypertext
+  CoController.WaitUntil(function() return not self.isOpen or emoji:GetKeyByName(PHRASES[1][2]) end, 1)
+  if self.isOpen then self:OpenPhrases() end
 end
+
+function ChatPanel:Speaker()
+  local player = Login.player
+  return player and player.name or Language.Text("hud_commander")
+end
+
+function ChatPanel:IsMine(message) return message.speaker == self:Speaker() end
 
 --- A line with a link shows in the hypertext, which makes the link clickable; any other in the emoji text.
 function ChatPanel:Fill(item, message)
@@ -34,20 +57,69 @@ function ChatPanel:Fill(item, message)
   hypertext:SetVerticesDirty()
 end
 
+function ChatPanel:OpenPhrases()
+  local strip = self.controls.PhraseScroll
+  local template = strip.PhraseScrollItem
+  strip.OnPhraseBtnClick = function(item) self:Take(item) end
+  for index, phrase in ipairs(PHRASES) do
+    local item = strip.component:NewItem(template.component)
+    local emoji = phrase[2] and template.PhraseHypertext:GetKeyByName(phrase[2])
+    item.index, item.words = index, Language.Text(phrase[1]) .. (emoji and " " .. emoji or "")
+    item.PhraseHypertext.text = item.words
+  end
+  -- The strip knows its width once it is laid out.
+  Engine.Canvas.ForceUpdateCanvases()
+  strip.component:MoveToIndex(lastPhrase)
+end
+
+--- Adds the phrase to what is written, and moves a phrase that the strip's edge cuts into sight.
+function ChatPanel:Take(item)
+  local field = self.controls.MessageInputField.component
+  field.text = field.text == "" and item.words or field.text .. " " .. item.words
+  lastPhrase = item.index
+
+  local scroll = self.controls.PhraseScroll.scrollrect
+  local view, phrase = scroll.viewport, item.component.transform
+  local function X(rect, x) return rect:TransformPoint(Engine.Vector3(x, 0, 0)).x end
+  for _, edges in ipairs({ { view.rect.max.x, phrase.rect.max.x, 1 }, { view.rect.min.x, phrase.rect.min.x, -1 } }) do
+    local viewEdge, phraseEdge, outwards = unpack(edges)
+    if (X(phrase, phraseEdge) - X(view, viewEdge)) * outwards > 0 then
+      return Game.GameTools.MoveScrollToItem(scroll, phrase, Engine.Vector3(viewEdge, 0, 0),
+        Engine.Vector3(phraseEdge, 0, 0), SCROLL_SECONDS)
+    end
+  end
+end
+
+--- The phrase that the edge cuts comes to the front; after the last, the strip starts again.
+function ChatPanel:OnMoreBtnClick()
+  local strip = self.controls.PhraseScroll.component
+  local shown = {}
+  strip:GetVisibleItems(shown)
+  if #shown == 0 then return end
+  local last = strip:GetItemIndex(shown[#shown].component) + 1
+  strip:MoveToIndex(last == strip:GetItemCount() and 1 or last)
+end
+
 function ChatPanel:ShowNewest()
   self.list:SetListItemCount(#Chat.messages)
   self.list:JumpToIndex(#Chat.messages - 1)
 end
 
+--- A warning goes after a while, unless another has come since.
 function ChatPanel:Warn(words, color)
-  self.controls.WarnTxt.text = words
-  self.controls.WarnTxt.color = color or Look.BAD
+  local warning = self.controls.WarnTxt
+  warning.text, warning.color = words, color or Look.BAD
+  self.warnings = (self.warnings or 0) + 1
+  local shown = self.warnings
+  if words == "" then return end
+  self.view:WaitingSeconds(function()
+    if self.warnings == shown then warning.text = "" end
+  end, WARNING_SECONDS)
 end
 
 function ChatPanel:OnSendBtnClick()
   local field = self.controls.MessageInputField.component
-  local player = Login.player
-  local sent, problem = Chat.Send(player and player.name or Language.Text("hud_commander"), field.text)
+  local sent, problem = Chat.Send(self:Speaker(), field.text)
   if not sent then return self:Warn(Language.Text(problem)) end
   field.text = ""
   self:Warn("")

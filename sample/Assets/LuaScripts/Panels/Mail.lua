@@ -11,15 +11,8 @@ local NEWS = {
   { picture = "ui/mail/Gifts", title = "mail_news_gifts", body = "mail_news_gifts_body" },
 }
 
---- Both tab groups follow the tab buttons; the panel opens on the inbox.
-function MailPanel:ShowTab(index)
-  for _, name in ipairs({ "TabsNode", "PagesNode" }) do
-    self.controls[name].object:GetComponent("TabGroup").TabIndex = index
-  end
-end
-
+-- The tabs, and the news pages' button back to the inbox, are the template's own.
 function MailPanel:OnOpen()
-  self:ShowTab(0)
   self:OpenInbox()
   self:OpenNews()
 end
@@ -29,6 +22,9 @@ function MailPanel:OpenInbox()
   list.OnOpenBtnClick = function(item) self:Read(item) end
   list.OnDeleteBtnClick = function(item) self:Delete(item) end
   list.component:InitItem(#Mail.mails, function(item) self:FillMail(item) end)
+  -- The button's label is not bound: it belongs to the button's template.
+  self.readAllLabel = Game.GameTools.FindChildByName(self.controls.ReadAllBtn.transform, "Label"):GetComponent(Engine.Text)
+  self:Listen(Language.onChanged, self.ShowCount)
   self:ShowCount()
 end
 
@@ -54,8 +50,21 @@ function MailPanel:Delete(item)
   self:ShowCount()
 end
 
+--- With nothing left to read, the button to read all turns grey and stops answering.
 function MailPanel:ShowCount()
-  self.controls.CountTxt.text = Language.Text("mail_count", #Mail.mails, Mail.Unread())
+  local unread = Mail.Unread()
+  self.controls.CountTxt.text = Language.Text("mail_count", #Mail.mails, unread)
+  local button = self.controls.ReadAllBtn
+  button.interactable = unread > 0
+  self.view:SetGrayEffect(button.object, unread == 0, true)
+  self.readAllLabel.text = Language.Text(unread > 0 and "mail_read_all" or "mail_all_read")
+end
+
+function MailPanel:OnReadAllBtnClick()
+  for _, mail in ipairs(Mail.mails) do Mail.MarkRead(mail) end
+  local list = self.controls.MailLoopScroll.component
+  for shown = 0, list:GetItemCount() - 1 do self:FillMail(list:GetItemByIndex(shown)) end
+  self:ShowCount()
 end
 
 function MailPanel:OpenNews()
@@ -65,7 +74,6 @@ function MailPanel:OpenNews()
     page.component:GetComponent(Engine.Image).sprite = Game.ResourceController.LoadSprite(news.picture)
     page.TitleTxt.text, page.BodyTxt.text, page.news = Language.Text(news.title), Language.Text(news.body), news
   end
-  banner.OnGoBtnClick = function() self:ShowTab(0) end
   banner.pageviews.OnValueChanged:AddListener(function(index) self:ShowPage(index) end, self.view)
   self:ShowPage(0)
 end

@@ -1,19 +1,32 @@
 local Language = require("UI.Language")
+local Login = require("Features.Login")
 local Look = require("UI.Look")
 local Ranking = require("Features.Ranking")
 
 local RankingPanel = require("UI.Panel").Extend()
 
 local MEDALS = { "#ffd24a", "#d9e1ec", "#e0975a" }
+--- The room for a name in a row, and for the line above the list, less a little for bold letters and the "...".
+local NAME_WIDTH, LINE_WIDTH = 290, 840
+
+--- Players choose their names, and some are longer than the room for them. The cut measures at the font's own size.
+local function Shorten(text, width) InterceptLongContent.SetTextAfterCut(text, width * text.font.fontSize / text.fontSize) end
 
 function RankingPanel:OnOpen()
   local ranks = self.controls.RankListView
   self.list = ranks.component
   -- The view asks for each row that comes into sight, with its place from 1.
-  ranks.UpdateCellByIndex = function(item, index) self:Fill(item, Ranking.At(index)) end
+  ranks.UpdateCellByIndex = function(item, index) self:Fill(item, self:Commander(index)) end
   ranks.OnProfileBtnClick = function(item) self:Select(item.commander) end
   self.list:InitList(Ranking.COUNT)
-  self:Select(Ranking.At(Ranking.MY_RANK))
+  self:Select(self:Commander(Ranking.MY_RANK))
+end
+
+--- The player's own row bears the name that the server knows them by.
+function RankingPanel:Commander(rank)
+  local commander = Ranking.At(rank)
+  if rank == Ranking.MY_RANK and Login.player then commander.name = Login.player.name end
+  return commander
 end
 
 function RankingPanel:Fill(item, commander)
@@ -24,6 +37,7 @@ function RankingPanel:Fill(item, commander)
   item.RankTxt.text = tostring(commander.rank)
   item.RankTxt.fontSize = commander.rank < 10000 and 36 or 28
   item.NameTxt.text = commander.name
+  Shorten(item.NameTxt, NAME_WIDTH)
   item.AllianceTxt.text = commander.alliance
   item.PowerTxt.text = Look.Amount(commander.power)
   item.FaceImg:GetComponent(SpriteSet).index = commander.face
@@ -31,6 +45,7 @@ end
 
 function RankingPanel:Select(commander)
   self.controls.MeTxt.text = Language.Text("rank_line", commander.rank, commander.name, Look.Amount(commander.power))
+  Shorten(self.controls.MeTxt, LINE_WIDTH)
 end
 
 function RankingPanel:OnTopBtnClick() self.list:JumpToIndex(0) end

@@ -9,6 +9,7 @@ function SettingsPanel:OnOpen()
   Language.Offer(self.controls.LanguageDropdown)
   self.controls.MusicSlider:SetValueWithoutNotify(Settings.Get("musicVolume"))
   self.controls.SoundsToggle:SetIsOnWithoutNotify(Settings.Get("soundsOn"))
+  self.controls.NotchToggle:SetIsOnWithoutNotify(ScreenFitter.NotchType ~= ENotchType.NONE)
 end
 
 function SettingsPanel:OnClose() Profile.Save() end
@@ -18,6 +19,11 @@ function SettingsPanel:OnLanguageDropdownChange(option) Language.Choose(option) 
 function SettingsPanel:OnMusicSliderChange(volume) Settings.Set("musicVolume", volume) end
 
 function SettingsPanel:OnSoundsToggleChange(isOn) Settings.Set("soundsOn", isOn) end
+
+--- For a phone whose notch the game does not know: the panels keep clear of the top and the bottom of the screen.
+function SettingsPanel:OnNotchToggleChange(isOn)
+  ScreenFitter.SetNotchTypeByIndex((isOn and ENotchType.IPX or ENotchType.NONE).value)
+end
 
 function SettingsPanel:OnSwitchBtnClick() Title.SwitchAccount() end
 
