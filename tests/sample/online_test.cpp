@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <csignal>
 
 #include "core/content/update/staged_files.h"
@@ -49,6 +50,9 @@ TEST_F(SampleOnlineThreadTest, UpdatesRestartsLogsInAndComesBackAfterALoss) {
     assert(player.stocks[3].resource == "gold" and player.stocks[3].amount == 3200)
     require("Network.Connection").On(require("Network.Messages").Heartbeat, function(beat) pushed = beat.serverTimeMs end)
   )");
+  // The game keeps the server's time, whatever this device's clock says.
+  EXPECT_NEAR(Lua<double>("return GameController.instance.gameTime.fUTCTime"),
+              std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(), 5);
 
   server.game.ForEachSession([](GameSession& session) {
     sample::Heartbeat beat;

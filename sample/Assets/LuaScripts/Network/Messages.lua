@@ -39,6 +39,7 @@ return {
     { 4, "level", "int32" },
     { 5, "stocks", Stock, repeated = true },
     { 6, "address", "string" },
+    { 7, "serverTimeMs", "int64" },
   },
   Heartbeat = {
     id = 3,
