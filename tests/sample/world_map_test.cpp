@@ -118,6 +118,8 @@ TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
     return tostring(lines:GetLineObject(3) ~= nil) .. " " .. tostring(lines:GetLineObject(4) ~= nil))"),
             "true false");
   EXPECT_GT(Trees().size(), 300u);
+  EXPECT_EQ(Lua<std::string>("return WorldMap.inView"),
+            "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
 }
 
 TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStartsADuel) {
@@ -147,9 +149,25 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStar
   std::ranges::set_difference(treesBefore, Trees(), std::inserter(gone, gone.end()));
   EXPECT_GT(gone.size(), 50u) << "trees that left the view";
 
+  // Far from the forts their names do not show, and they come back with them.
+  const auto shownNames = [&] {
+    return Lua<std::string>(R"(
+      local names = {}
+      for _, shown in pairs(WorldMap.forts) do
+        if shown.label.activeSelf then table.insert(names, shown.fort.name) end
+      end
+      table.sort(names)
+      return table.concat(names, ", "))");
+  };
+  CameraController::Instance()->ResetPosition({2000, 600, 2000});
+  StepFor(0.5);
+  EXPECT_EQ(shownNames(), "");
+  EXPECT_EQ(Lua<std::string>("return WorldMap.inView"), "");
+
   // Back over the forts, then a tap on one of them.
   CameraController::Instance()->ResetPosition({5240, 600, 4760});
   StepFor(0.5);
+  EXPECT_EQ(shownNames(), "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
   const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
