@@ -16,6 +16,8 @@ local WorldMap = {
   forts = {},
   --- Functions to call with the fort's record when a fort is tapped. They may wait.
   onFortTapped = {},
+  --- Functions to call with the WorldReply once its forts stand. They may wait.
+  onShown = {},
   --- The names of the forts in view, in order, as one text.
   inView = "",
 }
@@ -46,19 +48,20 @@ local function Paint(object, color)
   for _, renderer in ipairs(object:GetComponentsInChildren(Engine.Renderer)) do renderer.material.color = color end
 end
 
-local function Label(text, anchor, camera)
+--- A name plate that stands over `anchor`, a transform of the map that stands.
+function WorldMap.Label(text, anchor)
   local label = Game.ResourceController.LoadObject("worldmap/Label")
   label.transform:SetParent(labels, false)
   label.transform.localScale = Engine.Vector3(20, 20, 20)
   label.transform:Find("Name"):GetComponent(Engine.Text).text = text
   local billboard = label:GetComponent(Billboard)
   billboard.target = anchor
-  billboard.camera = camera
+  billboard.camera = Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
   GameController.instance.billboardController:Add(billboard)
   return label
 end
 
-local function PlaceFort(fort, color, camera)
+local function PlaceFort(fort, color)
   local object = Game.ResourceController.LoadObject("worldmap/Fort")
   object.name = "Fort " .. fort.rid
   object.transform.position = Engine.Vector3(fort.x, 0, fort.z)
@@ -71,7 +74,7 @@ local function PlaceFort(fort, color, camera)
       WorldBootstrap.Instance:SetOccupiedMapObj(fort.x + dx * TILE, fort.z + dz * TILE, true)
     end
   end
-  local label = Label(fort.name, object.transform:Find("LabelPoint"), camera)
+  local label = WorldMap.Label(fort.name, object.transform:Find("LabelPoint"))
   return { fort = fort, object = object, label = label }
 end
 
@@ -94,11 +97,11 @@ end
 --- Shows a WorldReply on the map that stands.
 function WorldMap.Show(world)
   WorldMap.world = world
-  local colors, camera = AllianceColors(world), Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
+  local colors = AllianceColors(world)
   local territories = {}
   for _, fort in ipairs(world.forts) do
     fort.color = colors[fort.alliance] or "#ffffff"
-    WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color), camera)
+    WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color))
     table.insert(territories, { RID = fort.rid, LID = fort.alliance, Index = fort.index, x = fort.x, y = 0, z = fort.z })
   end
   FortManager.Instance:UpdateFort(territories)
@@ -113,6 +116,7 @@ function WorldMap.Show(world)
     end
   end
   if view then ShowInView(unpack(view)) end
+  for _, listener in ipairs(WorldMap.onShown) do CoController.Spawn(listener, world) end
 end
 
 local function FortAt(point)

@@ -25,6 +25,11 @@ local March = {
   { 3, "alliance", "string" },
 }
 
+local Festival = {
+  { 1, "fortRid", "string" },
+  { 2, "endTime", "int64" },
+}
+
 return {
   LoginRequest = {
     id = 1,
@@ -53,5 +58,6 @@ return {
     { 1, "alliances", Alliance, repeated = true },
     { 2, "forts", Fort, repeated = true },
     { 3, "marches", March, repeated = true },
+    { 4, "festival", Festival },
   },
 }
