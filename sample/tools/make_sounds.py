@@ -13,6 +13,7 @@ PIECES = [
     ("music/night/Night.wav", 6.0, 0.75, 2, [-12, -5, 0, -2, -16, -9, -5, -7]),
     ("sound/knock.wav", 0.3, 0.11, 40, [-14, -17]),
     ("sound/click.wav", 0.1, 0, 60, [12]),
+    ("battle/Twang.wav", 0.4, 0.03, 16, [10, 3]),
 ]
 
 

@@ -1,5 +1,8 @@
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "server/sample_server.h"
 #include "support/game_test.h"
 #include "support/project_paths.h"
@@ -63,19 +66,71 @@ TEST_F(SampleBattleTest, TheHudsEntryPlaysTheServersBattleAndTheRewardReachesThe
   Lua("UIController.Get('UIPveBattle'):OnSpeedBtnClick()");
   EXPECT_FLOAT_EQ(Time().timeScale(), 2);
 
-  // Over the whole report: a skill pause slows the game to a fifth at this speed, heroes die, numbers pop.
+  // Over the whole report: a skill pause slows the game to a fifth at this speed, heroes die, numbers pop. The
+  // wounded are outlined, a critical blow shakes the camera, a parry says so, and the archer turns to shoot.
+  const Ref<Camera> camera = HeroBattleManager::Instance()->SceneCamera();
+  const Vector3 rest = camera->transform().position();
   bool paused = false;
   bool died = false;
+  bool outlined = false;
+  int shakes = 0;
+  bool still = true;
+  bool parried = false;
+  bool turned = false;
+  bool twanged = false;
   StepUntil([&] {
     const Ref<HeroBattleManager> manager = HeroBattleManager::Instance();
     paused = paused || (manager->IsPauseBattle && Time().timeScale() < 0.21f);
     died = died || Lua<bool>(
                        "for _, hero in pairs(Battle.player.heroes) do if hero.IsDead then return true end end "
                        "return false");
+    for (const Ref<Hero>& hero : manager->GetHeroListWithForm(false)) {
+      const int band = hero->renderers().front()->material()->renderQueue() / kOutlineBandWidth * kOutlineBandWidth;
+      outlined = outlined || band == static_cast<int>(OutlineLayer::OutlineNormalHurt);
+    }
+    const bool moved = glm::distance(camera->transform().position(), rest) > 0.01f;
+    shakes += still && moved;
+    still = !moved;
+    parried = parried || Lua<bool>(R"(
+      for _, text in ipairs(Battle.player.heroes[11].UIBattleHeroInfoTr.object:GetComponentsInChildren(Engine.Text)) do
+        if text.text:find("Parried") then return true end
+      end
+      return false)");
+    turned =
+        turned || Lua<bool>("local y = Battle.player.heroes[14].transform.localEulerAngles.y return y > 1 and y < 359");
+    twanged = twanged || Lua<bool>(R"(
+      for _, source in ipairs(AudioController.instance.battleSoundPlayerList) do
+        if source.isPlaying and source.clip and source.clip.name == "Twang" then return true end
+      end
+      return false)");
     return Lua<bool>("local panel = UIController.Get('UIPveBattle') return panel.reward ~= nil");
   });
   EXPECT_TRUE(paused);
   EXPECT_TRUE(died);
+  EXPECT_TRUE(outlined);
+  // Actions of the report in which a hit does what is asked.
+  const auto count = [&](const char* hit) {
+    return Lua<int>(fmt::format(R"(
+      local count = 0
+      for _, action in ipairs(Battle.player.report.actions) do
+        for _, hit in ipairs(action.targets) do
+          if {} then count = count + 1 break end
+        end
+      end
+      return count)",
+                                hit));
+  };
+  EXPECT_EQ(shakes, count("hit.cri and hit.delta < 0")) << "a weaker shake follows a stronger one too";
+  EXPECT_EQ(parried, count("hit.par") > 0);
+  EXPECT_EQ(turned && twanged, count("action.caster == 14") > 0);
+  EXPECT_EQ(camera->transform().position(), rest) << "the last shake has been put an end to";
+  Step();
+  EXPECT_TRUE(Lua<bool>(R"(
+    for _, hero in ipairs(HeroBattleManager.Instance:GetHeroListWithForm(Battle.player.report.winner == 1)) do
+      if not hero.IsDead and hero.Animator:GetCurrentAnimatorStateInfo().name ~= "Cast" then return false end
+    end
+    return true)"))
+      << "the winners who stand raise their arms";
   EXPECT_EQ(Lua<int>("return UIController.Get('UIPveBattle').action"), actions);
   ExpectTheEnd(reward);
 }

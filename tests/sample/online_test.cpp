@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
 
 #include "core/content/update/staged_files.h"
@@ -48,6 +50,9 @@ TEST_F(SampleOnlineThreadTest, UpdatesRestartsLogsInAndComesBackAfterALoss) {
     assert(player.stocks[3].resource == "gold" and player.stocks[3].amount == 3200)
     require("Network.Connection").On(require("Network.Messages").Heartbeat, function(beat) pushed = beat.serverTimeMs end)
   )");
+  // The game keeps the server's time, whatever this device's clock says.
+  EXPECT_NEAR(Lua<double>("return GameController.instance.gameTime.fUTCTime"),
+              std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(), 5);
 
   server.game.ForEachSession([](GameSession& session) {
     sample::Heartbeat beat;
@@ -65,12 +70,25 @@ TEST_F(SampleOnlineThreadTest, PlaysItsOwnContentWithoutAServerOrWithAForgedUpda
   Play("http://127.0.0.1:1");
   Lua("assert(Update.state == 'offline' and Login.state == 'offline')");
 
+  // First the description misstates the zip's size, which is found out before the download; then its digest.
+  // Both are read by the server's thread.
+  std::atomic<int> size = 7;
+  std::atomic<int> downloads = 0;
   server.http.Route("/update/latest", [&](const ServedRequest&) {
     return ServedAnswer{
-        .body = fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": 6, "sha256": "{}"}})",
-                            server.http.Url(), ToHex(Sha256("honest")))};
+        .body = fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": {}, "sha256": "{}"}})",
+                            server.http.Url(), size.load(), ToHex(Sha256("honest")))};
   });
-  server.http.Route("/x.zip", [](const ServedRequest&) { return ServedAnswer{.body = "forged"}; });
+  server.http.Route("/x.zip", [&](const ServedRequest& request) {
+    downloads += request.method == "GET";
+    return ServedAnswer{.body = "forged"};
+  });
+  Play(server.http.Url());
+  Lua("assert(Update.state == 'failed')");
+  EXPECT_EQ(console.Count("The update's zip has 6 bytes, and its description says 7."), 1);
+  EXPECT_EQ(downloads, 0);
+
+  size = 6;
   Play(server.http.Url());
   console.ExpectError("expected digest");
   Lua("assert(Update.state == 'failed' and Update.version == '1.0.0' and Login.state == 'online')");

@@ -32,13 +32,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// From the log-in to the map, and the battles that it leads to; no content update, no title.
+/// From the log-in to the map, its festival and the battles that it leads to; no content update, no title.
 constexpr std::string_view kMapFeatures = R"(
   CoController = require("CoController")
   LogicMain = require("LogicMain")
-  LogicMain.AddFeatures({ "Features.Profile", "Features.Stage", "Features.Login", "Features.Hud", "Features.WorldMap",
-                          "Features.Battles" })
+  LogicMain.AddFeatures({ "Features.Profile", "Features.Stage", "Features.Login", "Features.Hud", "Features.Festival",
+                          "Features.WorldMap", "Features.Battles" })
   Scenes, WorldMap, Battles = require("Scenes"), require("Features.WorldMap"), require("Features.Battles")
+  Festival = require("Features.Festival")
   --- Goes there and back again, and says so.
   function Visit(scene)
     visited = false
@@ -102,7 +103,8 @@ TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
       assert(quads > 0, shown.fort.rid)
     end
     return labels.childCount)"),
-            kForts);
+            kForts + 1)
+      << "and the festival's plate";
   // The allies' lands meet, and the lines between them are not drawn.
   const auto lines = [](const Fort::Border& border) {
     return border[0].size() + border[1].size() + border[2].size() + border[3].size();
@@ -118,6 +120,8 @@ TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
     return tostring(lines:GetLineObject(3) ~= nil) .. " " .. tostring(lines:GetLineObject(4) ~= nil))"),
             "true false");
   EXPECT_GT(Trees().size(), 300u);
+  EXPECT_EQ(Lua<std::string>("return WorldMap.inView"),
+            "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
 }
 
 TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStartsADuel) {
@@ -147,13 +151,60 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStar
   std::ranges::set_difference(treesBefore, Trees(), std::inserter(gone, gone.end()));
   EXPECT_GT(gone.size(), 50u) << "trees that left the view";
 
+  // Far from the forts their names do not show, and they come back with them.
+  const auto shownNames = [&] {
+    return Lua<std::string>(R"(
+      local names = {}
+      for _, shown in pairs(WorldMap.forts) do
+        if shown.label.activeSelf then table.insert(names, shown.fort.name) end
+      end
+      table.sort(names)
+      return table.concat(names, ", "))");
+  };
+  CameraController::Instance()->ResetPosition({2000, 600, 2000});
+  StepFor(0.5);
+  EXPECT_EQ(shownNames(), "");
+  EXPECT_EQ(Lua<std::string>("return WorldMap.inView"), "");
+
   // Back over the forts, then a tap on one of them.
   CameraController::Instance()->ResetPosition({5240, 600, 4760});
   StepFor(0.5);
+  EXPECT_EQ(shownNames(), "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
   const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
   EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Westgate");
+}
+
+TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilTheServersEnd) {
+  const auto plate = [&] {
+    return Lua<std::string>(R"(
+      local labels = GameController.instance.transform:Find("UIBillboard/FortLabels").object
+      for _, text in ipairs(labels:GetComponentsInChildren(Engine.Text)) do
+        if text.text:find("^Festival") then return text.text end
+      end
+      return "")");
+  };
+  const auto playing = [&] {
+    return Lua<std::string>(R"(
+      local timelines = WorldMap.forts.f3.object:GetComponentInChildren(TimelineBehaviour)
+      return timelines and tostring(timelines:GetDirector("Firework"):IsPlaying()) or "gone")");
+  };
+  // Three days from the server's start, on the server's clock and not on this device's.
+  EXPECT_THAT(plate(), testing::MatchesRegex("Festival (72:00:00|71:59:[0-9][0-9])"));
+  EXPECT_EQ(playing(), "true");
+  // Each rocket takes three seconds, and the next goes up two after.
+  StepFor(3.5);
+  EXPECT_EQ(playing(), "false");
+  StepFor(2);
+  EXPECT_EQ(playing(), "true");
+
+  Lua("GameController.instance.gameTime.fServerTime = Festival.held.endTime - 1.5");
+  StepFor(2);
+  EXPECT_EQ(plate(), "");
+  EXPECT_EQ(playing(), "true") << "the rocket in the air still bursts";
+  StepFor(2);
+  EXPECT_EQ(playing(), "gone");
 }
 
 TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {

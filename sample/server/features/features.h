@@ -16,7 +16,8 @@ void ServeBattle(SampleServer& server);
 /// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.
 void ServeLogin(SampleServer& server);
 
-/// The forts of two alliances and the marches between them, for the world map.
+/// The forts of two alliances and the marches between them, for the world map, and for the server's first three days
+/// a festival at one of the forts.
 void ServeWorld(SampleServer& server);
 /// "/battle" fights out a test battle between the heroes of the query's "herodata" and answers its report.
 void ServeEditorBattles(SampleServer& server);

@@ -12,6 +12,8 @@ constexpr std::pair<const char*, int64_t> kStartingStocks[] = {{"food", 128'400}
 
 using PlayerIds = std::map<std::string, int64_t>;
 
+int64_t NowMs() { return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1); }
+
 sample::LoginReply LogIn(PlayerIds& players, GameSession& session, const std::string& account) {
   sample::LoginReply reply;
   if (account.empty()) {
@@ -23,6 +25,7 @@ sample::LoginReply LogIn(PlayerIds& players, GameSession& session, const std::st
   reply.set_name(fmt::format("Commander {}", session.playerId));
   reply.set_level(kStartingLevel);
   reply.set_address(session.publicAddress());
+  reply.set_server_time_ms(NowMs());
   for (const auto& [resource, amount] : kStartingStocks) {
     sample::Stock& stock = *reply.add_stocks();
     stock.set_resource(resource);
@@ -33,7 +36,7 @@ sample::LoginReply LogIn(PlayerIds& players, GameSession& session, const std::st
 
 void AnswerHeartbeat(GameSession& session, const sample::Heartbeat&) {
   sample::Heartbeat reply;
-  reply.set_server_time_ms(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+  reply.set_server_time_ms(NowMs());
   session.Send(sample::HEARTBEAT, reply);
 }
 

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "server/features/features.h"
 #include "server/messages.pb.h"
 
@@ -35,8 +37,11 @@ constexpr FortRow kForts[] = {
     {"f7", "crimson", 5175, 5435, "Ashford"},
 };
 constexpr MarchRow kMarches[] = {{"f4", "f5", "azure"}, {"f6", "f2", "crimson"}, {"f7", "f6", "crimson"}};
+// The Azure Pact's capital holds a festival for the first three nights of the server.
+constexpr char kFestivalFort[] = "f3";
+constexpr std::chrono::hours kFestivalLength{72};
 
-sample::WorldReply World() {
+sample::WorldReply World(std::chrono::system_clock::time_point festivalEnd) {
   sample::WorldReply reply;
   for (const AllianceRow& row : kAlliances) {
     sample::Alliance& alliance = *reply.add_alliances();
@@ -60,15 +65,22 @@ sample::WorldReply World() {
     march.set_to_rid(row.to);
     march.set_alliance(row.alliance);
   }
+  if (std::chrono::system_clock::now() < festivalEnd) {
+    sample::Festival& festival = *reply.mutable_festival();
+    festival.set_fort_rid(kFestivalFort);
+    festival.set_end_time(festivalEnd.time_since_epoch() / std::chrono::seconds(1));
+  }
   return reply;
 }
 
 }  // namespace
 
 void ServeWorld(SampleServer& server) {
-  server.game.Handle<sample::WorldRequest>(
-      sample::WORLD_REQUEST,
-      [](GameSession& session, const sample::WorldRequest&) { session.Send(sample::WORLD_REPLY, World()); });
+  server.game.Handle<sample::WorldRequest>(sample::WORLD_REQUEST,
+                                           [festivalEnd = std::chrono::system_clock::now() + kFestivalLength](
+                                               GameSession& session, const sample::WorldRequest&) {
+                                             session.Send(sample::WORLD_REPLY, World(festivalEnd));
+                                           });
 }
 
 }  // namespace orbis

@@ -20,7 +20,7 @@ local SEED = {
 --- Nil and the id of the reason when the line may not be sent.
 function Chat.Send(speaker, words)
   if words:match("^%s*$") then return nil, "chat_empty" end
-  if Utils.CheckDirtyWorlds(words) then return nil, "chat_forbidden" end
+  if GameController.instance:HasDirtyWord(words) then return nil, "chat_forbidden" end
   local message = { speaker = speaker, words = words, face = #Chat.messages % 6 }
   table.insert(Chat.messages, message)
   for _, listener in ipairs(Chat.onMessage) do listener(message) end

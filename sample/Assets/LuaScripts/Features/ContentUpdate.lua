@@ -47,10 +47,30 @@ local function Step(state, operation, request)
   return not request.error
 end
 
---- Each attempt goes on from where the last one stopped.
+--- The length of the zip as the server sends it; nil when the server does not say.
+local function RemoteSize(latest)
+  local request = { url = latest.url .. "/" .. latest.zipfile }
+  Manager():GetRemoteFileSize(request)
+  CoController.Await(request)
+  return request.count == 1 and request.size or nil
+end
+
+--- Each attempt goes on from where the last one stopped, and the first from where an earlier run of the game did.
 local function Download(latest)
+  local size = RemoteSize(latest) or tonumber(latest.size)
+  -- Such a zip could never pass its digest, so it is not worth the wait.
+  if size ~= tonumber(latest.size) then
+    Utils.LogWarning(("The update's zip has %d bytes, and its description says %s."):format(size, latest.size))
+    return false
+  end
+  local downloaded = Manager():GetConsecutiveZipSize(latest.zipfile)
+  if Manager():HasZip(latest.zipfile) then
+    print(("Content %s is downloaded already."):format(latest.version))
+  elseif downloaded > 0 then
+    print(("Going on with the download of content %s from byte %d of %d."):format(latest.version, downloaded, size))
+  end
   for _ = 1, DOWNLOAD_ATTEMPTS do
-    if Step("downloading", "StartDownloadZip", { url = latest.url, zipfile = latest.zipfile, size = tonumber(latest.size) }) then
+    if Step("downloading", "StartDownloadZip", { url = latest.url, zipfile = latest.zipfile, size = size }) then
       return true
     end
   end

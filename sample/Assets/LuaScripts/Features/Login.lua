@@ -26,6 +26,11 @@ local function Account()
   return Profile.data.account
 end
 
+--- The game's clock keeps to the server's, on which the server's events begin and end.
+local function FollowClock(serverTimeMs)
+  if serverTimeMs > 0 then GameController.instance.gameTime.fServerTime = serverTimeMs / 1000 end
+end
+
 --- Returns the state that the attempt ends in.
 local function Attempt()
   Login.state = "connecting"
@@ -36,6 +41,7 @@ local function Attempt()
   local request = { account = Account(), contentVersion = ContentUpdate.version }
   Login.player = Connection.Request(Messages.LoginRequest, request, Messages.LoginReply)
   if not Login.player then return "offline" end
+  FollowClock(Login.player.serverTimeMs)
   return Login.player.refusal == "" and "online" or "refused"
 end
 
@@ -54,7 +60,10 @@ end
 local function StayOnline()
   while Login.state ~= "refused" do
     CoController.WaitUntil(function() return not Connection.connected end, HEARTBEAT_SECONDS)
-    if not Connection.Request(Messages.Heartbeat, {}, Messages.Heartbeat) then
+    local beat = Connection.Request(Messages.Heartbeat, {}, Messages.Heartbeat)
+    if beat then
+      FollowClock(beat.serverTimeMs)
+    else
       Login.state = "offline"
       repeat CoController.WaitSeconds(RETRY_SECONDS) until Login.LogIn() or Login.state == "refused"
     end

@@ -1,6 +1,7 @@
 -- The world map, where the game goes once the player has logged in: 13 by 13 blocks of land whose trees come and go
 -- with the view, the forts of the alliances with their lands and names, the marches between them, and the hours of the
--- day. Drag to look around, pinch to look closer, and tap a fort to fight for it.
+-- day. Drag to look around, pinch to look closer, and tap a fort to fight for it. Only the forts in view show their
+-- names.
 local CoController = require("CoController")
 local Connection = require("Network.Connection")
 local DayNight = require("DayNight")
@@ -15,6 +16,10 @@ local WorldMap = {
   forts = {},
   --- Functions to call with the fort's record when a fort is tapped. They may wait.
   onFortTapped = {},
+  --- Functions to call with the WorldReply once its forts stand. They may wait.
+  onShown = {},
+  --- The names of the forts in view, in order, as one text.
+  inView = "",
 }
 
 -- The marches stand a little above the land, so that borders and shadows never cover them.
@@ -23,8 +28,10 @@ local MARCH_SPEED = 0.6
 -- Tiles around a fort's middle whose trees give way to its walls.
 local CLEARING = 2
 local TILE = 10
+-- 13 blocks of 80 tiles.
+local ROWS = 1040
 
-local cycle, labels
+local cycle, labels, view
 
 local function Color(hex, alpha)
   local r, g, b = hex:match("#(%x%x)(%x%x)(%x%x)")
@@ -41,19 +48,20 @@ local function Paint(object, color)
   for _, renderer in ipairs(object:GetComponentsInChildren(Engine.Renderer)) do renderer.material.color = color end
 end
 
-local function Label(text, anchor, camera)
+--- A name plate that stands over `anchor`, a transform of the map that stands.
+function WorldMap.Label(text, anchor)
   local label = Game.ResourceController.LoadObject("worldmap/Label")
   label.transform:SetParent(labels, false)
   label.transform.localScale = Engine.Vector3(20, 20, 20)
   label.transform:Find("Name"):GetComponent(Engine.Text).text = text
   local billboard = label:GetComponent(Billboard)
   billboard.target = anchor
-  billboard.camera = camera
+  billboard.camera = Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
   GameController.instance.billboardController:Add(billboard)
   return label
 end
 
-local function PlaceFort(fort, color, camera)
+local function PlaceFort(fort, color)
   local object = Game.ResourceController.LoadObject("worldmap/Fort")
   object.name = "Fort " .. fort.rid
   object.transform.position = Engine.Vector3(fort.x, 0, fort.z)
@@ -66,18 +74,34 @@ local function PlaceFort(fort, color, camera)
       WorldBootstrap.Instance:SetOccupiedMapObj(fort.x + dx * TILE, fort.z + dz * TILE, true)
     end
   end
-  local label = Label(fort.name, object.transform:Find("LabelPoint"), camera)
+  local label = WorldMap.Label(fort.name, object.transform:Find("LabelPoint"))
   return { fort = fort, object = object, label = label }
+end
+
+--- A fort's name shows while its tile is in the range of tiles that the camera sees.
+local function ShowInView(minX, minY, maxX, maxY)
+  view = { minX, minY, maxX, maxY }
+  local names = {}
+  for _, shown in pairs(WorldMap.forts) do
+    local column, row = math.floor(shown.fort.x / TILE), ROWS - 1 - math.floor(shown.fort.z / TILE)
+    local seen = column >= minX and column <= maxX and row >= minY and row <= maxY
+    shown.label:SetActive(seen)
+    if seen then table.insert(names, shown.fort.name) end
+  end
+  table.sort(names)
+  local inView = table.concat(names, ", ")
+  if inView ~= WorldMap.inView and inView ~= "" then print("In view: " .. inView) end
+  WorldMap.inView = inView
 end
 
 --- Shows a WorldReply on the map that stands.
 function WorldMap.Show(world)
   WorldMap.world = world
-  local colors, camera = AllianceColors(world), Scenes.Find("MapCamera"):GetComponent(Engine.Camera)
+  local colors = AllianceColors(world)
   local territories = {}
   for _, fort in ipairs(world.forts) do
     fort.color = colors[fort.alliance] or "#ffffff"
-    WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color), camera)
+    WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color))
     table.insert(territories, { RID = fort.rid, LID = fort.alliance, Index = fort.index, x = fort.x, y = 0, z = fort.z })
   end
   FortManager.Instance:UpdateFort(territories)
@@ -91,6 +115,8 @@ function WorldMap.Show(world)
         Color(colors[march.alliance] or "#ffffff", 0.9), MARCH_SPEED)
     end
   end
+  if view then ShowInView(unpack(view)) end
+  for _, listener in ipairs(WorldMap.onShown) do CoController.Spawn(listener, world) end
 end
 
 local function FortAt(point)
@@ -107,6 +133,11 @@ local function Enter()
   labels = Engine.SceneObject("FortLabels").transform
   labels:SetParent(GameController.instance.transform:Find("UIBillboard"), false)
   labels.object.layer = 5
+  Scenes.Find("MapCamera"):GetComponent(CameraTileRange):Init({
+    GetTileSize = function() return TILE end,
+    GetWorldLength = function() return ROWS end,
+    OnViewChange = ShowInView,
+  })
   Game.GameCamera.CameraController.Instance:InitLuaCallbacks({
     OnClickScreen = function(_, point)
       local fort = FortAt(point)
@@ -123,7 +154,7 @@ end
 -- Labels stand on the root's canvas, which outlives the scene.
 local function Leave()
   if labels and Engine.Object.IsAlive(labels) then Engine.Object.Destroy(labels.object) end
-  labels, cycle, WorldMap.forts = nil, nil, {}
+  labels, cycle, view, WorldMap.forts, WorldMap.inView = nil, nil, nil, {}, ""
 end
 
 function WorldMap.Start()

@@ -1,5 +1,7 @@
 -- Plays a battle report that the server has fought: for each action, the caster plays its skill's first trigger, and
 -- every target the second, with its damage number. The skills are the files in heroBattleConfig/SkillPerformance.
+-- Besides, the heroes that a blow hurts are outlined while the action lasts, a parried blow says so, a critical one
+-- shakes the camera, and at the end the winners who still stand raise their arms.
 --
 --   local player = ReportPlayer.New(report, arena)
 --   player:Play(function(shown) ... end)   -- waits until the report has been shown, or skipped
@@ -15,6 +17,20 @@ local NODES = { defaultNodeConfig = { head = "Crown", hit = "Chest", fire = "Han
 local PAUSE_BETWEEN = 250
 --- Battle time that a skip jumps over, longer than any skill.
 local SKIP_AHEAD = 60000
+--- A critical blow shakes the camera, the harder the more of its target's hit points it takes.
+local SHAKE_SECONDS, SHAKE_VIBRATO = 0.3, 14
+local function ShakeStrength(share) return 0.15 + 0.5 * share end
+
+--- Battle time after its damage number that the word of a parry follows, once the number has risen clear of it.
+local PARRY_WORD_AFTER = 700
+
+--- The word over a hero that has parried a blow which lands at `landing`.
+local function ParryWord(landing)
+  return {
+    startTime = landing + PARRY_WORD_AFTER, duration = 900, assetBundlePath = "BattleEffectName",
+    tipsParent = "ActionHero|head", localizationID = "battle_parried", tipsColor = "#a8dcff",
+  }
+end
 
 local skills = {}
 
@@ -81,15 +97,32 @@ function ReportPlayer:Act(action)
       Delta = hit.delta, IsCri = hit.cri, IsDod = hit.dod, IsPar = hit.par } } }
     for key, list in pairs(effect) do event[key] = list end
     target.HP = hit.hp
-    target:PlayActionBeforeEffect(event, caster)
+    if hit.delta > 0 then
+      -- A hero still aglow from an earlier heal begins the glow anew, rather than wearing two.
+      target:PlayActionEffeChange(event, true, caster)
+    else
+      target:PlayActionBeforeEffect(event, caster)
+    end
     target:PlayDmageTips(event)
+    if hit.par then target:PlayAttrChangeTips({ playValueChangeAction = { ParryWord(landing) } }, caster) end
   end
   self:WaitBattleTime(landing)
   if not self:Stands() then return end
+  local shake = 0
   for _, hit in ipairs(action.targets) do
-    if hit.dead and not self.skipped then self.heroes[hit.id]:BeDead() end
+    local target = self.heroes[hit.id]
+    if hit.delta < 0 then target:ChangeHeroOutLine("white", true) end
+    if hit.cri and hit.delta < 0 then shake = math.max(shake, -hit.delta / math.max(target.MaxHP, 1)) end
+    if hit.dead and not self.skipped then target:BeDead() end
+  end
+  if shake > 0 and not self.skipped then
+    self.manager:ShakeCamera(SHAKE_SECONDS, ShakeStrength(shake), SHAKE_VIBRATO, false)
   end
   self:WaitBattleTime(math.max(0, Length(skill) - landing) + PAUSE_BETWEEN)
+  if not self:Stands() then return end
+  -- Until then a weaker shake could not take its place.
+  self.manager:FinishShakeCamera()
+  for _, hit in ipairs(action.targets) do self.heroes[hit.id]:ChangeHeroOutLine("white", false) end
 end
 
 --- `onAction` hears the number of each action as it starts.
@@ -121,6 +154,7 @@ function ReportPlayer:Skip()
   end)
 end
 
+--- The bars show how the report ends, the fallen lie, and the winners who still stand raise their arms.
 function ReportPlayer:ShowEnd()
   local final = {}
   for _, action in ipairs(self.report.actions) do
@@ -133,6 +167,11 @@ function ReportPlayer:ShowEnd()
     if hero.HPSlider then hero.HPSlider.fillAmount = share end
     if hero.HPRedSlider then hero.HPRedSlider.fillAmount = share end
     if hit.dead and not hero.IsDead then hero:BeDead() end
+  end
+  if self.report.winner ~= 0 then
+    for _, hero in ipairs(self.manager:GetHeroListWithForm(self.report.winner == 1)) do
+      if not hero.IsDead then hero.Animator:Play("Cast") end
+    end
   end
 end
 

@@ -25,6 +25,11 @@ local March = {
   { 3, "alliance", "string" },
 }
 
+local Festival = {
+  { 1, "fortRid", "string" },
+  { 2, "endTime", "int64" },
+}
+
 return {
   LoginRequest = {
     id = 1,
@@ -39,6 +44,7 @@ return {
     { 4, "level", "int32" },
     { 5, "stocks", Stock, repeated = true },
     { 6, "address", "string" },
+    { 7, "serverTimeMs", "int64" },
   },
   Heartbeat = {
     id = 3,
@@ -52,5 +58,6 @@ return {
     { 1, "alliances", Alliance, repeated = true },
     { 2, "forts", Fort, repeated = true },
     { 3, "marches", March, repeated = true },
+    { 4, "festival", Festival },
   },
 }

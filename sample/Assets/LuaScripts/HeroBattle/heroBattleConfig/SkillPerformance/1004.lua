@@ -21,6 +21,29 @@ local skill = {
                 tipsColor = '#ffe9a0',
             },
         },
+        playRotationAction={
+            {
+                startTime = 0,
+                duration = 200,
+                lookAtTR = 'RelatedHero|hit',
+            },
+            {
+                startTime = 700,
+                duration = 250,
+                lookAtVector = {
+                    x = 0,
+                    y = 0,
+                    z = 0,
+                },
+            },
+        },
+        playAudioAction={
+            {
+                startTime = 200,
+                duration = 400,
+                audioClipName = 'Twang',
+            },
+        },
         playEffectsAction={
             {
                 startTime = 200,
