@@ -119,6 +119,9 @@ Routine GameController::StartGame(bool loading) {
 
 Routine GameController::CoStartSteps(bool loading) {
   Destroy(object().GetComponent<GameControllerUpdate>());
+  // The old run's panels and map stay until the teardown, and a touch on them now would run its handlers: a change of
+  // scene started there would replace the "Loading" scene and outlive the bundle registry that it was loaded from.
+  LockInput();
   // This also lets a script that asked for the restart return before its state is closed.
   co_await NextFrame();
   if (loading) {

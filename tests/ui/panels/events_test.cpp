@@ -142,6 +142,27 @@ TEST_F(PanelEventTest, LockedInputReachesNoPanelUntilEveryLockIsLiftedOrTheGameR
   EXPECT_EQ(Tap("BuyBtn").size(), 1u);
 }
 
+TEST_F(PanelEventTest, ATapWhileTheGameRestartsReachesNoPanelOfTheOldRun) {
+  WriteAsset("Bundles/levels/town/Town.json", R"({"objects": [{"name": "Wall"}]})");
+  WritePanel("Shop", {Box("BackBtn", 0, RoutedButton())});
+  // As a back button to the map would: the scene would replace the restart's and stand on an emptied bundle registry.
+  BootPanels(R"(
+    local shop = open("Shop")
+    function shop:OnChildButtonClick()
+      local loader = root.object:AddComponent(Game.Scene.SceneLoader)
+      loader.luaTable = { LoadingSceneName = function() return "Town" end }
+      loader:PrepareLoading()
+    end)");
+
+  const Vector2 back = PointOf("BackBtn");
+  root().LoadNewGame();
+  player.Tap(back);
+  StepUntil([&] { return !root().isStarting(); });
+  Step(3);
+  EXPECT_EQ(engine().scenes().active().name(), "Loading");
+  EXPECT_FALSE(SceneObject::Find("Wall"));
+}
+
 TEST_F(PanelEventTest, AHandlerMayUnloadItsOwnPanelAndGoOn) {
   WritePanel("Shop", {Box("CloseBtn", 0, RoutedButton())});
   BootPanels(R"(
