@@ -5,7 +5,7 @@ import re
 import sys
 from pathlib import Path
 
-ENGINE = ("base reflect scene assets script tween http host input audio physics render ecs animation particles "
+ENGINE = ("base reflect scene assets script tween http input audio physics render ecs animation particles "
           "timeline canvas gestures").split()
 # Lowest first.
 ORDER = [f"engine/{folder}" for folder in ENGINE] + "core net platform ui map battle editors app".split()

@@ -118,7 +118,7 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   player.Tap(PointOf("NotchToggle"));
   EXPECT_GT(root().UICamera()->rect.y, 0);
   player.Tap(PointOf("NotchToggle"));
-  EXPECT_EQ(root().UICamera()->rect, Rect(0, 0, 1, 1));
+  EXPECT_EQ(root().UICamera()->rect, (Rect{0, 0, 1, 1}));
   player.Tap(PointOf("CloseBtn"));
   StepFor(0.5);
 

@@ -14,7 +14,6 @@ class ExtentIndex {
   void Resize(int count);
 
   int count() const { return static_cast<int>(m_Lengths.size()); }
-  float defaultLength() const { return m_Default; }
   float Length(int index) const { return m_Lengths[index]; }
   /// Lengths below `kLeast` count as `kLeast`, so that a run of empty items still fills a view in finitely many.
   void Set(int index, float length);

@@ -33,13 +33,6 @@ void ItemPool::SetTemplates(std::vector<Ref<SceneObject>> templates) {
   }
 }
 
-const SceneObject* ItemPool::FindTemplate(std::string_view name) const {
-  for (const Kind& kind : m_Kinds) {
-    if (kind.source && kind.source->name() == name) return kind.source.get();
-  }
-  return nullptr;
-}
-
 VirtualItem* ItemPool::Take(std::string_view name, RectTransform& parent) {
   const auto kind = std::find_if(m_Kinds.begin(), m_Kinds.end(),
                                  [&](const Kind& each) { return each.source && each.source->name() == name; });

@@ -32,7 +32,6 @@ class ItemPool {
  public:
   /// Templates are kept inactive. Names are compared exactly.
   void SetTemplates(std::vector<Ref<SceneObject>> templates);
-  const SceneObject* FindTemplate(std::string_view name) const;
 
   /// A copy of the named template under `parent`, active, from the pool when there is one there. Null and an error in
   /// the console for a name without a template.
