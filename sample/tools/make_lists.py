@@ -96,6 +96,8 @@ def chat():
                                                "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "raycastTarget": False},
                  faces())]),
         node("SpeakerTxt", fill(116, 96, 24, 12), text(size=28, color=GOLD, alignment="MiddleLeft", supportRichText=False)),
+        routed_button("TranslateBtn", at(TOP_RIGHT, -16, -8, 240, 56), HIT_AREA, children=[
+            node("TranslateTxt", fill(), text(size=28, color="#6cb8f5", alignment="MiddleRight"))]),
         node("BodyHypertext", fill(116, 14, 24, 58),
              {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": "MiddleLeft", "raycastTarget": False,
               "horizontalOverflow": "Overflow", "material": "@Resources/Emoji/Material"}),
