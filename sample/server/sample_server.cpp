@@ -10,6 +10,7 @@ SampleServer::SampleServer(const Path& sample, int httpPort) : http(httpPort) {
   ServeBattle(*this);
   ServeWorld(*this);
   ServeEditorBattles(*this);
+  ServePages(*this);
 }
 
 }  // namespace orbis

@@ -112,6 +112,8 @@ def chat_line(name, side, row):
                                                "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "raycastTarget": False},
                  faces())]),
         node("SpeakerTxt", words(96, 12), text(size=28, color=GOLD, alignment=align, supportRichText=False)),
+        *([routed_button("TranslateBtn", at(TOP_RIGHT, -16, -8, 240, 56), HIT_AREA, children=[
+            node("TranslateTxt", fill(), text(size=28, color="#6cb8f5", alignment="MiddleRight"))])] if side == LEFT else []),
         node("BodyHypertext", words(14, 58),
              {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": align, "raycastTarget": False,
               "horizontalOverflow": "Overflow", "material": EMOJI_MATERIAL}),

@@ -167,12 +167,19 @@ def settings():
         label = node("Label", fill(left=32), text(alignment="MiddleLeft"), localized(text_id))
         return instance("Row", text_id, across(TOP, -index * 144, 128), children=[label, control])
 
-    return window("Settings", "settings_title", 920, 924,
+    player = instance("Row", "settings_player", across(TOP, -576, 128), children=[
+        node("IdTxt", fill(left=32), text(alignment="MiddleLeft")),
+        button("CopyBtn", at(RIGHT, -24, 0, 240, 88), "settings_copy", "Blue")])
+    return window("Settings", "settings_title", 920, 1264,
                   row(0, "settings_language", language_choice(at(RIGHT, -24, 0, 440, 88), "Settings")),
                   row(1, "settings_music", instance("Slider", "MusicSlider", at(RIGHT, -36, 0, 420, 44))),
                   row(2, "settings_sounds", instance("Toggle", "SoundsToggle", at(RIGHT, -24, 0, 72, 72))),
                   row(3, "settings_notch", instance("Toggle", "NotchToggle", at(RIGHT, -24, 0, 72, 72))),
-                  button("SwitchBtn", at(BOTTOM, 0, 40, 520, 112), "settings_switch", "Blue"))
+                  player,
+                  row(5, "settings_gold_offer", button("BuyBtn", at(RIGHT, -24, 0, 240, 88), "settings_buy", "Green")),
+                  node("NoticeTxt", across(BOTTOM, 176, 60), text(size=32, color=MUTED)),
+                  button("HelpBtn", at(BOTTOM_LEFT, 0, 40, 400, 112), "settings_help"),
+                  button("SwitchBtn", at(BOTTOM_RIGHT, 0, 40, 400, 112), "settings_switch", "Blue"))
 
 
 if __name__ == "__main__":

@@ -122,6 +122,53 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   player.Tap(PointOf("CloseBtn"));
   StepFor(0.5);
 
+  // A line of another player comes back from the server's stand-in translation, and a second tap shows it as written.
+  TapEntry("chat_title");
+  const std::string newest = "UIController.UIList.Chat.controls.ChatListView.component:GetItemByIndex(60)";
+  const auto line = [&](std::string_view part) {
+    return Lua<std::string>(fmt::format("return {}.{}.text", newest, part));
+  };
+  player.Tap(ScreenPoint(newest + ".TranslateBtn.transform"));
+  StepUntil([&] { return line("BodyHypertext") == "EN: Thanks for the help [E4]"; });
+  EXPECT_EQ(line("TranslateTxt"), "Original");
+  player.Tap(ScreenPoint(newest + ".TranslateBtn.transform"));
+  StepFor(0.5);
+  EXPECT_EQ(line("BodyHypertext"), "Thanks for the help [E4]");
+  player.Tap(PointOf("CloseBtn"));
+  StepFor(0.5);
+
+  // The settings copy the player's id and offer gold, which the desktop, without a store, refuses; a purchase that a
+  // store reports is granted. Help leads to screens that a desktop has not either, and says so.
+  TapEntry("settings_title");
+  const auto notice = [&](std::string_view panel) {
+    return Lua<std::string>(fmt::format("return UIController.Get('{}').controls.NoticeTxt.text", panel));
+  };
+  player.Tap(PointOf("CopyBtn"));
+  StepFor(0.5);
+  EXPECT_EQ(notice("Settings"), "The id is on the clipboard");
+  player.Tap(PointOf("BuyBtn"));
+  StepFor(0.5);
+  EXPECT_EQ(notice("Settings"), "The shop opens on a phone");
+  Lua(R"(require("Features.Platform").payListener:PaySuccess('{"productId":"sample.gold_1000"}', "signature", "payload"))");
+  StepFor(0.5);
+  EXPECT_EQ(notice("Settings"), "1,000 gold bought");
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('Hud').controls.GoldTxt.text"), "4,200");
+  EXPECT_EQ(console.Count("pay Consume start"), 1);
+  player.Tap(PointOf("HelpBtn"));
+  StepFor(0.5);
+  ASSERT_TRUE(root().GetUI("Help"));
+  EXPECT_EQ(console.Count("CallOnError[the desktop has no web view]"), 1);
+  player.Tap(PointOf("FaqBtn"));
+  player.Tap(PointOf("ContactBtn"));
+  StepFor(0.5);
+  EXPECT_EQ(console.Count("the desktop has no customer-service SDK"), 2);
+  EXPECT_EQ(notice("Help"), "Help and the staff answer on a phone");
+  player.Tap(ScreenPoint("UIController.Get('Help').controls.CloseBtn.transform"));
+  StepFor(0.5);
+  player.Tap(PointOf("CloseBtn"));
+  StepFor(0.5);
+  EXPECT_FALSE(root().GetUI("Help") || root().GetUI("Settings"));
+
   // The server's battle report plays a while, is skipped to its end, and the map comes back. Skipping keeps the road
   // short enough for the sanitizer builds, whose frames are many times slower.
   TapEntry("battle_title");

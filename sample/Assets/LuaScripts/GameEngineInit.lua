@@ -14,6 +14,7 @@ LogicMain.AddFeatures({
   "Features.Profile",
   "Features.Stage",
   "Features.Platform",
+  "Features.Shop",
   "Features.Title",
   "Features.Login",
   "Features.Hud",

@@ -19,6 +19,9 @@ void ServeLogin(SampleServer& server);
 /// The forts of two alliances and the marches between them, for the world map, and for the server's first three days
 /// a festival at one of the forts.
 void ServeWorld(SampleServer& server);
+/// "/language/translate/v2" answers as a translation service would, with a plain stand-in for the translation, and
+/// "/news" is the page of the game's news.
+void ServePages(SampleServer& server);
 /// "/battle" fights out a test battle between the heroes of the query's "herodata" and answers its report.
 void ServeEditorBattles(SampleServer& server);
 

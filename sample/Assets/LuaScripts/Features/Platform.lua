@@ -8,6 +8,12 @@ local Platform = {
   account = nil,
   --- Called with each paid purchase, and may wait. Return true once the server has granted the goods.
   onPurchase = nil,
+  --- Whether the store takes purchases here; a desktop has none.
+  shopOpen = false,
+  --- Hears the store's answers, which a test may also give it.
+  payListener = nil,
+  --- Whether the help screens and the web view are the phone's own; a desktop only notes that it has none.
+  onPhone = false,
 }
 
 local COME_BACK = { pushId = 1, title = "Orbis", body = "Your troops await orders.", delay = 8 * 60 * 60 }
@@ -48,6 +54,7 @@ local function OpenShop()
     OnCheckSuccess = function(answers) Settle(answers.OnCheckSuccessResult) end,
     OnPayFailed = function(answers) print("The purchase failed, reason " .. answers.OnPayFailedResult.reasonId) end,
   }
+  Platform.payListener = listener
   SDK.GooglePay.InitGooglePay(listener, "sample-billing-key")
   SDK.GooglePay.GoogleOrderCheck({})
   return SDK.GooglePay.payHelper ~= nil
@@ -58,13 +65,13 @@ function Platform.Buy(productId)
   SDK.AttributionTool.TrackRichEvent("purchase_started", { product = productId })
 end
 
---- Waits for the text in the device's language, and answers the text itself when no translation comes.
-function Platform.Translate(text)
+--- Waits for the text in that language, by default the device's; answers the text itself when no translation comes.
+function Platform.Translate(text, language)
   local translator = TranslatorGoogle.Instance
   local function IsIdle() return #translator.TranslatingPool == 0 end
   -- A busy translator ignores what it is offered.
   CoController.WaitUntil(IsIdle)
-  if not translations[text] then translator:PushContent(text, SDK.DeviceInfo.GetLangCode()) end
+  if not translations[text] then translator:PushContent(text, language or SDK.DeviceInfo.GetLangCode()) end
   CoController.WaitUntil(function() return translations[text] or IsIdle() end)
   return translations[text] or text
 end
@@ -73,10 +80,11 @@ function Platform.Start()
   local device = SDK.DeviceInfo
   local account = SignIn()
   Platform.account = account or device.GetOpenUdid()
+  Platform.shopOpen, Platform.onPhone = OpenShop(), device.GetOsLevel() > 0
   SDK.CustomerServiceTool.Init("sample-support-key", "localhost", "sample")
   SDK.CustomerServiceTool.LoginCustomerService(Platform.account, "Commander")
-  print(string.format("Language %s, network %s. Playing %s; the shop is %s.", device.GetLangCode(), device.GetNetSatus(),
-    account and "signed in" or "as a guest", OpenShop() and "open" or "closed"))
+  print(string.format("Language %s, network %s. Playing %s; the shop is %s.", device.GetLangCode(),
+    device.GetNetSatus(), account and "signed in" or "as a guest", Platform.shopOpen and "open" or "closed"))
 end
 
 function Platform.OnPause() SDK.NotificationTool.SendOncePush(COME_BACK) end

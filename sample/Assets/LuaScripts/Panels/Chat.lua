@@ -1,7 +1,9 @@
 local Chat = require("Features.Chat")
+local CoController = require("CoController")
 local Language = require("UI.Language")
 local Login = require("Features.Login")
 local Look = require("UI.Look")
+local Platform = require("Features.Platform")
 
 local ChatPanel = require("UI.Panel").Extend()
 
@@ -21,6 +23,7 @@ function ChatPanel:OnOpen()
   self.list = lines.component
   lines.GetCellName = function(index) return self:IsMine(Chat.messages[index]) and "MineLoopListItem" or "LoopListItem" end
   lines.UpdateCellByIndex = function(item, index) self:Fill(item, Chat.messages[index]) end
+  lines.OnTranslateBtnClick = function(item) CoController.Spawn(self.Translate, self, item.message) end
   self:Listen(Chat.onMessage, self.ShowNewest)
   self.list:InitList(#Chat.messages)
   self.list:JumpToIndex(#Chat.messages - 1)
@@ -39,13 +42,20 @@ function ChatPanel:IsMine(message) return message.speaker == self:Speaker() end
 
 --- A line with a link shows in the hypertext, which makes the link clickable; any other in the emoji text.
 function ChatPanel:Fill(item, message)
+  item.message = message
   item.SpeakerTxt.text = message.speaker
   item.FaceImg:GetComponent(SpriteSet).index = message.face
-  local link = message.words:find("<hyperlink=", 1, true) ~= nil
+  -- The player's own lines have a row of their own, without the button.
+  if item.TranslateBtn then
+    item.TranslateTxt.text = Language.Text(message.translating and "chat_translating"
+      or message.translation and "chat_original" or "chat_translate")
+  end
+  local words = message.translation or message.words
+  local link = words:find("<hyperlink=", 1, true) ~= nil
   item.BodyHypertext.object:SetActive(not link)
   item.LinkTxt.object:SetActive(link)
   if not link then
-    item.BodyHypertext.text = message.words
+    item.BodyHypertext.text = words
     return
   end
   local hypertext = item.LinkTxt:GetComponent(RegexHypertext)
@@ -53,7 +63,7 @@ function ChatPanel:Fill(item, message)
   hypertext:SetClickableByRegex(HypertextBase.RegexHyperLinkTag, Engine.Color.Parse("#6cb8f5"), function()
     self:Warn(Language.Text("chat_marching", message.words:match("<hyperlink=(.-)/>")), Look.GOOD)
   end, false, true)
-  hypertext.text = message.words
+  hypertext.text = words
   hypertext:SetVerticesDirty()
 end
 
@@ -98,6 +108,19 @@ function ChatPanel:OnMoreBtnClick()
   if #shown == 0 then return end
   local last = strip:GetItemIndex(shown[#shown].component) + 1
   strip:MoveToIndex(last == strip:GetItemCount() and 1 or last)
+end
+
+--- Shows a line of another player in the player's language, or again as it was written.
+function ChatPanel:Translate(message)
+  if message.translating then return end
+  if message.translation then
+    message.translation = nil
+  else
+    message.translating = true
+    self.list:UpdateAllShownItem()
+    message.translation, message.translating = Platform.Translate(message.words, Language.Current()), nil
+  end
+  if self.isOpen then self.list:UpdateAllShownItem() end
 end
 
 function ChatPanel:ShowNewest()

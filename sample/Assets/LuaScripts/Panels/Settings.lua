@@ -1,7 +1,11 @@
 local Language = require("UI.Language")
+local Login = require("Features.Login")
+local Look = require("UI.Look")
 local Profile = require("Features.Profile")
 local Settings = require("Features.Settings")
+local Shop = require("Features.Shop")
 local Title = require("Features.Title")
+local UIController = require("UIController")
 
 local SettingsPanel = require("UI.Panel").Extend()
 
@@ -10,6 +14,25 @@ function SettingsPanel:OnOpen()
   self.controls.MusicSlider:SetValueWithoutNotify(Settings.Get("musicVolume"))
   self.controls.SoundsToggle:SetIsOnWithoutNotify(Settings.Get("soundsOn"))
   self.controls.NotchToggle:SetIsOnWithoutNotify(ScreenFitter.NotchType ~= ENotchType.NONE)
+  self:ShowPlayer()
+  self:Listen(Shop.onGranted, self.ShowGranted)
+end
+
+function SettingsPanel:ShowPlayer()
+  local player = Login.player
+  self.playerId = player and player.playerId ~= 0 and tostring(player.playerId) or nil
+  local shown = self.playerId and Language.Text("settings_player", self.playerId) or Language.Text("settings_offline")
+  self.controls.IdTxt.text = shown
+  self.controls.CopyBtn.object:SetActive(self.playerId ~= nil)
+end
+
+function SettingsPanel:Note(words, color)
+  self.controls.NoticeTxt.text = words
+  self.controls.NoticeTxt.color = color or Look.MUTED
+end
+
+function SettingsPanel:ShowGranted(good)
+  self:Note(Language.Text("settings_bought", Look.Amount(good.amount)), Look.GOOD)
 end
 
 function SettingsPanel:OnClose() Profile.Save() end
@@ -26,5 +49,17 @@ function SettingsPanel:OnNotchToggleChange(isOn)
 end
 
 function SettingsPanel:OnSwitchBtnClick() Title.SwitchAccount() end
+
+function SettingsPanel:OnCopyBtnClick()
+  VantorSDK.DeviceInfo.CopyTextToSystem(self.playerId)
+  self:Note(Language.Text("settings_copied"))
+end
+
+function SettingsPanel:OnBuyBtnClick()
+  local asked, problem = Shop.Buy("sample.gold_1000")
+  if not asked then self:Note(Language.Text(problem), Look.BAD) end
+end
+
+function SettingsPanel:OnHelpBtnClick() UIController.Open("Help") end
 
 return SettingsPanel
