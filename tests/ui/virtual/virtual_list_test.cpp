@@ -1,4 +1,5 @@
 #include "ui/panels/wiring.h"
+#include "ui/virtual/loop_grid_view_controller.h"
 #include "ui/virtual/loop_list_view_controller.h"
 
 namespace orbis {
@@ -423,6 +424,16 @@ TEST_F(VirtualGridTest, TheItemsInViewAreFilledAndReachedFromOne) {
   DragAndRest({0, -150});
   DragAndRest({0, 150});
   EXPECT_EQ(Lua<int>("return list.loopGridView.createdItemCount"), 12) << "four rows were in view at most";
+}
+
+TEST_F(VirtualGridTest, AMissingFillIsAnErrorButAGridWhoseLuaHasGoneFillsNothing) {
+  Lua("cells.UpdateCellByIndex = nil; list:RefreshItemByIndex(0)");
+  console.ExpectError("luaCall is null");
+  auto& grid = dynamic_cast<LoopGridViewController&>(*Lua<Ref<Component>>("return list"));
+  // As in the frames of a restart, before the old panels are gone.
+  GameController::RequireLua().Release();
+  grid.RefreshItemByIndex(0);
+  grid.UpdateAllShownItem();
 }
 
 }  // namespace
