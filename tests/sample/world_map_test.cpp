@@ -199,7 +199,8 @@ TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilThe
   StepFor(2);
   EXPECT_EQ(playing(), "true");
 
-  Lua("GameController.instance.gameTime.fServerTime = Festival.held.endTime - 1.5");
+  // The plate looks at the time once a second, so that the end shows within a second.
+  Lua("GameController.instance.gameTime.fServerTime = Festival.held.endTime - 0.5");
   StepFor(2);
   EXPECT_EQ(plate(), "");
   EXPECT_EQ(playing(), "true") << "the rocket in the air still bursts";
