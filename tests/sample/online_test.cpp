@@ -71,24 +71,25 @@ TEST_F(SampleOnlineThreadTest, PlaysItsOwnContentWithoutAServerOrWithAForgedUpda
   Lua("assert(Update.state == 'offline' and Login.state == 'offline')");
 
   // First the description misstates the zip's size, which is found out before the download; then its digest.
-  // Both are read by the server's thread.
-  std::atomic<int> size = 7;
-  std::atomic<int> downloads = 0;
-  server.http.Route("/update/latest", [&](const ServedRequest&) {
+  // Both are read by the server's thread, which may still answer the game's last requests after this body returns.
+  const auto size = std::make_shared<std::atomic<int>>(7);
+  const auto downloads = std::make_shared<std::atomic<int>>(0);
+  const std::string url = server.http.Url();
+  server.http.Route("/update/latest", [size, url](const ServedRequest&) {
     return ServedAnswer{
         .body = fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": {}, "sha256": "{}"}})",
-                            server.http.Url(), size.load(), ToHex(Sha256("honest")))};
+                            url, size->load(), ToHex(Sha256("honest")))};
   });
-  server.http.Route("/x.zip", [&](const ServedRequest& request) {
-    downloads += request.method == "GET";
+  server.http.Route("/x.zip", [downloads](const ServedRequest& request) {
+    *downloads += request.method == "GET";
     return ServedAnswer{.body = "forged"};
   });
   Play(server.http.Url());
   Lua("assert(Update.state == 'failed')");
   EXPECT_EQ(console.Count("The update's zip has 6 bytes, and its description says 7."), 1);
-  EXPECT_EQ(downloads, 0);
+  EXPECT_EQ(*downloads, 0);
 
-  size = 6;
+  *size = 6;
   Play(server.http.Url());
   console.ExpectError("expected digest");
   Lua("assert(Update.state == 'failed' and Update.version == '1.0.0' and Login.state == 'online')");
