@@ -15,7 +15,6 @@ ScrollRect* VirtualRows::scrollRect() {
 }
 
 void VirtualRows::Fill(const ListRow& item, const std::string& fillName, int index, bool missingIsError) const {
-  // A list whose table has gone with its Lua state, as in the frames of a restart, has nothing to fill its rows from.
   if (!luaTable()) return;
   const LuaFunctionRef fill = FindHandler(fillName);
   if (!fill) return missingIsError ? Console::Error("luaCall is null") : Console::Warning("luaCall is null");

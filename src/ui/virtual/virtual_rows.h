@@ -32,7 +32,8 @@ class VirtualRows : public ScrollEvents<RowHost> {
                                  TypeOf<Item>().shortName()));
       return nullptr;
     }
-    if (!holder.isInitHandlerCalled) {
+    // A list whose table has gone with its Lua state, as in the frames of a restart, hands its items out unbound.
+    if (!holder.isInitHandlerCalled && luaTable()) {
       holder.isInitHandlerCalled = true;
       InitRow(*item);
     }
