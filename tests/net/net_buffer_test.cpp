@@ -1,4 +1,5 @@
 #include "net/hex.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
 
 namespace orbis {
@@ -125,7 +126,7 @@ TEST_F(NetBufferTest, ReadsWhatProtocWrites) {
     local outer = c:PushLimit(c:ReadLength())
     assert(c:ReadTag() == 8 and not c.ReachedLimit and c:ReadInt32() == 150 and c.ReachedLimit and c:ReadTag() == 0)
     c:PopLimit(outer)
-    assert(not c.ReachedLimit and c:ReadTag() == 2400 and c:ReadUInt64() == 2^53 and c.ReachedLimit)
+    assert(not c.ReachedLimit and c:ReadTag() == 2400 and c:ReadUInt64() == "9007199254740992" and c.ReachedLimit)
     assert(c:ReadTag() == 0)
 
     local fields, skipped = 0, 0
@@ -134,6 +135,76 @@ TEST_F(NetBufferTest, ReadsWhatProtocWrites) {
     c:InitInputStream()
     while not c.ReachedLimit do c:ReadTag() c:SkipLastField() skipped = skipped + 1 end
     assert(fields == 9 and skipped == 9)
+  )");
+}
+
+// Ids of 64 bits at the edges of what a Lua number holds exactly, in every integer kind of the wire format.
+constexpr std::string_view kIdsProto = R"(syntax = "proto2";
+message Ids {
+  repeated int64 a = 1; repeated uint64 b = 2; repeated sint64 c = 3; repeated fixed64 d = 4;
+  repeated sfixed64 e = 5; repeated fixed32 f = 6; repeated sfixed32 g = 7;
+})";
+constexpr std::string_view kIds = R"(
+  a: 9007199254740993 a: -9007199254740993 a: 9007199254740991 a: -1 a: -9223372036854775808
+  b: 18446744073709551615 b: 9007199254740992 b: 9007199254740991
+  c: -1 c: 4503599627370495 c: -4503599627370496
+  d: 18446744073709551615 d: 12345 e: -2 e: 9007199254740993 f: 4294967295 f: 2139095041 g: -2147483648)";
+
+TEST_F(NetBufferTest, SixtyFourBitIdsKeepEveryDigitBothWays) {
+  folder.Write("ids.proto", kIdsProto);
+  folder.Write("ids.txt", kIds);
+  const ProcessResult protoc =
+      ChildProcess(
+          {"sh", "-c", fmt::format("cd '{}' && protoc --encode=Ids ids.proto < ids.txt", folder.path().string())})
+          .Wait();
+  ASSERT_EQ(protoc.exitCode, 0) << protoc.output;
+  lua().globals().Set("bytes", protoc.output);
+  lua().globals().Set("text", kIds);
+
+  // Zigzag is plain arithmetic on the raw varint, exact while it is a number.
+  Lua(R"lua(
+    local c = Reading(bytes)
+    local read = {
+      c.ReadInt64, c.ReadUInt64,
+      function(c) local v = c:ReadUInt64() return v % 2 == 0 and v / 2 or -(v + 1) / 2 end,
+      c.ReadFixed64, c.ReadSFixed64, c.ReadFixed32, c.ReadSFixed32,
+    }
+    local got = {}
+    while true do
+      local tag = c:ReadTag()
+      if tag == 0 then break end
+      local value = read[math.floor(tag / 8)](c)
+      assert(type(value) == (math.abs(tonumber(value)) < 2^53 and "number" or "string"), tostring(value))
+      got[#got + 1] = string.char(96 + math.floor(tag / 8)) .. ": " .. (type(value) == "number" and ("%.0f"):format(value) or value)
+    end
+    local expected = text:gsub("^%s+", ""):gsub("%s+(%a:)", "\n%1")
+    assert(table.concat(got, "\n") == expected, table.concat(got, "\n"))
+  )lua");
+
+  EXPECT_EQ(Lua<std::string>(R"lua(
+    local c = Sized(NetContent, #bytes)
+    c:InitOutputStream()
+    local write = {
+      c.WriteInt64, c.WriteRawVarint64,
+      function(c, n) c:WriteRawVarint64(n >= 0 and 2 * n or -2 * n - 1) end,
+      c.WriteFixed64, c.WriteSFixed64, c.WriteFixed32, c.WriteSFixed32,
+    }
+    for name, value in text:gmatch("(%a): (%S+)") do
+      local field = name:byte() - 96
+      c:WriteTag(field * 8 + ({0, 0, 0, 1, 1, 5, 5})[field])
+      write[field](c, field == 3 and tonumber(value) or value)
+    end
+    return c.buffer
+  )lua"),
+            protoc.output);
+
+  SetBytes("ffffffffffffffff 0020000000000001 ffdfffffffffffff");
+  Lua(R"(
+    local b = NetBuffer()
+    b.buffer = bytes
+    assert(b:ReadInt64() == -1 and b:ReadInt64() == "9007199254740993" and b:ReadInt64() == "-9007199254740993")
+    b.offset = 0
+    assert(b:ReadUInt64() == "18446744073709551615" and b:ReadUInt64() == "9007199254740993")
   )");
 }
 

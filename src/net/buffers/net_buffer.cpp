@@ -177,8 +177,8 @@ bool NetBuffer::WriteIP(std::string_view ip) {
 uint16_t NetBuffer::ReadUInt16() { return Read<uint16_t>(); }
 int32_t NetBuffer::ReadInt32() { return static_cast<int32_t>(Read<uint32_t>()); }
 uint32_t NetBuffer::ReadUInt32() { return Read<uint32_t>(); }
-double NetBuffer::ReadInt64() { return static_cast<double>(static_cast<int64_t>(Read<uint64_t>())); }
-double NetBuffer::ReadUInt64() { return static_cast<double>(Read<uint64_t>()); }
+int64_t NetBuffer::ReadInt64() { return static_cast<int64_t>(Read<uint64_t>()); }
+uint64_t NetBuffer::ReadUInt64() { return Read<uint64_t>(); }
 bool NetBuffer::ReadBool() { return Read<uint8_t>() != 0; }
 
 std::string NetBuffer::ReadString() {

@@ -82,8 +82,9 @@ class NetBuffer {
   uint16_t ReadUInt16();
   virtual int32_t ReadInt32();
   virtual uint32_t ReadUInt32();
-  virtual double ReadInt64();
-  virtual double ReadUInt64();
+  /// Lua gets these as numbers below 2^53 and as decimal text from there on, so that no id loses digits.
+  virtual int64_t ReadInt64();
+  virtual uint64_t ReadUInt64();
   virtual bool ReadBool();
   /// The whole array as "0A-FF-...". The cursor advances by the length of that text.
   virtual std::string ReadString();

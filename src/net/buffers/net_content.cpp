@@ -37,8 +37,16 @@ void NetContent::Describe(TypeBuilder<NetContent>& type) {
       .Method("WriteEnum", &NetContent::WriteInt32)
       .Method("WriteRawVarint32", &NetContent::WriteUInt32)
       .Method("WriteRawVarint64", &NetContent::WriteRawVarint64)
+      .Method("WriteFixed32", &NetContent::WriteFixed32)
+      .Method("WriteSFixed32", &NetContent::WriteFixed32)
+      .Method("WriteFixed64", &NetContent::WriteFixed64)
+      .Method("WriteSFixed64", &NetContent::WriteSFixed64)
       .Method("ReadFloat", &NetContent::ReadFloat)
       .Method("ReadDouble", &NetContent::ReadDouble)
+      .Method("ReadFixed32", &NetContent::ReadFixed32)
+      .Method("ReadFixed64", &NetContent::ReadFixed64)
+      .Method("ReadSFixed32", &NetContent::ReadSFixed32)
+      .Method("ReadSFixed64", &NetContent::ReadSFixed64)
       .Method("ReadLength", &NetContent::ReadLength)
       .Method("SkipLastField", &NetContent::SkipLastField)
       .Method("MaybeConsumeTag", &NetContent::MaybeConsumeTag)
@@ -55,13 +63,14 @@ void NetContent::InitOutputStream() {
 
 void NetContent::WriteRawVarint64(uint64_t v) { WriteToStream(Encoded(&CodedOutputStream::WriteVarint64ToArray, v)); }
 
-void NetContent::WriteFloat(float v) {
-  WriteToStream(Encoded(&CodedOutputStream::WriteLittleEndian32ToArray, std::bit_cast<uint32_t>(v)));
+void NetContent::WriteFloat(float v) { WriteFixed32(std::bit_cast<uint32_t>(v)); }
+void NetContent::WriteDouble(double v) { WriteFixed64(std::bit_cast<uint64_t>(v)); }
+
+void NetContent::WriteFixed32(int64_t v) {
+  WriteToStream(Encoded(&CodedOutputStream::WriteLittleEndian32ToArray, static_cast<uint32_t>(v)));
 }
 
-void NetContent::WriteDouble(double v) {
-  WriteToStream(Encoded(&CodedOutputStream::WriteLittleEndian64ToArray, std::bit_cast<uint64_t>(v)));
-}
+void NetContent::WriteFixed64(uint64_t v) { WriteToStream(Encoded(&CodedOutputStream::WriteLittleEndian64ToArray, v)); }
 
 void NetContent::WriteString(std::string_view v) {
   WriteRawVarint64(v.size());

@@ -30,6 +30,10 @@ class NetContent : public NetBuffer {
   void WriteBool(bool v) override { WriteRawVarint64(v); }
   void WriteFloat(float v) override;
   void WriteDouble(double v) override;
+  /// Cut to 32 bits, so that this serves sfixed32 as well.
+  void WriteFixed32(int64_t v);
+  void WriteFixed64(uint64_t v);
+  void WriteSFixed64(int64_t v) { WriteFixed64(static_cast<uint64_t>(v)); }
   /// Bytes pass unchanged both ways, so this and `ReadString` also serve fields of bytes.
   void WriteString(std::string_view v) override;
 
@@ -41,11 +45,16 @@ class NetContent : public NetBuffer {
   void SkipLastField() { input().SkipLastField(); }
   int32_t ReadInt32() override { return static_cast<int32_t>(input().ReadVarint()); }
   uint32_t ReadUInt32() override { return static_cast<uint32_t>(input().ReadVarint()); }
-  double ReadInt64() override { return static_cast<double>(static_cast<int64_t>(input().ReadVarint())); }
-  double ReadUInt64() override { return static_cast<double>(input().ReadVarint()); }
+  int64_t ReadInt64() override { return static_cast<int64_t>(input().ReadVarint()); }
+  uint64_t ReadUInt64() override { return input().ReadVarint(); }
   bool ReadBool() override { return input().ReadVarint() != 0; }
   float ReadFloat() { return std::bit_cast<float>(input().ReadFixed32()); }
   double ReadDouble() { return std::bit_cast<double>(input().ReadFixed64()); }
+  /// A float would lose the bits of a NaN and a double the digits of an id, so fixed fields have reads of their own.
+  uint32_t ReadFixed32() { return input().ReadFixed32(); }
+  uint64_t ReadFixed64() { return input().ReadFixed64(); }
+  int32_t ReadSFixed32() { return static_cast<int32_t>(ReadFixed32()); }
+  int64_t ReadSFixed64() { return static_cast<int64_t>(ReadFixed64()); }
   std::string ReadString() override { return input().ReadBytes(); }
   int ReadLength() { return ReadInt32(); }
   int PushLimit(int length) { return input().PushLimit(length); }
