@@ -132,10 +132,15 @@ class TableWriter {
       text += std::isnan(number) ? "0/0" : number > 0 ? "1/0" : "-1/0";
       return;
     }
+    // Fifteen digits, as files have always been written, and more only where those would not read back the same.
     char digits[32];
-    const bool whole = number != 0 && std::abs(number) < 1e15 && number == std::trunc(number);
-    char* const end = whole ? std::to_chars(digits, std::end(digits), static_cast<int64_t>(number)).ptr
-                            : std::to_chars(digits, std::end(digits), number, std::chars_format::general, 15).ptr;
+    char* end = digits;
+    for (int precision = 15; precision <= 17; ++precision) {
+      end = std::to_chars(digits, std::end(digits), number, std::chars_format::general, precision).ptr;
+      double back = 0;
+      std::from_chars(digits, end, back);
+      if (back == number) break;
+    }
     std::replace(digits, end, 'e', 'E');
     text.append(digits, end - digits);
   }
