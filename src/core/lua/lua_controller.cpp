@@ -39,7 +39,7 @@ void LuaController::Describe(TypeBuilder<LuaController>& type) {
 LuaController::LuaController(bool is64Bit) {
   LuaCustomResLoader loader(true);
   if (is64Bit) loader.luaBundleName = "luascripts64";
-  m_LuaState->SetFileLoader([loader](std::string_view name) { return loader.ReadFile(name); });
+  m_LuaState->SetFileLoader([loader](std::string_view name) { return loader.Find(name); });
   TimeWatcher::instance().Start();
 }
 

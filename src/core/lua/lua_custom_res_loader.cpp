@@ -34,21 +34,35 @@ std::string WithLuaExtension(std::string_view name) {
 }
 
 Source LuaCustomResLoader::ReadFile(std::string_view fileName) const {
+  std::optional<ScriptSource> found = Find(fileName);
+  return found ? std::optional(std::move(found->text)) : std::nullopt;
+}
+
+std::optional<ScriptSource> LuaCustomResLoader::Find(std::string_view fileName) const {
   if (m_LoadFromBundle) {
-    return ReadFromBundle(fileName, *AssetBundleManager::LoadAssetBundleFromFile(luaBundleName)->MAssetBundle);
+    return FindInBundle(fileName, *AssetBundleManager::LoadAssetBundleFromFile(luaBundleName)->MAssetBundle);
   }
-  const Source source = ReadFromDevelopCustom(fileName);
-  return source ? source : ReadFromResource(fileName);
+  Source source = ReadFromDevelopCustom(fileName);
+  if (!source) source = ReadFromResource(fileName);
+  return source ? std::optional<ScriptSource>(std::move(*source)) : std::nullopt;
 }
 
 Source LuaCustomResLoader::ReadFromBundle(std::string_view fileName, AssetBundle& bundle) {
+  std::optional<ScriptSource> found = FindInBundle(fileName, bundle);
+  return found ? std::optional(std::move(found->text)) : std::nullopt;
+}
+
+std::optional<ScriptSource> LuaCustomResLoader::FindInBundle(std::string_view fileName, AssetBundle& bundle) {
   if (fileName.ends_with(kExtension)) fileName.remove_suffix(kExtension.size());
   const std::string asset = ReplaceAll(ReplaceAll(fileName, "/", "_"), ".", "_") + ".lua.bytes";
-  for (const std::string& name : {asset, "bridge_" + asset}) {
-    const Ref<TextAsset> text = bundle.LoadAsset<TextAsset>(name);
+  for (const bool bridge : {false, true}) {
+    const Ref<TextAsset> text = bundle.LoadAsset<TextAsset>(bridge ? "bridge_" + asset : asset);
     if (!text) continue;
     bundle.Release(*text);
-    return text->text();
+    // The asset's name has lost the folders, but the module's name still has them, as the packer's rule is the
+    // same one: a script's path with "/" for each "." or "/" of the name.
+    return ScriptSource(text->text(),
+                        fmt::format("LuaScripts/{}{}.lua", bridge ? "bridge/" : "", ReplaceAll(fileName, ".", "/")));
   }
   return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/script/lua_vm.h"
+
 namespace orbis {
 
 class AssetBundle;
@@ -21,6 +23,9 @@ class LuaCustomResLoader {
 
   /// Throws when the script bundle cannot be loaded.
   Source ReadFile(std::string_view fileName) const;
+  /// As `ReadFile`, with the path in the game folder that a script from the bundle was packed from, such as
+  /// "LuaScripts/pl/tablex.lua" for "pl.tablex": the name that tracebacks give it.
+  std::optional<ScriptSource> Find(std::string_view fileName) const;
   static Source ReadFromBundle(std::string_view fileName, AssetBundle& bundle);
   Source ReadFromDevelopCustom(std::string_view fileName) const;
   static Source ReadFromResource(std::string_view fileName);
@@ -34,6 +39,8 @@ class LuaCustomResLoader {
   std::string luaBundleName = "luascripts";
 
  private:
+  static std::optional<ScriptSource> FindInBundle(std::string_view fileName, AssetBundle& bundle);
+
   bool m_LoadFromBundle;
 };
 

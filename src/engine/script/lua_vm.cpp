@@ -35,9 +35,9 @@ LuaFunctionRef LuaVM::Compile(std::string_view text, std::string_view chunkName)
 }
 
 LuaFunctionRef LuaVM::CompileFile(std::string_view name) {
-  const std::optional<std::string> text = m_Core->fileLoader ? m_Core->fileLoader(name) : std::nullopt;
-  if (!text) throw Error("cannot open the script {}", name);
-  return Compile(*text, name);
+  const std::optional<ScriptSource> source = m_Core->fileLoader ? m_Core->fileLoader(name) : std::nullopt;
+  if (!source) throw Error("cannot open the script {}", name);
+  return Compile(source->text, source->path.empty() ? name : source->path);
 }
 
 LuaValue LuaVM::EvaluateData(std::string_view chunk, std::string_view chunkName) {

@@ -14,20 +14,30 @@ namespace orbis {
 
 class LuaCore;
 
+/// The text of a script, and the name that its errors and tracebacks give it.
+struct ScriptSource {
+  /// Implicit, so that a loader that knows no better may answer the text alone.
+  ScriptSource(std::string source, std::string name = {}) : text(std::move(source)), path(std::move(name)) {}
+
+  std::string text;
+  /// Empty for the name that it was asked by.
+  std::string path;
+};
+
 /// One Lua state with the standard libraries, LPeg, cjson and every registered type. Scripts cannot load bytecode or
 /// native code in it. Several may live at once. One that is destroyed from inside its own script closes when that
 /// returns.
 class LuaVM {
  public:
-  /// The source text of a file or of a module, or nothing when there is none.
-  using FileLoader = std::function<std::optional<std::string>(std::string_view name)>;
+  /// The source of a file or of a module, or nothing when there is none.
+  using FileLoader = std::function<std::optional<ScriptSource>(std::string_view name)>;
 
   LuaVM();
   LuaVM(const LuaVM&) = delete;
   LuaVM& operator=(const LuaVM&) = delete;
   ~LuaVM();
 
-  /// The only place where `DoFile` and `require` look.
+  /// The only place where `DoFile` and `require` look. `require("a")` asks for "a", then for "a.init".
   void SetFileLoader(FileLoader loader);
 
   LuaFunctionRef Compile(std::string_view text, std::string_view chunkName);

@@ -42,14 +42,19 @@ int WriteLine(lua_State* L) {
   return 0;
 }
 
+/// A package's entry may be its folder's "init", as for Lua's own searchers.
 int SearchModule(lua_State* L) {
   const LuaVM::FileLoader loader = static_cast<LuaCore*>(lua_touserdata(L, lua_upvalueindex(1)))->fileLoader;
   const std::string_view name = StringAt(L, 1);
-  if (const std::optional<std::string> text = loader ? loader(name) : std::nullopt) {
-    LoadText(L, *text, name);
-  } else {
-    PushString(L, fmt::format("\n\tno script '{}'", name));
+  std::string missed;
+  for (const std::string& asked : {std::string(name), fmt::format("{}.init", name)}) {
+    if (const std::optional<ScriptSource> source = loader ? loader(asked) : std::nullopt) {
+      LoadText(L, source->text, source->path.empty() ? asked : source->path);
+      return 1;
+    }
+    missed += fmt::format("\n\tno script '{}'", asked);
   }
+  PushString(L, missed);
   return 1;
 }
 

@@ -9,6 +9,19 @@ namespace {
 constexpr int kDeepestEntry = 120;
 constexpr int kStackRoom = 40;
 
+/// LuaJIT forgets the place in the top function of a coroutine that has failed, but the message, which it made there,
+/// begins with that place: "LuaScripts/a.lua:4: attempt to index...".
+void RestoreFailedLine(std::string_view message, std::string& traceback) {
+  constexpr std::string_view kHead = "\nstack traceback:\n\t";
+  const size_t place = traceback.starts_with(kHead) ? traceback.find(": in ", kHead.size()) : std::string::npos;
+  if (place == std::string::npos) return;
+  const std::string_view where = std::string_view(traceback).substr(kHead.size(), place - kHead.size());
+  if (!message.starts_with(where) || message.substr(where.size(), 1) != ":") return;
+  const size_t end = message.find_first_not_of("0123456789", where.size() + 1);
+  if (end == std::string_view::npos || end == where.size() + 1 || message[end] != ':') return;
+  traceback.insert(place, message.substr(where.size(), end - where.size()));
+}
+
 int AddTraceback(lua_State* L) {
   PushString(L, DescribeError(L, L, 1, 1));
   return 1;
@@ -118,8 +131,10 @@ std::string DescribeError(lua_State* L, lua_State* failed, int index, int level)
                                                  : fmt::format("the error is a {} value", luaL_typename(failed, index));
   if (text.find("\nstack traceback:") != std::string::npos) return text;
   luaL_traceback(L, failed, "", level);
-  text += StringAt(L, -1);
+  std::string traceback(StringAt(L, -1));
   lua_pop(L, 1);
+  if (failed != L && lua_status(failed) > LUA_YIELD) RestoreFailedLine(text, traceback);
+  text += traceback;
   return text;
 }
 
