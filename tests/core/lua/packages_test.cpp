@@ -59,6 +59,20 @@ TEST_F(PackagesTest, EntriesNamedInitAreFoundAndEachPackageWorks) {
   )");
 }
 
+// It turns the string methods off while the text runs, which takes the debug library's metatables and hooks.
+TEST_F(PackagesTest, PenlightReadsTablesAsDataThroughTheDebugLibrary) {
+  Boot();
+  Lua(R"(
+    local pretty = require("pl.pretty")
+    local t = assert(pretty.read("{gold = 5, items = {'sword', 'shield'}}"))
+    assert(t.gold == 5 and t.items[2] == "shield")
+    local none, why = pretty.read("{('x'):rep(3)}")
+    assert(none == nil and why:find("attempt to index"), why)
+    assert(select(2, pretty.read("{f = function() end}")):find("cannot have functions"))
+    assert(("x"):rep(2) == "xx" and pretty.write({1}, "") == "{1}")
+  )");
+}
+
 TEST_F(PackagesTest, TracebacksNameScriptsByTheirPathsWithEveryLine) {
   WriteAsset("LuaScripts/Rules/Fails.lua",
              "local M = {}\nfunction M.Deep()\n  local t = nil\n  return t.x\nend\nreturn M\n");

@@ -221,6 +221,78 @@ TEST_F(LuaBridge, ModulesComeFromTheLoaderAndPrintGoesToTheConsole) {
   EXPECT_THAT(LuaError("require('rules.none')"), HasSubstr("no script 'rules.none'"));
 }
 
+TEST_F(LuaBridge, TheDebugLibraryServesDebuggersOfScripts) {
+  Lua(R"(
+    local upvalue = 1
+    local function f() return upvalue end
+    local function body(a, b)
+      local name, value = debug.getlocal(1, 1)
+      assert(name == "a" and value == 10 and debug.setlocal(1, 2, 30) == "b" and b == 30)
+      -- A temporary: here, getlocal itself.
+      assert(select("#", debug.getlocal(1, 5)) == 1 and debug.getlocal(1, 5) == nil)
+      return a + b
+    end
+    assert(body(10, 20) == 40 and debug.getlocal(body, 2) == "b")
+    assert(debug.getupvalue(f, 1) == "upvalue" and debug.setupvalue(f, 1, 2) == "upvalue" and f() == 2)
+    local g = function() return upvalue end
+    debug.upvaluejoin(g, 1, f, 1)
+    assert(debug.upvalueid(g, 1) == debug.upvalueid(f, 1))
+
+    local lines = 0
+    debug.sethook(function() lines = lines + 1 end, "l")
+    upvalue = upvalue + 1
+    upvalue = upvalue + 1
+    debug.sethook()
+    assert(lines >= 2 and debug.gethook() == nil and debug.getinfo(1, "S").source == "@test")
+
+    local env, mt = {}, {}
+    assert(debug.setfenv(f, env) == f and debug.getfenv(f) == env)
+    assert(debug.getmetatable(setmetatable({}, mt)) == mt and debug.getmetatable(guard) == "Test.Guard")
+    local strings = debug.getmetatable("")
+    debug.setmetatable("", nil)
+    assert(not pcall(function() return ("x"):rep(2) end))
+    debug.setmetatable("", strings)
+    assert(("x"):rep(2) == "xx")
+  )");
+}
+
+// Each of these would hand a script the registry, a native function's upvalues, a proxy's finaliser or a loader of
+// bytecode, and with any of them memory that no script may touch.
+TEST_F(LuaBridge, TheDebugLibraryKeepsScriptsOutOfTheBridge) {
+  lua().SetFileLoader([](std::string_view) { return std::nullopt; });
+  const std::pair<const char*, const char*> cases[] = {
+      {"debug.getregistry()", "attempt to call"},
+      {"debug.getmetatable(guard).__gc(guard)", "attempt to call"},
+      {"debug.setmetatable(guard, nil)", "sealed"},
+      {"debug.setmetatable(Guard, {})", "sealed"},
+      {"debug.getupvalue(guard.Aim, 1)", "not the framework's"},
+      {"debug.getupvalue(print, 1)", "not the framework's"},
+      {"debug.setupvalue(require, 1, {})", "not the framework's"},
+      {"local y; debug.upvaluejoin(function() return y end, 1, print, 1)", "not the framework's"},
+      {"debug.setfenv(guard, {})", "keep their environments"},
+      {"debug.setfenv(print, {})", "keep their environments"},
+      {"assert(pcall(debug.getlocal, 1, 1))", "a function of the framework's"},
+      {"assert(pcall(debug.setlocal, 1, 1, 0))", "a function of the framework's"},
+  };
+  for (const auto& [script, expected] : cases) EXPECT_THAT(LuaError(script), HasSubstr(expected)) << script;
+
+  // A hook sees every function that is called, the loaders' helpers too.
+  Lua(R"(
+    local seen = {}
+    debug.sethook(function()
+      local info = debug.getinfo(2, "f")
+      if info then seen[#seen + 1] = info.func end
+    end, "c")
+    load("return 1") loadstring("return 1") load(function() return nil end) pcall(dofile, "/none") pcall(require, "none")
+    debug.sethook()
+    local bytecode = string.dump(function() end)
+    for _, f in ipairs(seen) do
+      local _, chunk = pcall(f, bytecode)
+      assert(type(chunk) ~= "function", tostring(f))
+    end
+  )");
+}
+
 TEST_F(LuaBridge, DataIsEvaluatedWithoutPowerOverTheGame) {
   lua().globals().Set("data",
                       lua().EvaluateData("return {1/0, name = 'a\\0b', {mood = Test.Guard.Mood.Angry}}", "save"));
