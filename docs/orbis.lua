@@ -3145,8 +3145,8 @@ MoveToScrollTest = {}
 ---@field ReadUInt16 fun(self: NetBuffer): integer
 ---@field ReadInt32 fun(self: NetBuffer): integer
 ---@field ReadUInt32 fun(self: NetBuffer): integer
----@field ReadInt64 fun(self: NetBuffer): number
----@field ReadUInt64 fun(self: NetBuffer): number
+---@field ReadInt64 fun(self: NetBuffer): integer|string
+---@field ReadUInt64 fun(self: NetBuffer): integer|string
 ---@field ReadBool fun(self: NetBuffer): boolean
 ---@field ReadString fun(self: NetBuffer): string
 ---@field PackRand fun(self: NetBuffer, a: RandCodeManaged)
@@ -3168,8 +3168,16 @@ NetBuffer = {}
 ---@field WriteEnum fun(self: NetContent, a: integer|string)
 ---@field WriteRawVarint32 fun(self: NetContent, a: integer|string)
 ---@field WriteRawVarint64 fun(self: NetContent, a: integer|string)
+---@field WriteFixed32 fun(self: NetContent, a: integer|string)
+---@field WriteSFixed32 fun(self: NetContent, a: integer|string)
+---@field WriteFixed64 fun(self: NetContent, a: integer|string)
+---@field WriteSFixed64 fun(self: NetContent, a: integer|string)
 ---@field ReadFloat fun(self: NetContent): number
 ---@field ReadDouble fun(self: NetContent): number
+---@field ReadFixed32 fun(self: NetContent): integer
+---@field ReadFixed64 fun(self: NetContent): integer|string
+---@field ReadSFixed32 fun(self: NetContent): integer
+---@field ReadSFixed64 fun(self: NetContent): integer|string
 ---@field ReadLength fun(self: NetContent): integer
 ---@field SkipLastField fun(self: NetContent)
 ---@field MaybeConsumeTag fun(self: NetContent, a: integer): boolean
