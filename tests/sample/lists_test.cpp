@@ -68,8 +68,16 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
   const std::string row = "UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73512)";
   player.Tap(ScreenPoint(row + ".ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73512"));
-  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.NameTxt.text", row)), "Commander of ...")
-      << "the player's own name, too long for the row";
+  // The player's row stands out, and the whole of a long name wraps inside it.
+  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.component.object.name", row)), "MeLoopListItem");
+  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.component:GetComponent(Engine.Image).sprite.name", row)),
+            "RowBright");
+  EXPECT_EQ(Lua<std::string>(fmt::format("return {}.NameTxt.text", row)), "Commander of the Eastern Marches");
+  EXPECT_TRUE(
+      Lua<bool>(fmt::format("local name = {}.NameTxt; return name.preferredHeight <= name.transform.rect.height and "
+                            "name.preferredHeight > name.fontSize * 1.5",
+                            row)))
+      << "two lines, and both inside the row";
   player.Tap(
       ScreenPoint("UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73513).ProfileBtn"));
   EXPECT_THAT(Shown("Ranking.controls.MeTxt"), HasSubstr("No. 73513"));
@@ -78,24 +86,59 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
   Tap("TopBtn");
   Step(2);
   EXPECT_EQ(first(), 1);
+  // Generated names count as their ranks do.
+  EXPECT_EQ(Lua<std::string>(
+                "return UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(1).NameTxt.text"),
+            "Joruna 1");
+
+  // Pulled down past its first row and let go, the list springs back within a few tenths of a second.
+  player.Press(middle);
+  player.Move(middle - Vector2(0, 300), 10);
+  player.Release();
+  const auto y = [&] {
+    return Lua<float>("return UIController.UIList.Ranking.controls.RankListView.scrollrect.content.anchoredPosition.y");
+  };
+  ASSERT_LT(y(), -50);
+  double settled = 0;
+  while (std::abs(y()) > 1 && settled < 5) {
+    Step();
+    settled += kFrame;
+  }
+  EXPECT_LT(settled, 0.5);
 }
 
-TEST_F(SampleListsTest, TheBagNamesTheStackThatIsTapped) {
+TEST_F(SampleListsTest, TheBagNamesAndMarksTheStackThatIsTappedAndFitsItsGrid) {
   Open("Bag");
+  const std::string grid = "UIController.UIList.Bag.controls.BagGridView.component";
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Gift x 38");
+  EXPECT_TRUE(Lua<bool>(fmt::format("return {}:GetGridItemByIndex(1).PickedImg.object.activeSelf", grid)))
+      << "the stack that the bag opens on is marked";
   EXPECT_TRUE(Lua<bool>(R"(local capacity = UIController.UIList.Bag.controls.CapacityObj:GetComponent(UIObjectBar)
                            return capacity.textComponent.text == "240/300" and math.abs(capacity.sliderComponent.value - 0.8) < 1e-4)"));
   EXPECT_TRUE(Lua<bool>(R"(local bag = UIController.UIList.Bag
                            return bag.icons.transform.parent == bag.view.transform and
                                   bag.controls.BagGridView.component:GetGridItemByIndex(1).IconImg.sprite.name == "Gift")"));
-  player.Tap(ScreenPoint("UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(6).SlotBtn"));
+  player.Tap(ScreenPoint(grid + ":GetGridItemByIndex(6).SlotBtn"));
   EXPECT_EQ(Shown("Bag.controls.DetailTxt"), "Star x 223");
-  EXPECT_TRUE(Lua<bool>(
-      "return "
-      "UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(6).PickedImg.object.activeSelf"));
-  EXPECT_FALSE(Lua<bool>(
-      "return "
-      "UIController.UIList.Bag.controls.BagGridView.component:GetGridItemByIndex(1).PickedImg.object.activeSelf"));
+  EXPECT_TRUE(Lua<bool>(fmt::format("return {}:GetGridItemByIndex(6).PickedImg.object.activeSelf", grid)));
+  EXPECT_FALSE(Lua<bool>(fmt::format("return {}:GetGridItemByIndex(1).PickedImg.object.activeSelf", grid)));
+  // The mark lies under the stack's icon and count, which stay as readable as another's.
+  EXPECT_TRUE(Lua<bool>(fmt::format(R"(local cell = {}:GetGridItemByIndex(6)
+    return cell.PickedImg.transform:GetSiblingIndex() < cell.SlotBtn.transform:GetSiblingIndex())",
+                                    grid)));
+
+  // The right column stands as far inside the view as the left one does, its mark included.
+  Lua(R"(function Edges(transform)
+      local corners = transform:GetWorldCorners()
+      return corners[1].x, corners[3].x
+    end)");
+  EXPECT_TRUE(Lua<bool>(fmt::format(R"(local left, right = Edges({}.transform)
+    local _, mark = Edges({}:GetGridItemByIndex(4).component.transform)
+    local firstLeft = Edges({}:GetGridItemByIndex(1).component.transform)
+    local scale = {}.transform.lossyScale.x
+    return math.abs((firstLeft - left) - (right - mark)) < 2 * scale and firstLeft - left >= 8 * scale)",
+                                    grid, grid, grid, grid)))
+      << "even margins, wide enough for the mark";
 }
 
 TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
