@@ -111,26 +111,32 @@ PHRASE_WIDTH = 300
 
 
 def chat_line(name, side, row):
-    """A line of the chat with the speaker's face at the `side`, LEFT or RIGHT."""
+    """A line of the chat with the speaker's face at the `side`, LEFT or RIGHT. Its words wrap, and the script makes
+    the line as tall as they need. A line with a link stays on one line, since the link's markup, which it hides, would
+    take room in the wrapping."""
     align, near = ("MiddleLeft", TOP_LEFT) if side == LEFT else ("MiddleRight", TOP_RIGHT)
 
     def words(bottom, top):
         return fill(116, bottom, 24, top) if side == LEFT else fill(24, bottom, 116, top)
+
+    # The speaker's name keeps to the top of a line that grows.
+    speaker = {"type": "RectTransform", "anchorMin": (0, 1), "anchorMax": (1, 1), "pivot": TOP,
+               "anchoredPosition": (46 if side == LEFT else -46, -12), "sizeDelta": (-140, 46)}
 
     return node(name, across(TOP, 0, 150), {"type": "LoopListViewItem"}, sliced(row), children=[
         node("Ring", at(near, 16 if side == LEFT else -16, -16, 80, 80), image("Disc", color="#2f5f9e"), children=[
             node("FaceImg", fill(4, 4, 4, 4), {"type": "LImage", "sprite": "@ui/ranking/Faces:Face1", "m_UsePolyMesh": False,
                                                "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "raycastTarget": False},
                  faces())]),
-        node("SpeakerTxt", words(96, 12), text(size=28, color=GOLD, alignment=align, supportRichText=False)),
+        node("SpeakerTxt", speaker, text(size=28, color=GOLD, alignment=align, supportRichText=False)),
         *([routed_button("TranslateBtn", at(TOP_RIGHT, -16, -8, 240, 56), HIT_AREA, children=[
             node("TranslateTxt", fill(), text(size=28, color="#6cb8f5", alignment="MiddleRight"))])] if side == LEFT else []),
         node("BodyHypertext", words(14, 58),
-             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": align, "raycastTarget": False,
-              "horizontalOverflow": "Overflow", "material": EMOJI_MATERIAL}),
+             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": "UpperLeft", "raycastTarget": False,
+              "horizontalOverflow": "Wrap", "verticalOverflow": "Overflow", "material": EMOJI_MATERIAL}),
         node("LinkTxt", words(14, 58),
-             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM, "alignment": align,
-              "horizontalOverflow": "Overflow"})])
+             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM,
+              "alignment": "UpperLeft" if side == LEFT else "UpperRight", "horizontalOverflow": "Overflow"})])
 
 
 def phrases(y, height):
@@ -163,14 +169,17 @@ def phrases(y, height):
 def chat():
     view = {"type": "VirtualListView", "itemSpacing": 6}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 150}}
+    # The panel hears each change of what is written, and counts it against the limit.
     field = instance("InputField", "MessageInputField", at(BOTTOM_LEFT, 0, 20, 620, 100),
-                     {"type": "InputField", "characterLimit": 60},
+                     {"type": "InputField", "characterLimit": 200,
+                      "onValueChanged": call("OnInputValueChange", "#Chat", object="#")},
                      overrides={"Placeholder": change(localized("chat_placeholder"))})
     # The player's own lines stand on the other side, on rows of their own.
     lines = virtual_list("ChatListView", fill(top=24, bottom=330), controller, view,
                          chat_line("LoopListItem", LEFT, "Row"), chat_line("MineLoopListItem", RIGHT, "RowBright"))
     return window("Chat", "chat_title", 980, 1500, lines, *phrases(204, 110),
-                  node("WarnTxt", across(BOTTOM, 136, 60), text(size=30, color="#ff7a66")),
+                  node("WarnTxt", across(BOTTOM, 150, 54), text(size=30, color="#ff7a66")),
+                  node("LengthTxt", at(BOTTOM_LEFT, 0, 122, 620, 30), text(size=24, color=MUTED, alignment="MiddleRight")),
                   field, button("SendBtn", at(BOTTOM_RIGHT, 0, 20, 260, 100), "chat_send", "Green"))
 
 
