@@ -3289,6 +3289,7 @@ OutlineLayer = {}
 ---@field inertia boolean
 ---@field contentIndex integer read-only
 ---@field AddPage fun(self: Pageview, a: Engine.RectTransform)
+---@field TurnTo fun(self: Pageview, a: integer)
 ---@field StopMovement fun(self: Pageview)
 ---@field SetContentAnchoredPosition fun(self: Pageview, a: Engine.Vector2)
 Pageview = {}

@@ -54,36 +54,47 @@ def virtual_list(name, place, controller, view, *items, **scroll):
                 children=[node("Content", fill(), id=f"{name}Content", children=items)])
 
 
-def ranking():
+def rank_row(name, mine):
+    """A row of the ranking. The player's own is taller and brighter, and its name wraps rather than being cut."""
     portrait = {"type": "LImage", "sprite": "@ui/ranking/Faces:Face0", "m_UsePolyMesh": False,
                 "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "m_ShapeScale": 0.9, "raycastTarget": False}
-    row = node("LoopListItem", across(TOP, 0, 132), {"type": "LoopListViewItem"}, sliced("Row"), children=[
+    height, name_fields = (196, {"horizontalOverflow": "Wrap"}) if mine else \
+        (132, {"horizontalOverflow": "Overflow"})
+    return node(name, across(TOP, 0, height), {"type": "LoopListViewItem"}, sliced("RowBright" if mine else "Row"),
+                children=[
         node("MedalImg", at(LEFT, 20, 0, 84, 84), image("Medal")),
-        node("RankTxt", at(LEFT, 4, 0, 116, 84), bold(36, horizontalOverflow="Overflow")),
-        node("Ring", at(LEFT, 130, 0, 108, 108), image("Disc", color="#2f5f9e"), children=[
+        node("RankTxt", at(LEFT, 4, 0, 116, 84), bold(36, GOLD if mine else CREAM, horizontalOverflow="Overflow")),
+        node("Ring", at(LEFT, 130, 0, 108, 108), image("Disc", color="#e8c26a" if mine else "#2f5f9e"), children=[
             node("FaceImg", fill(6, 6, 6, 6), portrait, faces())]),
-        node("NameTxt", fill(262, 60, 280, 14), bold(36, alignment="MiddleLeft", supportRichText=False, horizontalOverflow="Overflow")),
-        node("AllianceTxt", fill(262, 14, 280, 66), text(size=28, color=MUTED, alignment="MiddleLeft")),
+        node("NameTxt", fill(262, 60, 280, 14),
+             bold(30 if mine else 36, alignment="LowerLeft" if mine else "MiddleLeft", supportRichText=False, **name_fields)),
+        node("AllianceTxt", fill(262, 14, 280, height - 66), text(size=28, color=MUTED, alignment="MiddleLeft")),
         node("PowerTxt", at(RIGHT, -136, 0, 220, 60), bold(34, GOLD, alignment="MiddleRight")),
         routed_button("ProfileBtn", at(RIGHT, -20, 0, 96, 96), image("ButtonRound", raycastTarget=True),
                       children=[node("Icon", fill(22, 22, 22, 22), image("Search"))])])
+
+
+def ranking():
     view = {"type": "VirtualListView", "itemSpacing": 8}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 140}}
     return window("Ranking", "rank_title", 980, 1500,
                   node("MeTxt", across(TOP, 0, 60), text(size=32, color=MUTED, alignment="MiddleLeft", horizontalOverflow="Overflow")),
-                  virtual_list("RankListView", fill(top=80, bottom=150), controller, view, row),
+                  virtual_list("RankListView", fill(top=80, bottom=150), controller, view,
+                               rank_row("LoopListItem", False), rank_row("MeLoopListItem", True)),
                   button("TopBtn", at(BOTTOM_LEFT, 40, 10, 400, 112), "rank_top", "Blue"),
                   button("MeBtn", at(BOTTOM_RIGHT, -40, 10, 400, 112), "rank_me", "Green"))
 
 
 def bag():
-    cell = node("LoopGridItem", at(TOP_LEFT, 0, 0, 200, 200), {"type": "LoopGridItem"}, children=[
+    # The picked stack's gold rim lies behind it and shows round its edge, so that its icon and count stay readable.
+    cell = node("LoopGridItem", at(TOP_LEFT, 0, 0, 192, 192), {"type": "LoopGridItem"}, children=[
+        node("PickedImg", fill(-8, -8, -8, -8), sliced("Round", color="#ffd979", raycastTarget=False), active=False),
         routed_button("SlotBtn", fill(), sliced("Slot", raycastTarget=True), children=[
             node("IconImg", fill(28, 34, 28, 22), image("Gold")),
-            node("CountTxt", fill(10, 10, 18, 8), bold(32, alignment="LowerRight"))]),
-        node("PickedImg", fill(-6, -6, -6, -6), sliced("Field", color="#ffd979", raycastTarget=False), active=False)])
-    view = {"type": "VirtualGridView", "fixedColumnCount": 4, "itemSize": [200, 200], "itemSpacing": [16, 16],
-            "padding": [10, 10, 10, 10]}
+            node("CountTxt", fill(10, 10, 18, 8), bold(32, alignment="LowerRight"))])])
+    # Four columns fill the view's 852 units with even margins, wide enough for the rim.
+    view = {"type": "VirtualGridView", "fixedColumnCount": 4, "itemSize": [192, 192], "itemSpacing": [16, 16],
+            "padding": [18, 18, 18, 18]}
     # How full the bag is, as a bar that writes its numbers over itself.
     slots = [node("SlotsLabel", at(BOTTOM_LEFT, 10, 24, 200, 60), text(size=32, color=MUTED, alignment="MiddleLeft"),
                   localized("bag_slots")),
@@ -100,26 +111,32 @@ PHRASE_WIDTH = 300
 
 
 def chat_line(name, side, row):
-    """A line of the chat with the speaker's face at the `side`, LEFT or RIGHT."""
+    """A line of the chat with the speaker's face at the `side`, LEFT or RIGHT. Its words wrap, and the script makes
+    the line as tall as they need. A line with a link stays on one line, since the link's markup, which it hides, would
+    take room in the wrapping."""
     align, near = ("MiddleLeft", TOP_LEFT) if side == LEFT else ("MiddleRight", TOP_RIGHT)
 
     def words(bottom, top):
         return fill(116, bottom, 24, top) if side == LEFT else fill(24, bottom, 116, top)
+
+    # The speaker's name keeps to the top of a line that grows.
+    speaker = {"type": "RectTransform", "anchorMin": (0, 1), "anchorMax": (1, 1), "pivot": TOP,
+               "anchoredPosition": (46 if side == LEFT else -46, -12), "sizeDelta": (-140, 46)}
 
     return node(name, across(TOP, 0, 150), {"type": "LoopListViewItem"}, sliced(row), children=[
         node("Ring", at(near, 16 if side == LEFT else -16, -16, 80, 80), image("Disc", color="#2f5f9e"), children=[
             node("FaceImg", fill(4, 4, 4, 4), {"type": "LImage", "sprite": "@ui/ranking/Faces:Face1", "m_UsePolyMesh": False,
                                                "m_ShapeType": "Circle", "m_ShapeAnchors": "Top", "raycastTarget": False},
                  faces())]),
-        node("SpeakerTxt", words(96, 12), text(size=28, color=GOLD, alignment=align, supportRichText=False)),
+        node("SpeakerTxt", speaker, text(size=28, color=GOLD, alignment=align, supportRichText=False)),
         *([routed_button("TranslateBtn", at(TOP_RIGHT, -16, -8, 240, 56), HIT_AREA, children=[
             node("TranslateTxt", fill(), text(size=28, color="#6cb8f5", alignment="MiddleRight"))])] if side == LEFT else []),
         node("BodyHypertext", words(14, 58),
-             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": align, "raycastTarget": False,
-              "horizontalOverflow": "Overflow", "material": EMOJI_MATERIAL}),
+             {"type": "EmojiText", "fontSize": 34, "color": CREAM, "alignment": "UpperLeft", "raycastTarget": False,
+              "horizontalOverflow": "Wrap", "verticalOverflow": "Overflow", "material": EMOJI_MATERIAL}),
         node("LinkTxt", words(14, 58),
-             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM, "alignment": align,
-              "horizontalOverflow": "Overflow"})])
+             {"type": "RegexHypertext", "fontSize": 34, "color": CREAM,
+              "alignment": "UpperLeft" if side == LEFT else "UpperRight", "horizontalOverflow": "Overflow"})])
 
 
 def phrases(y, height):
@@ -152,14 +169,17 @@ def phrases(y, height):
 def chat():
     view = {"type": "VirtualListView", "itemSpacing": 6}
     controller = {"type": "LoopListViewController", "mLoopListViewInitParam": {"itemDefaultSize": 150}}
+    # The panel hears each change of what is written, and counts it against the limit.
     field = instance("InputField", "MessageInputField", at(BOTTOM_LEFT, 0, 20, 620, 100),
-                     {"type": "InputField", "characterLimit": 60},
+                     {"type": "InputField", "characterLimit": 200,
+                      "onValueChanged": call("OnInputValueChange", "#Chat", object="#")},
                      overrides={"Placeholder": change(localized("chat_placeholder"))})
     # The player's own lines stand on the other side, on rows of their own.
     lines = virtual_list("ChatListView", fill(top=24, bottom=330), controller, view,
                          chat_line("LoopListItem", LEFT, "Row"), chat_line("MineLoopListItem", RIGHT, "RowBright"))
     return window("Chat", "chat_title", 980, 1500, lines, *phrases(204, 110),
-                  node("WarnTxt", across(BOTTOM, 136, 60), text(size=30, color="#ff7a66")),
+                  node("WarnTxt", across(BOTTOM, 150, 54), text(size=30, color="#ff7a66")),
+                  node("LengthTxt", at(BOTTOM_LEFT, 0, 122, 620, 30), text(size=24, color=MUTED, alignment="MiddleRight")),
                   field, button("SendBtn", at(BOTTOM_RIGHT, 0, 20, 260, 100), "chat_send", "Green"))
 
 

@@ -39,7 +39,22 @@ def mail_row():
         node("IconImg", at(LEFT, 24, 0, 96, 96), image("Mail")),
         node("UnreadImg", at(LEFT, 100, 34, 30, 30), image("Disc", color="#ff6a4d")),
         node("TitleTxt", fill(148, 70, 120, 14), text(size=32, alignment="MiddleLeft", fontStyle="Bold")),
-        node("FromTxt", fill(148, 16, 130, 74), text(size=28, color=MUTED, alignment="MiddleLeft")), delete])
+        node("FromTxt", fill(148, 16, 130, 74), text(size=28, color=MUTED, alignment="MiddleLeft")),
+        node("GiftImg", at(RIGHT, -118, 0, 64, 64), image("Gift")), delete])
+
+
+def letter():
+    """An opened mail over the inbox: its words, what it holds, and a button that takes it, once."""
+    reward = node("RewardObj", at(BOTTOM, 0, 200, 720, 132), sliced("Row"), {"type": "CanvasGroup"}, children=[
+        node("RewardImg", at(LEFT, 28, 0, 100, 100), image("Gold")),
+        node("RewardTxt", fill(156, 0, 28, 0), bold(44, GOLD, alignment="MiddleLeft"))])
+    # The script words the take button's label, which says whether the reward is still there.
+    take = instance("Button", "TakeBtn", at(BOTTOM_RIGHT, -40, 40, 340, 112), {"type": "Image", "sprite": sprite("ButtonGreen")})
+    return node("LetterObj", fill(0, 128, 0, 0), sliced("Plaque"), active=False, children=[
+        node("SubjectTxt", across(TOP, -36, 70, 44), bold(42, GOLD, alignment="MiddleLeft")),
+        node("SenderTxt", across(TOP, -106, 50, 44), text(size=30, color=MUTED, alignment="MiddleLeft")),
+        node("LetterTxt", fill(44, 360, 44, 186), text(size=34, alignment="UpperLeft")),
+        reward, button("BackBtn", at(BOTTOM_LEFT, 40, 40, 340, 112), "mail_back", "Blue"), take])
 
 
 def inbox():
@@ -53,7 +68,7 @@ def inbox():
     read_all = instance("Button", "ReadAllBtn", at(BOTTOM_RIGHT, 0, 8, 340, 104), {"type": "Image", "sprite": sprite("ButtonBlue")})
     return node("InboxBody", fill(), children=[
         scroll, node("CountTxt", at(BOTTOM_LEFT, 12, 8, 480, 104), text(size=32, color=MUTED, alignment="MiddleLeft")),
-        read_all])
+        read_all, letter()])
 
 
 def banner_page():
@@ -78,9 +93,13 @@ def news():
     view = node("BannerPageview", at(TOP, 0, -16, BANNER_WIDTH, BANNER_HEIGHT), {"type": "Image", "color": "#00000040"},
                 {"type": "RectMask2D"}, {"type": "Pageview", "m_Content": "#BannerPages", "m_Vertical": False},
                 {"type": "PageviewController"}, children=[pages, banner_page()])
-    dots = node("DotsNode", at(TOP, 0, -16 - BANNER_HEIGHT - 44, 200, 36),
-                {"type": "HorizontalLayoutGroup", "spacing": 28, "childAlignment": "MiddleCenter"},
-                children=[node(f"Dot{index}Img", at(MIDDLE, 0, 0, 36, 36), image("Disc")) for index in range(3)])
+    # A dot is a button larger than its disc, so that a finger finds it.
+    dots = node("DotsNode", at(TOP, 0, -16 - BANNER_HEIGHT - 44, 240, 72),
+                {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": "MiddleCenter"},
+                children=[node(f"Dot{index}Btn", at(MIDDLE, 0, 0, 80, 72), {"type": "Image", "color": "#00000000"},
+                               {"type": "Button", "onClick": call("OnButtonClick")}, {"type": "UIControl"},
+                               children=[node(f"Dot{index}Img", at(MIDDLE, 0, 0, 36, 36), image("Disc"))])
+                          for index in range(3)])
     return node("NewsBody", fill(), children=[
         view, dots, node("NewsTxt", across(TOP, -16 - BANNER_HEIGHT - 120, 80, 24), text(size=34))])
 

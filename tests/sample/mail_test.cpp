@@ -48,6 +48,7 @@ TEST_F(SampleMailTest, TheInboxReadsAndDeletesMailsInTheStoreAndTheNewsTurnsPage
 
   TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
   EXPECT_TRUE(Lua<bool>("return Stored()[1].read"));
+  TapAt("mail.controls.BackBtn.transform");
   TapAt("inbox.component:GetItemByIndex(1).DeleteBtn.transform");
   EXPECT_EQ(Lua<int>("return #Stored()"), 39);
   EXPECT_EQ(Lua<std::string>("return mail.controls.CountTxt.text"), "39 mails, 4 unread");
@@ -72,9 +73,100 @@ TEST_F(SampleMailTest, TheInboxReadsAndDeletesMailsInTheStoreAndTheNewsTurnsPage
   EXPECT_EQ(Lua<int>("return mail.controls.BannerPageview.pageviews.contentIndex"), 1);
   EXPECT_EQ(Lua<std::string>("return mail.controls.NewsTxt.text"), "News 2 of 3: swipe for more");
 
+  // The last page promises no more, and a dot turns to its own page.
+  TapAt("mail.controls.DotsNode:Find('Dot2Btn')");
+  StepFor(1);
+  EXPECT_EQ(Lua<int>("return mail.controls.BannerPageview.pageviews.contentIndex"), 2);
+  EXPECT_EQ(Lua<std::string>("return mail.controls.NewsTxt.text"), "News 3 of 3");
+  EXPECT_NEAR(Lua<float>("return mail.controls.BannerPageview.pageviews.Content.anchoredPosition.x"), -2 * 840, 1)
+      << "the page has come into the view";
+  TapAt("mail.controls.DotsNode:Find('Dot1Btn')");
+  StepFor(1);
+  EXPECT_EQ(Lua<std::string>("return mail.controls.NewsTxt.text"), "News 2 of 3: swipe for more");
+
   // A page's own button goes back to the inbox.
   TapAt("mail.controls.BannerPageview.component:GeTransform(1):Find('GoBtn')");
   EXPECT_TRUE(Lua<bool>("return mail.controls.MailLoopScroll.component.object.activeInHierarchy"));
+}
+
+TEST_F(SampleMailTest, AMailOpensToWhatItHoldsWhoseRewardIsTakenOnce) {
+  Lua(R"(
+    mail = require("UIController").Open("Mail")
+    inbox = mail.controls.MailLoopScroll
+    Wallet = require("Wallet")
+    function Stored() return GameController.instance.mailFileSystem:ReadEncryptTable("inbox.lua").mails end)");
+  StepFor(0.5);
+  TapAt("inbox.component:GetItemByIndex(1).OpenBtn.transform");
+  ASSERT_TRUE(Lua<bool>("return mail.controls.LetterObj.activeInHierarchy"));
+  EXPECT_EQ(Lua<std::string>("return mail.controls.SubjectTxt.text"), "Riders seen near the ford (2)");
+  EXPECT_THAT(Lua<std::string>("return mail.controls.LetterTxt.text"), testing::HasSubstr("Riders were seen"));
+  EXPECT_EQ(Lua<std::string>("return mail.controls.RewardTxt.text"), "Food +1,600");
+
+  const int food = Lua<int>("return Wallet.amounts.food");
+  TapAt("mail.controls.TakeBtn.transform");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.food"), food + 1600) << "taken once, however often it is tapped";
+  EXPECT_TRUE(Lua<bool>("return Stored()[2].taken and not mail.controls.TakeBtn.interactable"));
+  EXPECT_EQ(Lua<std::string>("return mail.takeLabel.text"), "Taken");
+
+  TapAt("mail.controls.BackBtn.transform");
+  EXPECT_FALSE(Lua<bool>("return mail.controls.LetterObj.activeInHierarchy"));
+  EXPECT_FALSE(Lua<bool>("return inbox.component:GetItemByIndex(1).GiftImg.object.activeSelf"));
+  TapAt("inbox.component:GetItemByIndex(1).OpenBtn.transform");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.food"), food + 1600) << "an emptied mail stays empty";
+}
+
+TEST_F(SampleMailTest, EachAccountHasAMailboxOfItsOwn) {
+  const auto logInAs = [&](std::string_view account) {
+    Lua(fmt::format("local Profile = require('Features.Profile'); Profile.data.account = '{}'; Profile.Save()",
+                    account));
+    RestartGame();
+    StepUntil([&] { return root().GetUI("Hud") && !root().GetUI("Loading"); });
+    Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll");
+    StepFor(0.5);
+    return Lua<std::string>("return mail.controls.CountTxt.text");
+  };
+  EXPECT_EQ(logInAs("anna"), "40 mails, 6 unread");
+  TapAt("inbox.component:GetItemByIndex(0).DeleteBtn.transform");
+  TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
+  EXPECT_EQ(Lua<std::string>("return mail.controls.CountTxt.text"), "39 mails, 4 unread");
+
+  EXPECT_EQ(logInAs("bram"), "40 mails, 6 unread") << "another account sees none of that";
+  EXPECT_EQ(logInAs("anna"), "39 mails, 4 unread");
+}
+
+TEST_F(SampleMailTest, DeletingAMailKeepsTheListsPlaceAndAPullPastItsEndSettlesQuickly) {
+  Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll");
+  StepFor(0.5);
+  DragBy("inbox.component.transform", {0, 700});
+  StepFor(2);
+  Lua(R"(function FirstShown()
+    local item = inbox.component:GetItemByIndex(0)
+    return item.itemIdx, item.component.transform.position.y
+  end)");
+  const auto [index, height] = Lua<std::tuple<int, float>>("return FirstShown()");
+  ASSERT_GT(index, 3);
+  TapAt("inbox.component:GetItemByIndex(2).DeleteBtn.transform");
+  EXPECT_EQ(Lua<int>("return #require('Features.Mail').mails"), 39);
+  const auto [after, afterHeight] = Lua<std::tuple<int, float>>("return FirstShown()");
+  EXPECT_EQ(after, index) << "the list has not jumped to its top";
+  EXPECT_NEAR(afterHeight, height, 1);
+  EXPECT_EQ(Lua<int>(fmt::format("return inbox.component:GetItemByIndex(2).mail.id")), index + 3)
+      << "the next mail has moved up into the deleted one's place";
+
+  // Pulled down past the list's start and let go, the list springs back within a few tenths of a second.
+  Lua("inbox.scrollrect:ScrollToCell(0)");
+  Step(2);
+  DragBy("inbox.component.transform", {0, -400});
+  const auto y = [&] { return Lua<float>("return inbox.scrollrect.content.anchoredPosition.y"); };
+  ASSERT_LT(y(), -50) << "the pull has stretched the list past its start";
+  double settled = 0;
+  while (std::abs(y()) > 1 && settled < 5) {
+    Step();
+    settled += kFrame;
+  }
+  EXPECT_LT(settled, 0.5);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void Pageview::Describe(TypeBuilder<Pageview>& type) {
       .Property("inertia", &Pageview::inertia)
       .Property("contentIndex", &Pageview::contentIndex)
       .Method("AddPage", &Pageview::AddPage)
+      .Method("TurnTo", &Pageview::TurnTo)
       .Method("StopMovement", &Pageview::StopMovement)
       .Method("SetContentAnchoredPosition", &Pageview::SetContentAnchoredPosition);
 }
@@ -53,6 +54,12 @@ void Pageview::RemoveAllPages() {
   m_Contents.clear();
   m_ContentIndex = m_PrevContentIndex = 0;
   m_ReportDue = false;
+}
+
+void Pageview::TurnTo(int index) {
+  if (index < 0 || index >= static_cast<int>(m_Contents.size())) return;
+  m_ContentIndex = index;
+  StopMovement();
 }
 
 void Pageview::Forget(int removed) {

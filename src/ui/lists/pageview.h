@@ -25,6 +25,9 @@ class Pageview : public Scroller {
   /// that shows goes, or gets a new index, the page then shown is reported once the view is idle.
   void RemovePage(const RectTransform& page);
   void RemoveAllPages();
+  /// Makes that page the current one, as page dots ask: the spring brings it into view, and it is reported at once
+  /// unless a drag holds the view. Ignored outside the pages.
+  void TurnTo(int index);
 
   void OnEndDrag(const PointerEventData& data) override;
 

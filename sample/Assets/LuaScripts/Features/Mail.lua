@@ -1,14 +1,17 @@
--- The player's mails, kept in the mail store of this device. The first visit finds a few letters of welcome; a mail
--- that is read or deleted stays so.
+-- The player's mails, kept in the mail store of this device, a mailbox for each account. The first visit finds a few
+-- letters of welcome, and each holds a reward; a mail that is read, emptied or deleted stays so.
 local Hud = require("Features.Hud")
+local Profile = require("Features.Profile")
 local UIController = require("UIController")
+local Wallet = require("Wallet")
 
 local Mail = {
-  --- In the order shown, newest first: { id, title, from, body, read }.
+  --- In the order shown, newest first: { id, title, from, read, taken }.
   mails = {},
 }
 
-local FILE = "inbox.lua"
+--- What a letter holds follows from its number, so that a mailbox saved before letters held anything holds it too.
+local REWARDS = { { "gold", 100 }, { "food", 800 }, { "wood", 600 } }
 local SENDERS = { "Quartermaster", "Scout Ilsa", "The Alliance", "Harbour Master", "Old Bram" }
 local SUBJECTS = {
   "Supplies reached the fort", "Riders seen near the ford", "A call to the council", "Ships are in",
@@ -16,6 +19,13 @@ local SUBJECTS = {
 }
 
 local entry
+
+--- The mailbox of the account that logs in; a player who never named one has the device's first mailbox.
+local function File()
+  local account = Profile.data.account
+  if not account then return "inbox.lua" end
+  return "inbox_" .. account:gsub(".", function(letter) return ("%02x"):format(letter:byte()) end) .. ".lua"
+end
 
 local function Seed()
   local mails = {}
@@ -40,7 +50,7 @@ end
 
 function Mail.Save()
   local store = GameController.instance.mailFileSystem
-  store:WriteEncryptTable({ mails = Mail.mails }, FILE)
+  store:WriteEncryptTable({ mails = Mail.mails }, File())
   if entry then Hud.SetBadge(entry, Unread()) end
 end
 
@@ -50,6 +60,24 @@ function Mail.MarkRead(mail)
   if mail.read then return end
   mail.read = true
   Mail.Save()
+end
+
+--- The id of the letter's words in the language's table.
+function Mail.Letter(mail) return "mail_letter_" .. ((mail.id - 1) % #SUBJECTS + 1) end
+
+--- The resource and the amount that the mail holds.
+function Mail.Reward(mail)
+  local reward = REWARDS[(mail.id - 1) % #REWARDS + 1]
+  return reward[1], reward[2] * (1 + (mail.id - 1) % 4)
+end
+
+--- Puts what the mail holds in the wallet, once. Returns whether it did.
+function Mail.Take(mail)
+  if mail.taken then return false end
+  mail.taken, mail.read = true, true
+  Wallet.Add(Mail.Reward(mail))
+  Mail.Save()
+  return true
 end
 
 function Mail.Delete(mail)
@@ -63,7 +91,7 @@ function Mail.Delete(mail)
 end
 
 function Mail.Start()
-  local saved = GameController.instance.mailFileSystem:ReadEncryptTable(FILE)
+  local saved = GameController.instance.mailFileSystem:ReadEncryptTable(File())
   Mail.mails = saved and saved.mails or Seed()
   entry = Hud.AddEntry("mail_title", "Mail", function() UIController.Open("Mail") end)
   Mail.Save()

@@ -18,7 +18,7 @@ function Ranking.At(rank)
   local seed = rank * 7919
   return {
     rank = rank,
-    name = FIRST[seed % #FIRST + 1] .. LAST[math.floor(seed / 13) % #LAST + 1] .. " " .. (rank % 97 + 1),
+    name = FIRST[seed % #FIRST + 1] .. LAST[math.floor(seed / 13) % #LAST + 1] .. " " .. ((rank - 1) % 97 + 1),
     alliance = ALLIANCES[math.floor(seed / 7) % #ALLIANCES + 1],
     power = math.floor(9.8e7 / (1 + rank / 40)) + (Ranking.COUNT - rank),
     face = seed % 6,

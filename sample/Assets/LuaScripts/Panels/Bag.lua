@@ -13,6 +13,8 @@ function BagPanel:OnOpen()
   self.icons = Game.ResourceController.LoadImageAssetLoader("ui/common/LookLoader", self.view.object)
   slots.UpdateCellByIndex = function(item, index) self:Fill(item, index) end
   slots.OnSlotBtnClick = function(item) self:Pick(item.index) end
+  -- The bag opens on its first stack, marked as a tapped one is.
+  self.picked = 1
   self.grid:InitGrid(#Bag.stacks)
   self:Pick(1)
   local capacity = self.controls.CapacityObj:GetComponent(UIObjectBar)

@@ -14,6 +14,8 @@ local PHRASES = {
 }
 local WARNING_SECONDS = 3
 local SCROLL_SECONDS = 0.2
+--- A line's height beside its words: the speaker's name above them and a margin below; and the least, for its face.
+local LINE_FRAME, LINE_LEAST = 72, 150
 
 --- The phrase taken last, which the strip shows first when the chat opens again.
 local lastPhrase = 1
@@ -25,6 +27,7 @@ function ChatPanel:OnOpen()
   lines.UpdateCellByIndex = function(item, index) self:Fill(item, Chat.messages[index]) end
   lines.OnTranslateBtnClick = function(item) CoController.Spawn(self.Translate, self, item.message) end
   self:Listen(Chat.onMessage, self.ShowNewest)
+  self:ShowLength("")
   self.list:InitList(#Chat.messages)
   self.list:JumpToIndex(#Chat.messages - 1)
   -- The emoji's names are known once the first line with emoji has been drawn.
@@ -40,7 +43,8 @@ end
 
 function ChatPanel:IsMine(message) return message.speaker == self:Speaker() end
 
---- A line with a link shows in the hypertext, which makes the link clickable; any other in the emoji text.
+--- A line with a link shows in the hypertext, which makes the link clickable; any other in the emoji text. The words
+--- wrap, and the line grows to hold them.
 function ChatPanel:Fill(item, message)
   item.message = message
   item.SpeakerTxt.text = message.speaker
@@ -54,17 +58,20 @@ function ChatPanel:Fill(item, message)
   local link = words:find("<hyperlink=", 1, true) ~= nil
   item.BodyHypertext.object:SetActive(not link)
   item.LinkTxt.object:SetActive(link)
-  if not link then
-    item.BodyHypertext.text = words
-    return
+  local body = link and item.LinkTxt or item.BodyHypertext
+  if link then
+    local hypertext = item.LinkTxt:GetComponent(RegexHypertext)
+    hypertext:RemoveClickable()
+    hypertext:SetClickableByRegex(HypertextBase.RegexHyperLinkTag, Engine.Color.Parse("#6cb8f5"), function()
+      self:Warn(Language.Text("chat_marching", message.words:match("<hyperlink=(.-)/>")), Look.GOOD)
+    end, false, true)
+    hypertext.text = words
+    hypertext:SetVerticesDirty()
+  else
+    body.text = words
   end
-  local hypertext = item.LinkTxt:GetComponent(RegexHypertext)
-  hypertext:RemoveClickable()
-  hypertext:SetClickableByRegex(HypertextBase.RegexHyperLinkTag, Engine.Color.Parse("#6cb8f5"), function()
-    self:Warn(Language.Text("chat_marching", message.words:match("<hyperlink=(.-)/>")), Look.GOOD)
-  end, false, true)
-  hypertext.text = words
-  hypertext:SetVerticesDirty()
+  local line = item.component.transform
+  line.sizeDelta = Engine.Vector2(line.sizeDelta.x, math.max(LINE_LEAST, LINE_FRAME + math.ceil(body.preferredHeight)))
 end
 
 function ChatPanel:OpenPhrases()
@@ -82,10 +89,15 @@ function ChatPanel:OpenPhrases()
   strip.component:MoveToIndex(lastPhrase)
 end
 
---- Adds the phrase to what is written, and moves a phrase that the strip's edge cuts into sight.
+--- Adds the phrase to what is written, with its emoji as the field can show them, and moves a phrase that the strip's
+--- edge cuts into sight.
 function ChatPanel:Take(item)
   local field = self.controls.MessageInputField.component
-  field.text = field.text == "" and item.words or field.text .. " " .. item.words
+  local words = Chat.ToGlyphs(item.words)
+  local taken = field.text == "" and words or field.text .. " " .. words
+  if Chat.Length(taken) > field.characterLimit then return self:ShowLength(field.text, true) end
+  field.text = taken
+  self:ShowLength(taken)
   lastPhrase = item.index
 
   local scroll = self.controls.PhraseScroll.scrollrect
@@ -140,12 +152,37 @@ function ChatPanel:Warn(words, color)
   end, WARNING_SECONDS)
 end
 
+--- The count of what is written turns red, and says so, once the field holds all that it takes.
+function ChatPanel:ShowLength(text, refused)
+  local used, limit = Chat.Length(text), self.controls.MessageInputField.component.characterLimit
+  local full = used >= limit or refused == true
+  local shown = self.controls.LengthTxt
+  shown.text, shown.color = ("%d/%d"):format(used, limit), full and Look.BAD or Look.MUTED
+  if full and not self.full then self:Warn(Language.Text("chat_full")) end
+  self.full = full
+end
+
+function ChatPanel:OnMessageInputFieldValueChange(text) self:ShowLength(text) end
+
+--- Return sends what is written, and the field stays ready for the next line; leaving the field sends nothing.
+function ChatPanel:OnMessageInputFieldValueEnd()
+  local input = Engine.Input
+  if not (input.GetKey(Engine.KeyCode.Return) or input.GetKeyDown(Engine.KeyCode.Return)) then return end
+  if self:OnSendBtnClick() then self.controls.MessageInputField.component:ActivateInputField() end
+end
+
+--- Returns whether the line went.
 function ChatPanel:OnSendBtnClick()
   local field = self.controls.MessageInputField.component
   local sent, problem = Chat.Send(self:Speaker(), field.text)
-  if not sent then return self:Warn(Language.Text(problem)) end
+  if not sent then
+    self:Warn(Language.Text(problem))
+    return false
+  end
   field.text = ""
+  self:ShowLength("")
   self:Warn("")
+  return true
 end
 
 return ChatPanel

@@ -15,7 +15,8 @@ local function Shorten(text, width) InterceptLongContent.SetTextAfterCut(text, w
 function RankingPanel:OnOpen()
   local ranks = self.controls.RankListView
   self.list = ranks.component
-  -- The view asks for each row that comes into sight, with its place from 1.
+  -- The view asks for each row that comes into sight, with its place from 1. The player's own row has a look of its own.
+  ranks.GetCellName = function(index) return index == Ranking.MY_RANK and "MeLoopListItem" or "LoopListItem" end
   ranks.UpdateCellByIndex = function(item, index) self:Fill(item, self:Commander(index)) end
   ranks.OnProfileBtnClick = function(item) self:Select(item.commander) end
   self.list:InitList(Ranking.COUNT)
@@ -37,7 +38,8 @@ function RankingPanel:Fill(item, commander)
   item.RankTxt.text = tostring(commander.rank)
   item.RankTxt.fontSize = commander.rank < 10000 and 36 or 28
   item.NameTxt.text = commander.name
-  Shorten(item.NameTxt, NAME_WIDTH)
+  -- The player's row wraps the name over two lines; another's is cut.
+  if commander.rank ~= Ranking.MY_RANK then Shorten(item.NameTxt, NAME_WIDTH) end
   item.AllianceTxt.text = commander.alliance
   item.PowerTxt.text = Look.Amount(commander.power)
   item.FaceImg:GetComponent(SpriteSet).index = commander.face

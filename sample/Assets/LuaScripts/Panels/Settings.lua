@@ -13,9 +13,16 @@ function SettingsPanel:OnOpen()
   Language.Offer(self.controls.LanguageDropdown)
   self.controls.MusicSlider:SetValueWithoutNotify(Settings.Get("musicVolume"))
   self.controls.SoundsToggle:SetIsOnWithoutNotify(Settings.Get("soundsOn"))
-  self.controls.NotchToggle:SetIsOnWithoutNotify(ScreenFitter.NotchType ~= ENotchType.NONE)
+  self.controls.NotchToggle:SetIsOnWithoutNotify(Settings.KeepsClearOfNotch())
   self:ShowPlayer()
   self:Listen(Shop.onGranted, self.ShowGranted)
+  self:Listen(Language.onChanged, self.Retell)
+end
+
+--- The texts that the panel writes itself follow a change of language too.
+function SettingsPanel:Retell()
+  self:ShowPlayer()
+  if self.note then self:Note(unpack(self.note)) end
 end
 
 function SettingsPanel:ShowPlayer()
@@ -26,13 +33,15 @@ function SettingsPanel:ShowPlayer()
   self.controls.CopyBtn.object:SetActive(self.playerId ~= nil)
 end
 
-function SettingsPanel:Note(words, color)
-  self.controls.NoticeTxt.text = words
-  self.controls.NoticeTxt.color = color or Look.MUTED
+--- Shows the text of an id, filled with the further arguments.
+function SettingsPanel:Note(color, id, ...)
+  self.note = { color, id, ... }
+  self.controls.NoticeTxt.text = Language.Text(id, ...)
+  self.controls.NoticeTxt.color = color
 end
 
 function SettingsPanel:ShowGranted(good)
-  self:Note(Language.Text("settings_bought", Look.Amount(good.amount)), Look.GOOD)
+  self:Note(Look.GOOD, "settings_bought", Look.Amount(good.amount))
 end
 
 function SettingsPanel:OnClose() Profile.Save() end
@@ -44,20 +53,18 @@ function SettingsPanel:OnMusicSliderChange(volume) Settings.Set("musicVolume", v
 function SettingsPanel:OnSoundsToggleChange(isOn) Settings.Set("soundsOn", isOn) end
 
 --- For a phone whose notch the game does not know: the panels keep clear of the top and the bottom of the screen.
-function SettingsPanel:OnNotchToggleChange(isOn)
-  ScreenFitter.SetNotchTypeByIndex((isOn and ENotchType.IPX or ENotchType.NONE).value)
-end
+function SettingsPanel:OnNotchToggleChange(isOn) Settings.Set("keepClearOfNotch", isOn) end
 
 function SettingsPanel:OnSwitchBtnClick() Title.SwitchAccount() end
 
 function SettingsPanel:OnCopyBtnClick()
   VantorSDK.DeviceInfo.CopyTextToSystem(self.playerId)
-  self:Note(Language.Text("settings_copied"))
+  self:Note(Look.MUTED, "settings_copied")
 end
 
 function SettingsPanel:OnBuyBtnClick()
   local asked, problem = Shop.Buy("sample.gold_1000")
-  if not asked then self:Note(Language.Text(problem), Look.BAD) end
+  if not asked then self:Note(Look.BAD, problem) end
 end
 
 function SettingsPanel:OnHelpBtnClick() UIController.Open("Help") end
