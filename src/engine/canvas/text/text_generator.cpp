@@ -12,6 +12,10 @@ namespace {
 using Role = CharacterStyle::Role;
 
 constexpr char32_t kObjectCharacter = 0xFFFC;
+/// The line breaker reads U+FFFF as the end of its text, so that character goes to it as another noncharacter, which
+/// breaks alike.
+constexpr char32_t kBreakerEnd = 0xFFFF;
+constexpr char32_t kBreakerStandIn = 0xFFFE;
 /// What a quad shows until a picture takes its place.
 constexpr char32_t kEmptyBox = 0x25A1;
 /// Lets a text fit a rectangle that was given its preferred size, whatever the rounding on the way.
@@ -81,7 +85,9 @@ void TextGenerator::FindBreaks() {
   std::vector<utf32_t> shown;
   for (size_t index = 0; index < m_Cells.size(); ++index) {
     const Role role = m_Styles[index].role;
-    if (role != Role::Markup) shown.push_back(role == Role::Quad ? kObjectCharacter : m_Characters[index]);
+    if (role == Role::Markup) continue;
+    const char32_t character = role == Role::Quad ? kObjectCharacter : m_Characters[index];
+    shown.push_back(character == kBreakerEnd ? kBreakerStandIn : character);
   }
   std::vector<char> breaks(shown.size());
   set_linebreaks_utf32(shown.data(), shown.size(), nullptr, breaks.data());
