@@ -112,6 +112,31 @@ TEST_F(TextGeneratorTest, NoncharactersWrapAsLettersWhereverTheyStand) {
   }
 }
 
+TEST_F(TextGeneratorTest, EveryCharacterOfUtf8IsLaidOutInAWrappingLine) {
+  // Small, as there are more than a million of them.
+  settings.fontSize = 2;
+  settings.extents.x = 30;
+  settings.verticalOverflow = VerticalWrapMode::Overflow;
+  std::u32string text;
+  const auto layOut = [&] {
+    generator.Populate(EncodeUtf8(text), glyphs, settings);
+    ASSERT_GE(generator.vertices().size(), text.size() * 4) << std::hex << static_cast<uint32_t>(text.back());
+    text.clear();
+  };
+  for (char32_t character = 1; character <= 0x10FFFF; ++character) {
+    if (character >= 0xD800 && character <= 0xDFFF) continue;
+    text += character;
+    if (character % 7 == 0) text += U' ';
+    if (text.size() >= 4096) layOut();
+  }
+  layOut();
+}
+
+TEST_F(TextGeneratorTest, AFlagsTwoLettersStayOnOneLine) {
+  settings.extents.x = Width("🇺🇸🇫");
+  EXPECT_THAT(Lines("🇺🇸🇫🇷🇯🇵"), ElementsAre("🇺🇸", "🇫🇷", "🇯🇵"));
+}
+
 TEST_F(TextGeneratorTest, ATextThatOutgrowsTheAtlasPointsIntoTheNewOne) {
   settings.fontSize = 120;
   settings.verticalOverflow = VerticalWrapMode::Overflow;
