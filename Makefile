@@ -2,8 +2,6 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-# The preset whose libraries give the fuzzers the code that they do not instrument.
-FUZZ_HOST ?= release
 
 .PHONY: all run test bench fuzz tidy reference format clean packages configure
 
@@ -22,9 +20,7 @@ bench: configure
 	@status=0; for benchmark in $$(cat build/benchmarks/programs.txt); do $$benchmark || status=1; done; exit $$status
 
 fuzz: packages
-	cmake --preset $(FUZZ_HOST)
-	cmake --build --preset $(FUZZ_HOST) --target orbis_framework
-	cmake --preset fuzz -DORBIS_FUZZ_HOST=$(FUZZ_HOST)
+	cmake --preset fuzz
 	cmake --build --preset fuzz
 	tools/run_fuzzers.sh $(FUZZ_SECONDS)
 

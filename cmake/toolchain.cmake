@@ -17,6 +17,11 @@ if(ORBIS_SANITIZE)
   add_compile_options(-fsanitize=${ORBIS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ORBIS_SANITIZE})
 endif()
+if(ORBIS_SANITIZE MATCHES undefined AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang 14 finds a function's type through a word in front of its code, which the parts of a coroutine that it
+  # splits into sections of their own cannot address: with coverage on, such files do not assemble.
+  add_compile_options(-fno-sanitize=function)
+endif()
 if(ORBIS_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Asio has fences, which ThreadSanitizer does not model; they only add to the locks that it does see.
   add_compile_options(-Wno-tsan)

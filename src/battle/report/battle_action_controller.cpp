@@ -105,8 +105,17 @@ void BattleActionController::TryRemoveAction(const std::string& actionKey, const
     });
     if (found == m_ActionItemList.end()) continue;
     (*found)->OnFinishAction();
-    m_ActionItemList.erase(found);
+    Remove(found);
   }
+}
+
+void BattleActionController::Remove(std::vector<std::unique_ptr<ActionRunnerItem>>::iterator item) {
+  if (m_Walking) m_Removed.push_back(std::move(*item));
+  m_ActionItemList.erase(item);
+}
+
+bool BattleActionController::WasRemoved(const ActionRunnerItem* item) const {
+  return std::any_of(m_Removed.begin(), m_Removed.end(), [&](const auto& each) { return each.get() == item; });
 }
 
 void BattleActionController::PushDmageTipsToController(const LuaTableRef& config, const LuaTableRef& eventData,
@@ -176,19 +185,25 @@ bool BattleActionController::StepGuarded(ActionRunnerItem& item) {
 void BattleActionController::RunFrame() {
   // Without a manager there is no clock to run against; its heroes wait rather than fail in every frame.
   if (m_ActionItemList.empty() || !HeroBattleManager::Instance()) return;
-  m_PauseItems.clear();
-  m_Finished.assign(m_ActionItemList.size(), false);
-  for (size_t at = 0; at < m_ActionItemList.size(); ++at) {
-    ActionRunnerItem& item = *m_ActionItemList[at];
-    if (item.IsPauseBattle()) {
-      m_PauseItems.push_back(at);
-    } else {
-      m_Finished[at] = StepGuarded(item);
+  // An item's start may run Lua that pushes to this list or removes from it (a timeline plays at once and its clips
+  // call the scripts), so the walk goes over the items that were there when it began, by identity, and passes over
+  // those removed on the way. What is pushed meanwhile waits for the next frame.
+  m_Walk.clear();
+  for (const auto& item : m_ActionItemList) m_Walk.push_back(item.get());
+  m_Finished.clear();
+  m_Walking = true;
+  const auto step = [&](bool pauses) {
+    for (ActionRunnerItem* item : m_Walk) {
+      if (item->IsPauseBattle() == pauses && !WasRemoved(item) && StepGuarded(*item)) m_Finished.push_back(item);
     }
-  }
-  for (const size_t at : m_PauseItems) m_Finished[at] = StepGuarded(*m_ActionItemList[at]);
-  size_t at = 0;
-  std::erase_if(m_ActionItemList, [&](const auto&) { return m_Finished[at++]; });
+  };
+  step(false);
+  step(true);
+  m_Walking = false;
+  std::erase_if(m_ActionItemList, [&](const auto& item) {
+    return std::find(m_Finished.begin(), m_Finished.end(), item.get()) != m_Finished.end();
+  });
+  m_Removed.clear();
 }
 
 }  // namespace orbis

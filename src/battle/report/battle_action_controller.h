@@ -39,10 +39,16 @@ class BattleActionController : public Component {
   void Update() override { RunFrame(); }
   static bool StepGuarded(ActionRunnerItem& item);
   void Append(std::unique_ptr<ActionRunnerItem> item) { m_ActionItemList.push_back(std::move(item)); }
+  void Remove(std::vector<std::unique_ptr<ActionRunnerItem>>::iterator item);
+  bool WasRemoved(const ActionRunnerItem* item) const;
 
   std::vector<std::unique_ptr<ActionRunnerItem>> m_ActionItemList;
-  std::vector<size_t> m_PauseItems;
-  std::vector<char> m_Finished;
+  /// The items of the list as the frame's walk began.
+  std::vector<ActionRunnerItem*> m_Walk;
+  std::vector<ActionRunnerItem*> m_Finished;
+  /// What was removed during the walk, kept until it ends: the item that Lua removes may be the one running.
+  std::vector<std::unique_ptr<ActionRunnerItem>> m_Removed;
+  bool m_Walking = false;
 };
 
 }  // namespace orbis

@@ -24,7 +24,28 @@ Sound EmptySound(int channels, int frequency) {
   return {.channels = std::min(channels, 2), .frequency = frequency};
 }
 
+uint32_t ReadLittleEndian32(std::string_view bytes) {
+  uint32_t value = 0;
+  for (int at = 3; at >= 0; --at) value = value << 8 | static_cast<uint8_t>(bytes[at]);
+  return value;
+}
+
+/// SDL's reader takes the memory that a chunk claims before it reads the chunk, so a file of a few bytes could ask for
+/// gigabytes; every chunk must fit in the file.
+void CheckWavChunks(std::string_view bytes) {
+  constexpr size_t kHeader = 12;
+  constexpr size_t kChunkHeader = 8;
+  for (size_t at = kHeader; at + kChunkHeader <= bytes.size();) {
+    const uint32_t length = ReadLittleEndian32(bytes.substr(at + 4));
+    if (length > bytes.size() - at - kChunkHeader) {
+      throw Error("broken WAV sound: a chunk of {} bytes in a file of {}", length, bytes.size());
+    }
+    at += kChunkHeader + length + (length & 1);
+  }
+}
+
 Sound DecodeWav(std::string_view bytes) {
+  CheckWavChunks(bytes);
   SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 size = 0;

@@ -27,8 +27,9 @@ Routine UICapturedImage::CoWaitForCapture() {
   while (UiEffectCapturedImage && !UiEffectCapturedImage->capturedTexture()) co_await NextFrame();
   if (!UiEffectCapturedImage) co_return;
   const Ref<Texture> texture = UiEffectCapturedImage->capturedTexture();
-  if (const auto* renderer = object().GetComponent<Renderer>(); renderer && !renderer->sharedMaterials().empty()) {
-    if (Material* material = renderer->sharedMaterials().front().get()) material->SetTexture(TextureField, texture);
+  if (auto* renderer = object().GetComponent<Renderer>(); renderer && !renderer->sharedMaterials().empty()) {
+    // The renderer's own copy, for the same reason as the graphic's below.
+    renderer->material()->SetTexture(TextureField, texture);
   } else if (auto* graphic = object().GetComponent<Graphic>()) {
     // The graphic's own copy, so that the texture does not reach every graphic that shares the material.
     const Ref<Material> shared =

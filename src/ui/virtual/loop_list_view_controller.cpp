@@ -252,7 +252,9 @@ VirtualItem* LoopListViewController::GridRowFor(VirtualListView& view, int row) 
   VirtualItem* holder = view.NewListViewItem("LoopListItem");
   auto* line = holder ? holder->object().GetComponent<LoopListRowItem>() : nullptr;
   if (!line) return holder;
-  if (!holder->isInitHandlerCalled) {
+  // As in the other modes, a list without its table (not bound yet, or in the frames of a restart) hands its lines
+  // out unbound.
+  if (!holder->isInitHandlerCalled && luaTable()) {
     holder->isInitHandlerCalled = true;
     line->Init(*this, luaItemsTable());
   }

@@ -1,5 +1,6 @@
 #include "battle/report/action_items.h"
 #include "battle/report/battle_action_controller.h"
+#include "battle/timeline/timeline_json.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/text/text.h"
@@ -115,6 +116,46 @@ TEST_F(BattleReportTest, AWholeReportPlaysOnTheBattleClockAndLeavesNothingBehind
   Step();
   EXPECT_EQ(lua().referenceCount(), held - 1);
   EXPECT_FALSE(HeroBattleManager::Instance());
+}
+
+// The battle panel's timeline plays as its item starts, and its clip changes the very list that the frame walks.
+TEST_F(BattleReportTest, AClipThatReplacesAndAddsEffectsAsItsTimelineStartsLeavesTheOtherItemsOnTime) {
+  WriteAsset("Bundles/ui/uipvebattle/UIPveBattle.json",
+             R"({"components": [{"type": "UIBase"}, {"type": "TimelineBehaviour", "_timelinesObject": "#"}],
+                 "children": [{"name": "Burst", "components": [)" +
+                 DirectorJson(ClipJson(0, 1, "PlayableLuaTableAsset", R"("_luaTablePath": "Clips.Burst")")) + "]}]}");
+  Stage();
+  Lua(R"(
+    UIController = { UIList = { UIPveBattle = { controls = {} } } }
+    GameController.instance.MainUIController:Load("UIPveBattle"):GetComponent(TimelineBehaviour):AddDirector()
+    local function flame(duration)
+      return { duration = duration, assetBundlePath = "effects/Fireball", effectReferTo = "ActionHero|hit" }
+    end
+    Clips = { Burst = { OnGraphStart = function()
+      local more = {}
+      for n = 1, 8 do more[n] = flame(300) end
+      hero[11]:PlayActionEffeChange(event({ playEffectsAction = { flame(300) } }), true, hero[21])
+      hero[11]:PlayActionBeginWithTargetHero(event({ playEffectsAction = more }), { hero[21] })
+      note("burst")
+    end } }
+    hero[11]:PlayActionBeginWithTargetHero(event({ playEffectsAction = { flame(5000) } }), { hero[21] })
+    hero[11]:PlayActionBeginWithTargetHero(event({ playTimeLineAction = { { startTime = 100, timeLineName = "Burst" } } }), {})
+    hero[11]:PlayActionBeginWithTargetHero(event({ playAnimationAction = { { startTime = 100, animationName = "Attack" } } }), {}))");
+  StepTenths(1);
+  EXPECT_EQ(Shown("Fireball"), 1);
+  // The long flame goes at once, and the animation after the timeline in the list still starts in this frame.
+  StepTenths(1);
+  EXPECT_THAT(TakeNotes(), ElementsAre("burst"));
+  EXPECT_EQ(Shown("Fireball"), 0);
+  EXPECT_EQ(State(11), "Attack");
+  EXPECT_EQ(Items(11).itemCount(), 11u);
+  // The flames of the clip start in the next frame, and the timeline and the animation end.
+  StepTenths(1);
+  EXPECT_EQ(Shown("Fireball"), 9);
+  EXPECT_EQ(Items(11).itemCount(), 9u);
+  StepTenths(3);
+  EXPECT_EQ(Items(11).itemCount(), 0u);
+  EXPECT_EQ(Shown("Fireball"), 0);
 }
 
 TEST_F(BattleReportTest, LeavingDuringASkillPauseKeepsTheScriptsSpeedAndNotTheSlowMotion) {

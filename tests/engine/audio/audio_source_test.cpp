@@ -1,5 +1,9 @@
 #include "engine/audio/audio_source.h"
 
+#include <SDL_stdinc.h>
+
+#include "engine/audio/sound.h"
+#include "engine/base/error.h"
 #include "support/content_test.h"
 #include "support/project_paths.h"
 #include "support/sounds.h"
@@ -80,6 +84,41 @@ TEST_F(AudioSourceTest, ABrokenSoundIsAnErrorThatNamesItsFile) {
     const std::string address = "sounds/" + Path(entry.first).stem().string();
     EXPECT_THAT(ErrorOf([&] { LoadAsset(address); }), testing::HasSubstr(entry.first));
   }
+}
+
+// The largest block that SDL is asked for while it lives: the WAV reader takes memory for a chunk before reading it.
+class SdlAllocations {
+ public:
+  SdlAllocations() {
+    SDL_GetMemoryFunctions(&s_Malloc, &s_Calloc, &s_Realloc, &s_Free);
+    s_Largest = 0;
+    SDL_SetMemoryFunctions([](size_t size) { return s_Malloc(Note(size)); },
+                           [](size_t count, size_t size) { return s_Calloc(count, Note(count * size)); },
+                           [](void* block, size_t size) { return s_Realloc(block, Note(size)); }, s_Free);
+  }
+  ~SdlAllocations() { SDL_SetMemoryFunctions(s_Malloc, s_Calloc, s_Realloc, s_Free); }
+  size_t largest() const { return s_Largest; }
+
+ private:
+  static size_t Note(size_t size) {
+    s_Largest = std::max(s_Largest, size);
+    return size;
+  }
+
+  static inline SDL_malloc_func s_Malloc;
+  static inline SDL_calloc_func s_Calloc;
+  static inline SDL_realloc_func s_Realloc;
+  static inline SDL_free_func s_Free;
+  static inline size_t s_Largest;
+};
+
+TEST(SoundTest, AWavWhoseChunkOutgrowsItsFileIsRefusedBeforeItsLengthIsTaken) {
+  std::string wav = ToneWav(400, 0.01f);
+  // The data chunk's length, after "RIFF", the file's length, "WAVE" and the format chunk: 3.5 GB.
+  wav.replace(40, 4, "\x10\x00\xd2\xd2");
+  const SdlAllocations allocations;
+  EXPECT_THROW(DecodeSound(wav), Error);
+  EXPECT_LT(allocations.largest(), size_t{1} << 20);
 }
 
 }  // namespace

@@ -94,6 +94,49 @@ TEST_F(TextGeneratorTest, InvalidBytesShowAsTheReplacementCharacter) {
   EXPECT_EQ(Width("a\xFF"), Width("a\uFFFD"));
 }
 
+// A peer can send any of them in a chat line, and the line breaker takes one of them for the end of its text.
+TEST_F(TextGeneratorTest, NoncharactersWrapAsLettersWhereverTheyStand) {
+  std::vector<char32_t> noncharacters;
+  for (char32_t character = 0xFDD0; character <= 0xFDEF; ++character) noncharacters.push_back(character);
+  for (char32_t plane = 0; plane <= 0x10; ++plane) {
+    noncharacters.push_back(plane << 16 | 0xFFFE);
+    noncharacters.push_back(plane << 16 | 0xFFFF);
+  }
+  for (const char32_t character : noncharacters) {
+    const std::string odd = EncodeUtf8(std::u32string(1, character));
+    for (const std::string& word : {odd + "march", "march" + odd}) {
+      settings.extents.x = Width(word + " north");
+      EXPECT_THAT(Lines(word + " northward"), ElementsAre(word + " ", "northward"))
+          << std::hex << static_cast<uint32_t>(character);
+    }
+  }
+}
+
+TEST_F(TextGeneratorTest, EveryCharacterOfUtf8IsLaidOutInAWrappingLine) {
+  // Small, as there are more than a million of them.
+  settings.fontSize = 2;
+  settings.extents.x = 30;
+  settings.verticalOverflow = VerticalWrapMode::Overflow;
+  std::u32string text;
+  const auto layOut = [&] {
+    generator.Populate(EncodeUtf8(text), glyphs, settings);
+    ASSERT_GE(generator.vertices().size(), text.size() * 4) << std::hex << static_cast<uint32_t>(text.back());
+    text.clear();
+  };
+  for (char32_t character = 1; character <= 0x10FFFF; ++character) {
+    if (character >= 0xD800 && character <= 0xDFFF) continue;
+    text += character;
+    if (character % 7 == 0) text += U' ';
+    if (text.size() >= 4096) layOut();
+  }
+  layOut();
+}
+
+TEST_F(TextGeneratorTest, AFlagsTwoLettersStayOnOneLine) {
+  settings.extents.x = Width("🇺🇸🇫");
+  EXPECT_THAT(Lines("🇺🇸🇫🇷🇯🇵"), ElementsAre("🇺🇸", "🇫🇷", "🇯🇵"));
+}
+
 TEST_F(TextGeneratorTest, ATextThatOutgrowsTheAtlasPointsIntoTheNewOne) {
   settings.fontSize = 120;
   settings.verticalOverflow = VerticalWrapMode::Overflow;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/canvas/controls/scroll_rect.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "support/canvas_test.h"
 #include "ui/image/bars.h"
@@ -217,6 +218,28 @@ TEST_F(CapturedImageTest, ACaptureReachesTheMaterialAndThenTheScript) {
   ASSERT_TRUE(backdrop.material());
   EXPECT_EQ(backdrop.material()->GetTexture("_MainTex"), capture.capturedTexture());
   EXPECT_EQ(Lua<int>("return called"), 1);
+}
+
+// A quad in the world that shows the capture shares its material with a second quad, which must not show it.
+TEST_F(CapturedImageTest, ARendererShowsTheCaptureInItsOwnMaterialOnly) {
+  auto& capture = Add<ScreenCaptureImage>({0, 0, 100, 100});
+  const Ref<Material> shared = Material::Create(Shader::Find("Lit"));
+  const auto quad = [&] {
+    auto& renderer = SceneObject::Create().AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterial(shared);
+    return Ref<MeshRenderer>(&renderer);
+  };
+  const Ref<MeshRenderer> shown = quad();
+  const Ref<MeshRenderer> other = quad();
+  auto& captured = shown->object().AddComponent<UICapturedImage>();
+  captured.TextureField = "_MainTex";
+  captured.UiEffectCapturedImage = &capture;
+  Step(4);
+  ASSERT_TRUE(capture.capturedTexture());
+  EXPECT_EQ(shown->sharedMaterial()->GetTexture("_MainTex"), capture.capturedTexture());
+  EXPECT_NE(shown->sharedMaterial(), shared);
+  EXPECT_EQ(other->sharedMaterial(), shared);
+  EXPECT_NE(shared->GetTexture("_MainTex"), capture.capturedTexture());
 }
 
 }  // namespace

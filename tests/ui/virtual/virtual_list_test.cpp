@@ -221,6 +221,30 @@ TEST_F(VirtualListTest, InGridModeInitListCountsEntriesAsSetListItemCountDoes) {
   EXPECT_EQ(Lua<int>("return list.loopListView.ItemTotalCount"), 2) << "the second call agrees with the first";
 }
 
+// A list that the binder does not reach has no table; neither has any list in the frames of a restart.
+TEST_F(VirtualListTest, AGridWithoutItsTableAndAProviderThatFailsLeaveNoRowsBehind) {
+  const std::string rows = R"({"type": "LoopListViewController", "m_LoopListType": "GridView"})";
+  const std::string view = R"({"type": "VirtualListView"})";
+  WritePanel("Rank", {ListObject("LooseRows", rows, view, GridLine("loose")),
+                      ListObject("Failing", R"({"type": "CanvasGroup"})", view, Item("Line", "LoopListViewItem"))});
+  BootPanels(R"(open("Rank"))");
+  const Transform& loose = *SceneObject::Find("LooseRows")->GetComponent<ScrollRect>()->content;
+  const Transform& failing = *SceneObject::Find("Failing")->GetComponent<ScrollRect>()->content;
+
+  EXPECT_NO_THROW(SceneObject::Find("LooseRows")->GetComponent<LoopListViewController>()->InitGrid(10));
+  auto& list = *SceneObject::Find("Failing")->GetComponent<VirtualListView>();
+  list.InitListView(3, [](VirtualListView& view, int index) {
+    VirtualItem* line = view.NewListViewItem("Line");
+    if (index == 1) throw Error("no line {}", index);
+    return line;
+  });
+  Step(30);
+  EXPECT_EQ(loose.childCount(), 1 + 4);
+  EXPECT_EQ(failing.childCount(), 1 + 3);
+  EXPECT_EQ(list.ShownItemCount(), 2);
+  EXPECT_GE(console.TakeErrors("no line 1"), 1);
+}
+
 TEST_F(VirtualListTest, AFillInAGridOrAPageViewMayChangeTheCountOrDestroyTheList) {
   const std::string grid = R"({"type": "LoopGridViewController"})";
   const std::string gridView = R"({"type": "VirtualGridView", "fixedColumnCount": 3, "reserve": 0})";

@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/canvas/text/characters.h"
@@ -12,6 +13,17 @@ namespace {
 using Role = CharacterStyle::Role;
 
 constexpr char32_t kObjectCharacter = 0xFFFC;
+
+bool IsRegionalIndicator(char32_t character) { return character >= 0x1F1E6 && character <= 0x1F1FF; }
+
+/// What the line breaker is given for a character. It reads U+FFFF as the end of its text, so that one goes as another
+/// noncharacter, which breaks alike; and it aborts on the letters of flags, which go as an ideograph, as other emoji
+/// are, the two letters of each flag being kept together afterwards.
+char32_t ForBreaker(char32_t character) {
+  if (character == 0xFFFF) return 0xFFFE;
+  if (IsRegionalIndicator(character)) return U'一';
+  return character;
+}
 /// What a quad shows until a picture takes its place.
 constexpr char32_t kEmptyBox = 0x25A1;
 /// Lets a text fit a rectangle that was given its preferred size, whatever the rounding on the way.
@@ -81,16 +93,21 @@ void TextGenerator::FindBreaks() {
   std::vector<utf32_t> shown;
   for (size_t index = 0; index < m_Cells.size(); ++index) {
     const Role role = m_Styles[index].role;
-    if (role != Role::Markup) shown.push_back(role == Role::Quad ? kObjectCharacter : m_Characters[index]);
+    if (role == Role::Markup) continue;
+    shown.push_back(role == Role::Quad ? kObjectCharacter : m_Characters[index]);
   }
+  std::vector<utf32_t> given(shown.size());
+  std::transform(shown.begin(), shown.end(), given.begin(), ForBreaker);
   std::vector<char> breaks(shown.size());
-  set_linebreaks_utf32(shown.data(), shown.size(), nullptr, breaks.data());
+  set_linebreaks_utf32(given.data(), given.size(), nullptr, breaks.data());
 
+  bool inFlag = false;
   for (size_t index = 0, at = 0; at + 1 < shown.size(); ++index) {
     if (m_Styles[index].role == Role::Markup) continue;
-    // Two percent signs keep the place of one emoji, so they stay together.
+    // Two percent signs keep the place of one emoji, and two regional letters make one flag: each pair stays together.
     const bool isPair = shown[at] == U'%' && shown[at + 1] == U'%';
-    m_Cells[index].mayBreakAfter = breaks[at++] <= LINEBREAK_ALLOWBREAK && !isPair;
+    inFlag = !inFlag && IsRegionalIndicator(shown[at]) && IsRegionalIndicator(shown[at + 1]);
+    m_Cells[index].mayBreakAfter = breaks[at++] <= LINEBREAK_ALLOWBREAK && !isPair && !inFlag;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/virtual/virtual_view.h"
 
+#include "engine/base/console.h"
 #include "engine/scene/scene_object.h"
 
 namespace orbis {
@@ -100,7 +101,9 @@ void VirtualView::StartView(int count) {
 
 VirtualItem* VirtualView::TakeItem(std::string_view templateName) {
   RectTransform* rect = content();
-  return rect ? m_Pool.Take(templateName, *rect) : nullptr;
+  VirtualItem* item = rect ? m_Pool.Take(templateName, *rect) : nullptr;
+  if (item && m_LayoutDepth > 0) m_Provided.emplace_back(item);
+  return item;
 }
 
 void VirtualView::ReleaseAll() {
@@ -156,7 +159,18 @@ bool VirtualView::LayoutPass() {
 
   for (int at = 0; at < static_cast<int>(m_Shown.size()); ++at) {
     if (m_Shown[at]) continue;
-    VirtualItem* item = Provide(first + at);
+    m_Provided.clear();
+    VirtualItem* item = nullptr;
+    try {
+      item = Provide(first + at);
+    } catch (const std::exception& error) {
+      // What the provider took for this place would stay out of the pool, and in view, each time it is asked again.
+      for (const Ref<VirtualItem>& taken : m_Provided) {
+        if (taken) m_Pool.Give(*taken);
+      }
+      Console::Error(fmt::format("{}: the item {} failed: {}", name(), first + at, error.what()));
+    }
+    m_Provided.clear();
     if (!alive() || !isInitialised()) return false;
     if (item && item->alive()) {
       item->itemIndex = first + at;

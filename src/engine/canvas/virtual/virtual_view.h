@@ -85,6 +85,8 @@ class VirtualView : public UIBehaviour {
   ItemPool m_Pool;
   std::vector<Ref<VirtualItem>> m_Shown;
   std::vector<Ref<VirtualItem>> m_Scratch;
+  /// What the provider that runs has taken from the pool.
+  std::vector<Ref<VirtualItem>> m_Provided;
   double m_Base = 0;
   int m_First = 0;
   int m_Count = 0;

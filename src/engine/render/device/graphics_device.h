@@ -79,6 +79,8 @@ class GraphicsDevice {
   virtual Picture ReadPixels(const TextureData& texture) = 0;
   /// Shows a finished frame, if there is anywhere to show it. False when the screen's pixels went with it.
   virtual bool Present(const TextureData& /*screen*/) { return true; }
+  /// The frames handed to the driver that it may not have finished drawing.
+  virtual int framesInFlight() const { return 0; }
 };
 
 }  // namespace orbis

@@ -1,5 +1,7 @@
 #include "engine/render/gles/gles_device.h"
 
+#include <deque>
+
 #include "engine/render/gles/gles_mesh.h"
 #include "engine/render/gles/gles_shader.h"
 #include "engine/render/gles/gles_texture.h"
@@ -152,7 +154,23 @@ class GlesDevice : public GraphicsDevice {
     return picture;
   }
 
+  ~GlesDevice() override {
+    for (const GLsync frame : m_Frames) glDeleteSync(frame);
+  }
+
   bool Present(const TextureData& screen) override {
+    const bool kept = Show(screen);
+    EndFrame();
+    return kept;
+  }
+
+  int framesInFlight() const override {
+    ForgetFinishedFrames();
+    return static_cast<int>(m_Frames.size());
+  }
+
+ private:
+  bool Show(const TextureData& screen) {
     if (m_Window->offscreen()) return true;
     if (std::exchange(m_ScreenInWindow, false)) {
       m_Window->SwapBuffers();
@@ -166,7 +184,31 @@ class GlesDevice : public GraphicsDevice {
     return true;
   }
 
- private:
+  /// Where nothing makes the program wait for the screen (an offscreen display, a swap that does not wait), the
+  /// driver takes frames as fast as they come and holds all that each one uses until it is drawn: memory would grow
+  /// with every frame. So a frame waits for the one two before it.
+  void EndFrame() {
+    m_Frames.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    ForgetFinishedFrames();
+    while (m_Frames.size() > kFramesInFlight) {
+      GLenum result = GL_TIMEOUT_EXPIRED;
+      while (result == GL_TIMEOUT_EXPIRED)
+        result = glClientWaitSync(m_Frames.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+      glDeleteSync(m_Frames.front());
+      m_Frames.pop_front();
+    }
+  }
+
+  void ForgetFinishedFrames() const {
+    while (!m_Frames.empty()) {
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(m_Frames.front(), GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status != GL_SIGNALED) return;
+      glDeleteSync(m_Frames.front());
+      m_Frames.pop_front();
+    }
+  }
+
   bool InWindow(const TextureData* data) const {
     return m_ScreenInWindow && data && (data == m_Screen || data == m_ScreenDepth);
   }
@@ -253,7 +295,12 @@ class GlesDevice : public GraphicsDevice {
     ApplyState(m_State.emplace(state), m_TargetHasDepth);
   }
 
+  static constexpr size_t kFramesInFlight = 2;
+  static constexpr GLuint64 kSecond = 1'000'000'000;
+
   std::shared_ptr<Window> m_Window;
+  /// A fence after each frame that the driver may not have finished, oldest first.
+  mutable std::deque<GLsync> m_Frames;
   TextureData m_White = WhiteTexture(TextureDimension::Flat);
   TextureData m_WhiteCube = WhiteTexture(TextureDimension::Cube);
   const std::vector<float> m_NoNumbers;
