@@ -1,10 +1,12 @@
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "server/sample_server.h"
 #include "support/game_test.h"
+#include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
 
@@ -51,7 +53,29 @@ class SampleBattleTest : public GameTest {
     EXPECT_EQ(lua().referenceCount(), references);
   }
 
+  /// The middle of a control that a script names, on the screen.
+  Vector2 ScreenPoint(std::string_view expression) {
+    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+    const RectTransform& rect = *RectTransform::Of(&component->transform());
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
+
+  /// Taps the HUD's entry with that title, as a player does.
+  void TapEntry(std::string_view title) {
+    player.Tap(ScreenPoint(fmt::format(R"((function()
+      local list = UIController.Get('Hud').controls.MenuList.component
+      for index = 0, list:GetItemCount() - 1 do
+        local item = list:GetItemByIndex(index)
+        if item.entry.title == '{}' then return item.EntryBtn end
+      end
+    end)())",
+                                       title)));
+  }
+
   const SampleServer server{SampleFolder()};
+  Player player{[this] { Step(); }};
   size_t references = 0;
   int gold = 0;
 };
@@ -154,6 +178,28 @@ TEST_F(SampleBattleTest, SkipEndsTheReportAtOnceAndTheRewardStillArrives) {
     end
     return true)"));
   ExpectTheEnd(reward);
+}
+
+// The server's report is the one battle fought; showing it again is no way to more gold.
+TEST_F(SampleBattleTest, AReportPaysItsRewardOnceHoweverOftenItIsShown) {
+  BootBattle();
+  gold = Lua<int>("return Wallet.amounts.gold");
+  const auto showToTheEnd = [&] {
+    TapEntry("battle_title");
+    StepUntil([&] { return Lua<bool>("return UIController.Get('UIPveBattle') ~= nil"); });
+    StepFor(0.5);
+    player.Tap(ScreenPoint("UIController.Get('UIPveBattle').controls.SkipBtn"));
+    StepUntil([&] { return Lua<bool>("return UIController.Get('UIPveBattle').reward ~= nil"); });
+    const std::string said = Lua<std::string>("return UIController.Get('UIPveBattle').controls.RewardTxt.text");
+    StepUntil([&] { return !HeroBattleManager::Instance(); });
+    Step(2);
+    return said;
+  };
+  EXPECT_EQ(showToTheEnd(), "+150");
+  const int paid = Lua<int>("return Wallet.amounts.gold");
+  EXPECT_EQ(paid, gold + 150);
+  EXPECT_EQ(showToTheEnd(), "Reward taken");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), paid);
 }
 
 // On the world map the village has been destroyed with its scene, and the menu's entry must still play.

@@ -11,6 +11,8 @@ local Battle = {
   DaemonBundles = { "character/look", "character/effects", "icon/billboardbuttons", "icon/digits" },
   --- The player of the report that is shown, if any.
   player = nil,
+  --- The ids of the reports whose reward the player has taken: showing a report again pays nothing.
+  paid = {},
 }
 
 --- Seconds that the result stays before the village comes back.
@@ -26,7 +28,10 @@ local function Show(report)
   player:Play(function(index) if panel.isOpen then panel:ShowAction(index) end end)
   -- A player who leaves for another scene meanwhile takes the arena along, and forgoes the result.
   if player:Stands() then
-    if panel.isOpen then panel:ShowResult(report.winner == 1, report.reward) end
+    if panel.isOpen then
+      panel:ShowResult(report.winner == 1, report.reward, Battle.paid[report.id] ~= nil)
+      Battle.paid[report.id] = true
+    end
     HeroBattleManager.Instance.BattleTimeSpeed = 1
     CoController.WaitSeconds(RESULT_SECONDS)
   end
