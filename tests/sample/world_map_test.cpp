@@ -1,4 +1,5 @@
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "battle/sandtable/battle_controller.h"
@@ -326,6 +327,36 @@ TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
   EXPECT_LE(late.second, early.second);
   EXPECT_LE(table.units().size(), 5u + 14);
   EXPECT_GT(console.Count("Fallen"), 4 * fallenEarly) << "raiders keep coming and falling";
+}
+
+class SampleLateServerTest : public GameTest {
+ protected:
+  void TearDown() override { StopEngine(); }
+
+  std::optional<SampleServer> server;
+};
+
+TEST_F(SampleLateServerTest, StartedWhileTheServerIsDownTheMapSaysWhyItIsEmptyAndFillsOnceTheServerIsUp) {
+  // A port that was free a moment ago, where nobody answers yet.
+  const int port = SampleServer(SampleFolder()).http.port();
+  CopySampleGame(folder.path(), fmt::format("http://127.0.0.1:{}", port));
+  WriteAsset("LuaScripts/GameEngineInit.lua", kMapFeatures);
+  RestartEngine();
+  Boot();
+  const auto notice = [&] {
+    return Lua<std::string>(R"(
+      local controls = UIController.Get('Hud').controls
+      return controls.NoticeNode.object.activeInHierarchy and controls.NoticeTxt.text or "")");
+  };
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Scenes.MAP") && !notice().empty(); });
+  EXPECT_THAT(notice(), testing::StartsWith("The server does not answer"));
+  EXPECT_EQ(console.Count("Playing offline."), 1);
+
+  server.emplace(SampleFolder(), port);
+  StepUntil([&] { return Lua<bool>("return next(WorldMap.forts) ~= nil"); });
+  EXPECT_EQ(console.Count("Logged in as Commander 10001."), 1);
+  EXPECT_EQ(notice(), "");
+  EXPECT_EQ(Lua<int>("local count = 0 for _ in pairs(WorldMap.forts) do count = count + 1 end return count"), kForts);
 }
 
 using SampleMapScreenTest = EndToEndTest;

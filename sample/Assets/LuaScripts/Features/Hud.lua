@@ -30,6 +30,12 @@ function Hud.SetBadge(entry, count)
   Changed()
 end
 
+--- A line under the top bar that says why the screen is as it is, such as a map without forts; nil for none.
+function Hud.SetNotice(text)
+  Hud.notice = text
+  Changed()
+end
+
 --- It shows by itself on the map, and hides in every other scene.
 function Hud.SetVisible(visible)
   local panel = UIController.Get("Hud")

@@ -5,6 +5,9 @@
 local CoController = require("CoController")
 local Connection = require("Network.Connection")
 local DayNight = require("DayNight")
+local Hud = require("Features.Hud")
+local Language = require("UI.Language")
+local Login = require("Features.Login")
 local Messages = require("Network.Messages")
 local Scenes = require("Scenes")
 
@@ -128,6 +131,19 @@ local function FortAt(point)
   end
 end
 
+--- Asks the server for the forts; without an answer the map says why it stays empty, until a log-in fills it.
+local function Fill()
+  local world = Connection.Request(Messages.WorldRequest, {}, Messages.WorldReply)
+  -- The reply may come after the player has moved on, or after another log-in has filled the map.
+  if Scenes.current ~= Scenes.MAP or next(WorldMap.forts) then return end
+  if world then
+    Hud.SetNotice(nil)
+    WorldMap.Show(world)
+  else
+    Hud.SetNotice(Language.Text(Login.state == "refused" and "map_refused" or "map_offline"))
+  end
+end
+
 local function Enter()
   cycle = Scenes.Find("Sky"):GetComponent(LightingInterpolation)
   labels = Engine.SceneObject("FortLabels").transform
@@ -146,20 +162,20 @@ local function Enter()
       end
     end,
   })
-  local world = Connection.Request(Messages.WorldRequest, {}, Messages.WorldReply)
-  -- The reply may come after the player has moved on.
-  if world and Scenes.current == Scenes.MAP then WorldMap.Show(world) end
+  Fill()
 end
 
 -- Labels stand on the root's canvas, which outlives the scene.
 local function Leave()
   if labels and Engine.Object.IsAlive(labels) then Engine.Object.Destroy(labels.object) end
   labels, cycle, view, WorldMap.forts, WorldMap.inView = nil, nil, nil, {}, ""
+  Hud.SetNotice(nil)
 end
 
 function WorldMap.Start()
   table.insert(Scenes.onEntered, function(scene) if scene == Scenes.MAP then Enter() end end)
   table.insert(Scenes.onLeaving, function(scene) if scene == Scenes.MAP then Leave() end end)
+  table.insert(Login.onLoggedIn, function() if Scenes.current == Scenes.MAP and not next(WorldMap.forts) then Fill() end end)
   CoController.Spawn(Scenes.ReturnToMap)
 end
 
