@@ -2198,6 +2198,7 @@ FortArea = {}
 ---@field TileLength integer
 ---@field AllForts Fort[]
 ---@field Instance FortManager static read-only
+---@field isUpdating boolean read-only
 ---@field UpdateFort fun(self: FortManager, a: table)
 ---@field ClearFort fun(self: FortManager)
 ---@field FindFort fun(self: FortManager, a: string): Fort

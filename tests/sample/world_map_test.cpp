@@ -6,6 +6,7 @@
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "core/root/game_controller.h"
 #include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/text/text.h"
 #include "engine/ecs/transform_system.h"
 #include "engine/ecs/world.h"
@@ -74,6 +75,15 @@ class SampleWorldThreadTest : public GameTest {
   }
 
   static Transform& rig() { return CameraController::Instance()->transform(); }
+
+  /// The middle of a control that a script names, on the screen.
+  Vector2 ScreenPoint(std::string_view expression) {
+    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+    const RectTransform& rect = *RectTransform::Of(&component->transform());
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
   static Vector3 GroundAt(Vector2 point) { return CastGround(Camera::main()->ScreenPointToRay(point)); }
 
   /// The map's objects besides the terrain of its 169 blocks.
@@ -125,7 +135,7 @@ TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
             "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
 }
 
-TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStartsADuel) {
+TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortShowsItAndLeadsToADuel) {
   const std::set<uint64_t> treesBefore = Trees();
   // From the few pixels on that tell a drag from a tap, the ground stays under the finger.
   player.Press({270, 400});
@@ -173,8 +183,46 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStar
   EXPECT_EQ(shownNames(), "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
   const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
-  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
+  StepFor(0.5);
+  EXPECT_EQ(Lua<std::string>("return Scenes.current"), "World") << "a tap shows the fort and starts nothing";
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('Ask').controls.TitleTxt.text"), "Westgate");
+  EXPECT_THAT(Lua<std::string>("return UIController.Get('Ask').controls.TextTxt.text"),
+              testing::AllOf(testing::StartsWith("Held by Azure Pact."), testing::HasSubstr("duel")));
+
+  // The answer that goes to the duel, and the way back to the map where the player left it.
+  const Vector3 leftAt = rig().position();
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.YesBtn"));
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL and Battles.battle ~= nil"); });
   EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Westgate");
+  StepFor(1);
+  player.Tap(ScreenPoint("UIController.Get('BattleBar').controls.BackBtn"));
+  AwaitMap();
+  EXPECT_LT(glm::distance(rig().position(), leftAt), 0.01);
+}
+
+TEST_F(SampleWorldThreadTest, TheFortsTheirBordersNamesAndMarchesShowInOneFrame) {
+  Lua("Visit('SandTable')");
+  StepUntil([&] { return Lua<bool>("return Scenes.current ~= Scenes.MAP"); });
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Scenes.MAP"); });
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    seen.insert(Lua<std::string>(R"(
+      local forts, bordered, named, marches = 0, 0, 0, 0
+      for _, shown in pairs(WorldMap.forts) do
+        local edge = shown.object.transform:Find("Border/Edge"):GetComponent(Engine.MeshFilter)
+        if shown.object.activeInHierarchy then
+          forts = forts + 1
+          if edge.sharedMesh and edge.sharedMesh.vertexCount > 0 then bordered = bordered + 1 end
+        end
+        if shown.label.activeInHierarchy then named = named + 1 end
+      end
+      for id = 1, 20 do
+        if Game.Map.LineManager.Instance:GetLineObject(id) then marches = marches + 1 end
+      end
+      return ("%d forts, %d bordered, %d named, %d marches"):format(forts, bordered, named, marches))"));
+  }
+  EXPECT_THAT(seen, ElementsAre("0 forts, 0 bordered, 0 named, 0 marches", "7 forts, 7 bordered, 7 named, 3 marches"));
 }
 
 TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilTheServersEnd) {

@@ -1,8 +1,9 @@
 -- The two battles that the map leads to. The duel plays a timeline battle over and over: an attack, a skill with an
 -- effect before and one after it, a blow split into pieces, a heal and a death. The sand table runs a skirmish by itself.
--- Tap a fort on the map, or the menu's "Battle", for the duel; the menu's "Sand table" for the other.
+-- Tap a fort on the map and challenge it, or the menu's "Duel", for the duel; the menu's "Sand table" for the other.
 local CoController = require("CoController")
 local Hud = require("Features.Hud")
+local Ask = require("Panels.Ask")
 local Language = require("UI.Language")
 local Scenes = require("Scenes")
 local UIController = require("UIController")
@@ -118,6 +119,14 @@ function Battles.Start()
   end)
   table.insert(Scenes.onLeaving, Leave)
   table.insert(WorldMap.onFortTapped, function(fort)
+    local alliance = ""
+    for _, each in ipairs(WorldMap.world and WorldMap.world.alliances or {}) do
+      if each.id == fort.alliance then alliance = each.name end
+    end
+    local text = Language.Text("fort_held", alliance) .. "\n" .. Language.Text("fort_duel")
+    if not Ask.Question(fort.name, text, Language.Text("fort_fight"), Language.Text("fort_close")) then return end
+    -- The map may have been left meanwhile, as by the menu.
+    if Scenes.current ~= Scenes.MAP then return end
     enemyName = fort.name
     Scenes.Enter(Battles.DUEL)
   end)
