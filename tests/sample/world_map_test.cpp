@@ -200,6 +200,43 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortShow
   EXPECT_LT(glm::distance(rig().position(), leftAt), 0.01);
 }
 
+TEST_F(SampleWorldThreadTest, BackClosesTheTopPanelLeavesABattleAndOnTheMapAsksWhetherToQuit) {
+  const auto open = [&](const char* panel) {
+    return Lua<bool>(fmt::format("return UIController.Get('{}') ~= nil", panel));
+  };
+  const auto title = [&] { return Lua<std::string>("return UIController.Get('Ask').controls.TitleTxt.text"); };
+  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
+  player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Westgate");
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  EXPECT_FALSE(open("Ask"));
+  EXPECT_EQ(Lua<std::string>("return Scenes.current"), "World");
+
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Leave the game");
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.NoBtn"));
+  StepFor(0.5);
+  EXPECT_FALSE(open("Ask"));
+  EXPECT_FALSE(engine().exitCode());
+
+  // In a battle the key leads back to the map, as the bar's button does.
+  Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
+  StepUntil([&] { return open("BattleBar"); });
+  player.Strike(KeyCode::Escape);
+  AwaitMap();
+  EXPECT_FALSE(open("BattleBar"));
+
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Leave the game");
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.YesBtn"));
+  Step(2);
+  EXPECT_EQ(engine().exitCode(), 0);
+}
+
 TEST_F(SampleWorldThreadTest, TheFortsTheirBordersNamesAndMarchesShowInOneFrame) {
   Lua("Visit('SandTable')");
   StepUntil([&] { return Lua<bool>("return Scenes.current ~= Scenes.MAP"); });

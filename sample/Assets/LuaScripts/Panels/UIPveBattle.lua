@@ -41,6 +41,12 @@ function UIPveBattle:OnSkipBtnClick()
   self:ShowAction(#self.battle.report.actions)
 end
 
+--- The key skips to the end, as the bar's button does; at the end it has nothing left to do.
+function UIPveBattle:Back()
+  if self.battle and self.controls.SkipBtn.object.activeSelf then self:OnSkipBtnClick() end
+  return true
+end
+
 --- Shows who won, and flies the reward over; each coin that arrives adds its share. A reward that was `taken` before
 --- says so, and nothing flies.
 function UIPveBattle:ShowResult(won, reward, taken)
