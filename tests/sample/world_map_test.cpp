@@ -1,3 +1,4 @@
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -7,6 +8,7 @@
 #include "core/root/game_controller.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/ecs/transform_system.h"
 #include "engine/ecs/world.h"
@@ -24,6 +26,7 @@
 #include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
+#include "ui/billboards/billboard.h"
 #include "ui/billboards/billboard_controller.h"
 #include "ui/image/image_number.h"
 #include "ui/panels/ui_base.h"
@@ -294,7 +297,22 @@ TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilThe
   EXPECT_EQ(playing(), "gone");
 }
 
-TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
+/// Where the active images or texts of the kind below `object` stand on the canvas; empty when none is active.
+template <class T>
+Rect Covered(const SceneObject& object) {
+  Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+  for (const T* part : object.GetComponentsInChildren<T>()) {
+    const RectTransform& rect = *RectTransform::Of(&part->transform());
+    for (const Vector2& corner : {rect.rect().min(), rect.rect().max()}) {
+      const Vector2 point(rect.TransformPoint({corner, 0}));
+      least = glm::min(least, point);
+      most = glm::max(most, point);
+    }
+  }
+  return least.x > most.x ? Rect() : Rect::FromMinMax(least, most);
+}
+
+TEST_F(SampleWorldThreadTest, TheDuelPlaysToItsResultWithEveryLabelClearAndLeavesNothingBehind) {
   const size_t references = lua().referenceCount();
   Lua("CoController.Spawn(Scenes.Enter, Battles.DUEL)");
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL and Battles.battle ~= nil"); });
@@ -304,8 +322,34 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   std::set<std::string> texts;
   int misses = 0;
   std::set<int> seen;
+  // Two numbers over one hero at once, which must stand apart; a skill's name, which must stay off every bar.
+  int together = 0;
+  std::vector<std::string> overlaps;
   StepUntil([&] {
     if (UIBase* panel = root().GetBillboardUI("UIBattleHeroInfo")) {
+      std::vector<std::pair<const Transform*, Rect>> shownNumbers, tips, bars;
+      for (const Transform* label : panel->transform().children()) {
+        const Billboard* billboard = label->object().GetComponent<Billboard>();
+        if (label->object().GetComponentInChildren<ImageNumber>()) {
+          shownNumbers.emplace_back(billboard->target().get(), Covered<Image>(label->object()));
+        } else if (label->name() == "BattleEffectName") {
+          tips.emplace_back(billboard->target().get(), Covered<Text>(label->object()));
+        } else if (const Transform* bar = label->Find("HPSlider")) {
+          bars.emplace_back(nullptr, Covered<Image>(bar->object()));
+        }
+      }
+      for (size_t one = 0; one < shownNumbers.size(); ++one) {
+        for (size_t other = one + 1; other < shownNumbers.size(); ++other) {
+          if (shownNumbers[one].first != shownNumbers[other].first) continue;
+          ++together;
+          if (shownNumbers[one].second.Overlaps(shownNumbers[other].second)) overlaps.push_back("two numbers");
+        }
+      }
+      for (const auto& tip : tips) {
+        for (const auto& bar : bars) {
+          if (tip.second.Overlaps(bar.second)) overlaps.push_back("a tip on a bar");
+        }
+      }
       for (const ImageNumber* number : panel->object().GetComponentsInChildren<ImageNumber>())
         numbers[number->object().id()] = {number->name(), number->value()};
       for (const Text* text : panel->object().GetComponentsInChildren<Text>()) {
@@ -320,10 +364,12 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   std::map<std::string, std::vector<int>> byLook;
   for (const auto& [id, number] : numbers) byLook[number.first].push_back(number.second);
   const auto sum = [&](const char* look) { return std::accumulate(byLook[look].begin(), byLook[look].end(), 0); };
-  EXPECT_EQ(byLook["HitInfo"].size(), 2u + 4);
+  EXPECT_GT(together, 0);
+  EXPECT_THAT(overlaps, IsEmpty());
+  EXPECT_EQ(byLook["HitInfo"].size(), 2u + 4 + 1);
   EXPECT_EQ(byLook["CritHitInfo"].size(), 4u) << "the skill's blow comes in four pieces";
   EXPECT_EQ(byLook["HealInfo"].size(), 2u + 2);
-  EXPECT_EQ(sum("HitInfo") + sum("CritHitInfo"), 180 + 320 + 260 + 1000);
+  EXPECT_EQ(sum("HitInfo") + sum("CritHitInfo"), 180 + 320 + 260 + 1000 + 820);
   EXPECT_EQ(sum("HealInfo"), 240 + 160);
   EXPECT_EQ(misses, 1);
   EXPECT_TRUE(texts.contains("Thunder Cleave"));
@@ -331,7 +377,8 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   const HeroBattleController& battle = *Lua<Ref<HeroBattleController>>("return Battles.battle");
   EXPECT_THAT((std::array{battle.GetHero(11)->HP(), battle.GetHero(12)->HP(), battle.GetHero(21)->HP(),
                           battle.GetHero(22)->HP()}),
-              ElementsAre(920, 900, 820, 0));
+              ElementsAre(920, 900, 0, 0));
+  EXPECT_TRUE(battle.GetHero(21)->isServerDead);
   EXPECT_TRUE(battle.GetHero(22)->isServerDead);
   EXPECT_LT(battle.GetHero(22)->transform().up().y, 0.2) << "the fallen lies on the ground";
   int effects = 0;
@@ -345,8 +392,15 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
     EXPECT_EQ(battle.GetHero(id)->GetNode("timeline_playing")->childCount(), 0);
   }
   EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "only the bars";
-  StepUntil([&] { return Lua<int>("return Battles.rounds") == 2; });
-  EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "the fallen's bars have gone";
+  // The duel has ended: it says who won, and the fallen stay down until the player goes back.
+  EXPECT_TRUE(Lua<bool>("return UIController.Get('BattleBar').controls.ResultNode.object.activeInHierarchy"));
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.ResultTxt.text"), "Victory!");
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.DetailTxt.text"),
+            "The champions of Emberfall have fallen.");
+  StepFor(6);
+  EXPECT_EQ(Lua<int>("return Battles.rounds"), 1);
+  EXPECT_LT(battle.GetHero(21)->transform().up().y, 0.2);
+  EXPECT_LT(battle.GetHero(22)->transform().up().y, 0.2);
 
   Lua("CoController.Spawn(Scenes.ReturnToMap)");
   AwaitMap();

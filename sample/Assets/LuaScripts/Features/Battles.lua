@@ -1,5 +1,6 @@
--- The two battles that the map leads to. The duel plays a timeline battle over and over: an attack, a skill with an
--- effect before and one after it, a blow split into pieces, a heal and a death. The sand table runs a skirmish by itself.
+-- The two battles that the map leads to. The duel plays a timeline battle to its end: an attack, a skill with an effect
+-- before and one after it, a blow split into pieces, a heal and two deaths; then its bar says who has won, and leads back
+-- to the map. The sand table runs a skirmish by itself.
 -- Tap a fort on the map and challenge it, or the menu's "Duel", for the duel; the menu's "Sand table" for the other.
 local CoController = require("CoController")
 local Hud = require("Features.Hud")
@@ -12,7 +13,7 @@ local WorldMap = require("Features.WorldMap")
 local Battles = {
   DUEL = "TimelineBattle",
   SAND_TABLE = "SandTable",
-  --- The hero controller of the duel that stands, and how many rounds it has played.
+  --- The hero controller of the duel that stands, and how many rounds it has played: one, which ends it.
   battle = nil,
   rounds = 0,
 }
@@ -20,8 +21,6 @@ local Battles = {
 local HERO_INFO = "UIBattleHeroInfo"
 local SKILL = 3001
 local PAUSE_SECONDS = 0.6
--- The fallen lie still for a while before the next round.
-local ROUND_END_SECONDS = 3
 -- Ids are team * 10 + position.
 local GUARD, WARDEN, RAIDER, BRUTE = 11, 12, 21, 22
 
@@ -71,7 +70,7 @@ local function Muster(battle)
   end
 end
 
---- One round of the duel, from four heroes in their places to one of them fallen.
+--- One round of the duel, from four heroes in their places to the raiders fallen; false if the duel went meanwhile.
 function Battles.PlayRound()
   Muster(Battles.battle)
   local round = {
@@ -83,12 +82,13 @@ function Battles.PlayRound()
     { WARDEN, { action_name = "Heal", effects = { Entry(WARDEN, { Power(GUARD, 240), Power(WARDEN, 160) }) } } },
     { BRUTE, { action_name = "Attack", effects = { Entry(BRUTE, { Power(WARDEN, 0, { is_miss = true }) }) } } },
     { GUARD, { action_name = "Attack", effects = { Entry(GUARD, { Power(BRUTE, -1000, { is_dead = true }) }) } } },
+    { WARDEN, { action_name = "Attack", effects = { Entry(WARDEN, { Power(RAIDER, -820, { is_dead = true }) }) } } },
   }
   for _, step in ipairs(round) do
     if not Act(step[1], step[2]) then return false end
   end
   Battles.rounds = Battles.rounds + 1
-  return Rest(Battles.battle, ROUND_END_SECONDS)
+  return true
 end
 
 local function Duel()
@@ -96,8 +96,11 @@ local function Duel()
   Battles.rounds = 0
   -- The framework looks for the labels' panel table by its name.
   UIController.UIList[HERO_INFO] = { controls = {} }
-  UIController.Open("BattleBar", Language.Text("battle_duel", enemyName or "Emberfall"))
-  while Scenes.current == Battles.DUEL and Battles.PlayRound() do end
+  local bar = UIController.Open("BattleBar", Language.Text("battle_duel", enemyName or "Emberfall"))
+  -- The fallen lie where they fell until the player goes back.
+  if Battles.PlayRound() and bar.isOpen then
+    bar:ShowResult(Language.Text("battle_victory"), Language.Text("battle_duel_won", enemyName or "Emberfall"))
+  end
 end
 
 local function SandTable()
