@@ -105,7 +105,10 @@ AudioController = {}
 ---@field MapBorder number
 ---@field UnitsUpdateTime number
 ---@field MaxEnemyUnitCount integer
+---@field UnitSpacing number
 ---@field MoveBounds Engine.Bounds read-only
+---@field fallen integer read-only
+---@field Standing fun(self: BattleController, a: Team): integer
 
 ---@class BattleEvent
 ---@field None BattleEvent 0

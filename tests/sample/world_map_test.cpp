@@ -445,6 +445,38 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
   EXPECT_LT(leastLate, mostEarly * 1.05);
 }
 
+TEST_F(SampleWorldThreadTest, TheSandTableNamesItsSidesKeepsTheCountAndKeepsItsPawnsApart) {
+  player.Tap(ScreenPoint(R"((function()
+    for _, item in pairs(UIController.Get('Hud').controls.MenuList.items) do
+      if item.entry.title == 'hud_sandtable' then return item.EntryBtn end
+    end
+  end)())"));
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });
+  const BattleController& table =
+      *Lua<Ref<BattleController>>("return Scenes.Find('Table'):GetComponent('BattleController')");
+  // The nearest that two living pawns came, over three minutes of waves.
+  float nearest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 3 * 60 * 20; ++frame) {
+    Step(1, 1.0 / 20);
+    const std::vector<Ref<Unit>>& units = table.units();
+    for (size_t one = 0; one < units.size(); ++one) {
+      for (size_t other = one + 1; other < units.size(); ++other) {
+        if (!units[one] || !units[other] || units[one]->IsDead() || units[other]->IsDead()) continue;
+        const Vector3 apart = units[one]->transform().localPosition() - units[other]->transform().localPosition();
+        nearest = std::min(nearest, glm::length(Vector3(apart.x, 0, apart.z)));
+      }
+    }
+  }
+  EXPECT_GE(nearest, table.UnitSpacing - 0.01f);
+  EXPECT_GT(table.fallen(), 40) << "raiders still reach the guards and fall";
+  StepFor(0.6);
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.ResultTxt.text"), "Blue holds the table");
+  EXPECT_EQ(
+      Lua<std::string>("return UIController.Get('BattleBar').controls.DetailTxt.text"),
+      fmt::format("Blue guards 5 · Red raiders {} · Raiders fallen {}", table.Standing(Team::Enemy), table.fallen()));
+  EXPECT_TRUE(Lua<bool>("return UIController.Get('BattleBar').controls.ResultNode.object.activeInHierarchy"));
+}
+
 TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
   Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });

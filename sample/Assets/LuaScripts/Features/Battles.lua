@@ -1,6 +1,6 @@
 -- The two battles that the map leads to. The duel plays a timeline battle to its end: an attack, a skill with an effect
 -- before and one after it, a blow split into pieces, a heal and two deaths; then its bar says who has won, and leads back
--- to the map. The sand table runs a skirmish by itself.
+-- to the map. The sand table runs a skirmish by itself, and its bar keeps the count of both sides.
 -- Tap a fort on the map and challenge it, or the menu's "Duel", for the duel; the menu's "Sand table" for the other.
 local CoController = require("CoController")
 local Hud = require("Features.Hud")
@@ -21,6 +21,8 @@ local Battles = {
 local HERO_INFO = "UIBattleHeroInfo"
 local SKILL = 3001
 local PAUSE_SECONDS = 0.6
+-- How often the sand table's count is brought up to date.
+local SCORE_SECONDS = 0.5
 -- Ids are team * 10 + position.
 local GUARD, WARDEN, RAIDER, BRUTE = 11, 12, 21, 22
 
@@ -103,8 +105,15 @@ local function Duel()
   end
 end
 
+--- The bar names the sides by their colours and keeps the count. The guards cannot fall, so they hold the table.
 local function SandTable()
-  UIController.Open("BattleBar", Language.Text("battle_sandtable"))
+  local bar = UIController.Open("BattleBar", Language.Text("battle_sandtable"))
+  local table = Scenes.Find("Table"):GetComponent("BattleController")
+  while bar.isOpen and Engine.Object.IsAlive(table) do
+    bar:ShowResult(Language.Text("sandtable_holding"),
+      Language.Text("sandtable_count", table:Standing(Team.Player), table:Standing(Team.Enemy), table.fallen))
+    CoController.WaitSeconds(SCORE_SECONDS)
+  end
 end
 
 local function Leave(scene)
