@@ -52,11 +52,17 @@ function Battle.Play()
   -- The village goes with the scene that it stood in once the map is entered.
   local village = Village.root
   if Engine.Object.IsAlive(village) then village:SetActive(false) end
+  -- The arena brings its own sun. The scene's, such as the map's day and night, would light it twice over and wash its
+  -- colours out, so it rests while the report shows.
+  local sky = Scenes.current and Scenes.Find("Sky")
+  local skyWasLit = sky and sky.activeSelf
+  if skyWasLit then sky:SetActive(false) end
   local scene = Scenes.current
   Hud.SetVisible(false)
   local ok, problem = xpcall(Show, debug.traceback, report)
   if not ok then Utils.LogError(problem) end
   if Engine.Object.IsAlive(village) then village:SetActive(true) end
+  if skyWasLit and Engine.Object.IsAlive(sky) then sky:SetActive(true) end
   Hud.SetVisible(Scenes.current == scene)
 end
 
