@@ -208,10 +208,13 @@ TEST_F(SampleWorldThreadTest, BackClosesTheTopPanelLeavesABattleAndOnTheMapAsksW
     return Lua<bool>(fmt::format("return UIController.Get('{}') ~= nil", panel));
   };
   const auto title = [&] { return Lua<std::string>("return UIController.Get('Ask').controls.TitleTxt.text"); };
-  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
+  // The capital, which holds the festival, says so.
+  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f3.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
   StepFor(0.5);
-  ASSERT_EQ(title(), "Westgate");
+  ASSERT_EQ(title(), "Ravenhold");
+  EXPECT_THAT(Lua<std::string>("return UIController.Get('Ask').controls.TextTxt.text"),
+              testing::HasSubstr("Lantern Festival"));
   player.Strike(KeyCode::Escape);
   StepFor(0.5);
   EXPECT_FALSE(open("Ask"));

@@ -136,6 +136,8 @@ function Battles.Start()
       if each.id == fort.alliance then alliance = each.name end
     end
     local text = Language.Text("fort_held", alliance) .. "\n" .. Language.Text("fort_duel")
+    local festival = require("Features.Festival").held
+    if festival and festival.fortRid == fort.rid then text = text .. "\n" .. Language.Text("fort_festival") end
     if not Ask.Question(fort.name, text, Language.Text("fort_fight"), Language.Text("fort_close")) then return end
     -- The map may have been left meanwhile, as by the menu.
     if Scenes.current ~= Scenes.MAP then return end
