@@ -4,7 +4,11 @@ local CoController = require("CoController")
 local Language = require("UI.Language")
 
 -- A global, since the framework finds the table of each open panel at UIController.UIList.<name>.
-UIController = { UIList = {} }
+UIController = {
+  UIList = {},
+  --- Called when Escape, or a phone's Back key, finds no open panel that takes it; it may wait.
+  onBackUnused = nil,
+}
 
 -- The names of the open panels, in the order in which they opened or were shown again: the last is on top.
 local order = {}
@@ -40,8 +44,24 @@ local function Load(name)
   return panel
 end
 
+-- The key is heard from the first panel on, which is before any feature has started: the log-in window closes by it too.
+local watchingBack = false
+
+local function WatchBack()
+  while true do
+    if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) and not UIController.Back() and UIController.onBackUnused then
+      CoController.Spawn(UIController.onBackUnused)
+    end
+    coroutine.yield()
+  end
+end
+
 --- Loads the panel and calls its OnOpen with the further arguments. One that is open already is only shown.
 function UIController.Open(name, ...)
+  if not watchingBack then
+    watchingBack = true
+    CoController.Spawn(WatchBack)
+  end
   local panel = UIController.Get(name)
   Forget(name)
   table.insert(order, name)

@@ -1,7 +1,6 @@
 -- The bar at the top of the screen and the menu at its foot, which leads everywhere else. A feature joins with a line:
 --
 --   Hud.AddEntry("mail_title", "Mail", function() UIController.Open("Mail") end)
-local CoController = require("CoController")
 local Language = require("UI.Language")
 local Scenes = require("Scenes")
 local UIController = require("UIController")
@@ -48,8 +47,8 @@ end
 function Hud.CounterIcon(resource) return UIController.Get("Hud"):Counter(resource, "Img").transform end
 
 --- Escape, a phone's Back key, closes the panel on top; on the map with none, it asks whether to quit.
-local function Back()
-  if UIController.Back() or Scenes.current ~= Scenes.MAP then return end
+local function AskToQuit()
+  if Scenes.current ~= Scenes.MAP then return end
   local Ask = require("Panels.Ask")
   if Ask.Question(Language.Text("quit_title"), Language.Text("quit_text"), Language.Text("quit_yes"),
     Language.Text("quit_no")) then
@@ -57,12 +56,9 @@ local function Back()
   end
 end
 
-function Hud.Update()
-  if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) then CoController.Spawn(Back) end
-end
-
 function Hud.Start()
   UIController.Open("Hud")
+  UIController.onBackUnused = AskToQuit
   table.insert(Scenes.onEntered, function(scene) Hud.SetVisible(scene == Scenes.MAP) end)
 end
 
