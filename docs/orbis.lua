@@ -105,7 +105,10 @@ AudioController = {}
 ---@field MapBorder number
 ---@field UnitsUpdateTime number
 ---@field MaxEnemyUnitCount integer
+---@field UnitSpacing number
 ---@field MoveBounds Engine.Bounds read-only
+---@field fallen integer read-only
+---@field Standing fun(self: BattleController, a: Team): integer
 
 ---@class BattleEvent
 ---@field None BattleEvent 0
@@ -2198,6 +2201,7 @@ FortArea = {}
 ---@field TileLength integer
 ---@field AllForts Fort[]
 ---@field Instance FortManager static read-only
+---@field isUpdating boolean read-only
 ---@field UpdateFort fun(self: FortManager, a: table)
 ---@field ClearFort fun(self: FortManager)
 ---@field FindFort fun(self: FortManager, a: string): Fort

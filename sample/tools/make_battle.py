@@ -45,20 +45,20 @@ def write_digits():
         255, 255, 255, int(255 * max(0.0, 1 - math.hypot(x - 32, y - 32) / 32) ** 1.6)))
 
 
-def pop_animator(rise=70, seconds=1.0):
-    """Pops up, rises and fades out over the tip's second."""
+def pop_animator(rise=70, seconds=1.0, start=40, peak=1.35):
+    """Pops up, rises from `start` above the head and fades out over the tip's second."""
     clip = {"curves": [
-        {"path": "Pop", "property": "localScale", "keys": [[0, 0.3, 0.3, 1], [0.12, 1.35, 1.35, 1], [0.25, 1, 1, 1]]},
-        {"path": "Pop", "property": "localPosition.y", "keys": [[0, 40], [seconds, 40 + rise]]},
+        {"path": "Pop", "property": "localScale", "keys": [[0, 0.3, 0.3, 1], [0.12, peak, peak, 1], [0.25, 1, 1, 1]]},
+        {"path": "Pop", "property": "localPosition.y", "keys": [[0, start], [seconds, start + rise]]},
         {"path": "Pop", "component": "Engine.CanvasGroup", "property": "alpha", "keys": [[0, 1], [seconds * 0.7, 1],
                                                                                    [seconds, 0]]}]}
     return {"type": "Animator", "controller": {"layers": [{"states": [{"name": "Play", "clip": clip}]}]}}
 
 
-def tip(name, *children, more=()):
-    return node(name, {"type": "RectTransform", "sizeDelta": [400, 120]}, {"type": "Billboard"}, {"type": "DmageTips"},
-                pop_animator(), *more, children=[
-                    node("Pop", {"type": "RectTransform", "sizeDelta": [400, 120]}, {"type": "CanvasGroup"},
+def tip(name, *children, more=(), size=(400, 120), animator=None):
+    return node(name, {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "Billboard"}, {"type": "DmageTips"},
+                animator or pop_animator(), *more, children=[
+                    node("Pop", {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "CanvasGroup"},
                          children=list(children))])
 
 
@@ -85,7 +85,10 @@ def write_tips():
     write_json(f"{bundle}/HealInfo.json", number_tip("HealInfo", "Heal"))
     write_json(f"{bundle}/CritHitInfo.json", number_tip("CritHitInfo", "Crit", big=True))
     write_json(f"{bundle}/MissInfo.json", text_tip("MissInfo", 44, "#c9d4e8", "MISS"))
-    write_json(f"{bundle}/BattleEffectName.json", text_tip("BattleEffectName", 54, GOLD))
+    # A skill's name is one line that rises from above the health bar, which it would otherwise cover.
+    write_json(f"{bundle}/BattleEffectName.json", tip(
+        "BattleEffectName", node("Label", fill(), bold(36, GOLD)), size=(520, 60),
+        animator=pop_animator(rise=56, start=84, peak=1.15)))
     bar = lambda name, colour: node(name, fill(4, 4, 4, 4), {"type": "Image", "color": colour, "imageType": "Filled",
                                                                "fillMethod": "Horizontal", "raycastTarget": False})
     write_json("Bundles/ui/battlestatus/HeroStatus.json", node(
@@ -246,7 +249,9 @@ def arena():
         node("1_center", position=[0, 1, -4]), node("2_center", position=[0, 1, 4]),
         node("1_sky", position=[0, 9, -4]), node("2_sky", position=[0, 9, 4])])
     sun = node("Sun", {"type": "Light", "color": "#fff2dc", "intensity": 0.9}, rotation=[55, -30, 0])
-    return node("Arena", children=[camera, labels, sun, *ground, *rocks, manager])
+    # The arena brings its ambient as well as its sun, so that it looks the same in whatever scene it stands.
+    lighting = {"type": "StaticLightingSettingsComponent", "StaticLightingConfiguration": "@battle/ArenaLighting"}
+    return node("Arena", lighting, children=[camera, labels, sun, *ground, *rocks, manager])
 
 
 def battle_panel():
@@ -278,6 +283,8 @@ def main():
     for name, template in effects():
         write_json(f"Bundles/character/effects/{name}.json", template)
     write_json("Bundles/battle/Arena.json", arena())
+    write_json("Bundles/battle/ArenaLighting.json",
+               {"type": "LightingConfiguration", "_ambientSkyColor": "#595e6b", "_fog": False})
     write_json("Bundles/battle/Sand.json", material("#c2a878"))
     write_json("Bundles/battle/Rock.json", material("#6a6070"))
     # Effects own their materials, since an effect drawn over the dark of a skill pause moves them to a later queue.

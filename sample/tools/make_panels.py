@@ -158,8 +158,12 @@ def hud():
                     overrides={"Icon": change(image("Arrow"), name="FoldImg")})
     menu = node("MenuNode", across(BOTTOM, -26, 240, -12), sliced("Plaque"), grid,
                 {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}, children=[fold])
+    # Says why the screen is as it is, such as a map without forts while the server does not answer.
+    notice = node("NoticeNode", at(TOP, 0, -270, 940, 150), image("Shade", color="#0a1022d0"), active=False, children=[
+        node("NoticeTxt", fill(30, 10, 30, 10), text(size=34), OUTLINE)])
     return node("Hud", panel(10), children=[
-        top, menu, node("MenuList", fill(), {"type": "ListController", "Content": "#MenuNode"}, children=[entry])])
+        top, notice, menu,
+        node("MenuList", fill(), {"type": "ListController", "Content": "#MenuNode"}, children=[entry])])
 
 
 def settings():

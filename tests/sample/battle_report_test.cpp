@@ -1,10 +1,14 @@
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "server/sample_server.h"
+#include "support/end_to_end_test.h"
 #include "support/game_test.h"
+#include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
 
@@ -51,7 +55,29 @@ class SampleBattleTest : public GameTest {
     EXPECT_EQ(lua().referenceCount(), references);
   }
 
+  /// The middle of a control that a script names, on the screen.
+  Vector2 ScreenPoint(std::string_view expression) {
+    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+    const RectTransform& rect = *RectTransform::Of(&component->transform());
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
+
+  /// Taps the HUD's entry with that title, as a player does.
+  void TapEntry(std::string_view title) {
+    player.Tap(ScreenPoint(fmt::format(R"((function()
+      local list = UIController.Get('Hud').controls.MenuList.component
+      for index = 0, list:GetItemCount() - 1 do
+        local item = list:GetItemByIndex(index)
+        if item.entry.title == '{}' then return item.EntryBtn end
+      end
+    end)())",
+                                       title)));
+  }
+
   const SampleServer server{SampleFolder()};
+  Player player{[this] { Step(); }};
   size_t references = 0;
   int gold = 0;
 };
@@ -156,6 +182,28 @@ TEST_F(SampleBattleTest, SkipEndsTheReportAtOnceAndTheRewardStillArrives) {
   ExpectTheEnd(reward);
 }
 
+// The server's report is the one battle fought; showing it again is no way to more gold.
+TEST_F(SampleBattleTest, AReportPaysItsRewardOnceHoweverOftenItIsShown) {
+  BootBattle();
+  gold = Lua<int>("return Wallet.amounts.gold");
+  const auto showToTheEnd = [&] {
+    TapEntry("battle_title");
+    StepUntil([&] { return Lua<bool>("return UIController.Get('UIPveBattle') ~= nil"); });
+    StepFor(0.5);
+    player.Tap(ScreenPoint("UIController.Get('UIPveBattle').controls.SkipBtn"));
+    StepUntil([&] { return Lua<bool>("return UIController.Get('UIPveBattle').reward ~= nil"); });
+    const std::string said = Lua<std::string>("return UIController.Get('UIPveBattle').controls.RewardTxt.text");
+    StepUntil([&] { return !HeroBattleManager::Instance(); });
+    Step(2);
+    return said;
+  };
+  EXPECT_EQ(showToTheEnd(), "+150");
+  const int paid = Lua<int>("return Wallet.amounts.gold");
+  EXPECT_EQ(paid, gold + 150);
+  EXPECT_EQ(showToTheEnd(), "Reward taken");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), paid);
+}
+
 // On the world map the village has been destroyed with its scene, and the menu's entry must still play.
 TEST_F(SampleBattleTest, TheReportPlaysWhereTheVillageHasGone) {
   BootBattle();
@@ -165,6 +213,55 @@ TEST_F(SampleBattleTest, TheReportPlaysWhereTheVillageHasGone) {
   Lua("UIController.Get('UIPveBattle'):OnSpeedBtnClick()");
   StepUntil([&] { return !HeroBattleManager::Instance(); });
   EXPECT_TRUE(Lua<bool>("return Battle.player == nil and UIController.Get('UIPveBattle') == nil"));
+}
+
+using SampleBattleScreenTest = EndToEndTest;
+
+// The arena brings its own sun; on the map, whose day and night light everything, it must look as it does alone, and
+// from the first frame on.
+TEST_F(SampleBattleScreenTest, TheReportIsLitOnTheMapAsItIsAloneFromItsFirstFrame) {
+  const SampleServer server{SampleFolder()};
+  UseSampleGame(server.http.Url());
+  // The grass in the middle of the arena, `frames` after it has appeared.
+  const auto grass = [&](std::string_view features, bool onTheMap, int frames) {
+    WriteAsset("LuaScripts/GameEngineInit.lua", fmt::format(R"(
+      CoController = require("CoController")
+      LogicMain = require("LogicMain")
+      LogicMain.AddFeatures({{ {} }})
+      function LogicMain.FirstEnterGame()
+        local Scenes = require("Scenes")
+        CoController.WaitUntil(function() return LogicMain.started and ({} == false or Scenes.current == Scenes.MAP) end)
+        CoController.WaitFrames(10)
+        CoController.Spawn(require("Features.Battle").Play)
+        CoController.WaitUntil(function() return HeroBattleManager.Instance end)
+        CoController.WaitFrames({})
+        Engine.Application.Quit()
+      end)",
+                                                            features, onTheMap, frames));
+    const Path file = folder.path() / "shot.png";
+    const ProcessResult run = Play({"--fast", "--frames", "1200", "--size", "90x160", "--screenshot", file});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = Picture::Decode(ReadFile(file));
+    std::array<int, 3> sum{};
+    for (int y = 75; y < 85; ++y) {
+      for (int x = 40; x < 50; ++x) {
+        const Color32 pixel = picture.at(x, y);
+        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
+      }
+    }
+    return std::array{sum[0] / 100, sum[1] / 100, sum[2] / 100};
+  };
+  const auto alone = grass(R"("Features.Stage", "Features.Hud", "Features.Battle")", false, 1);
+  EXPECT_GT(alone[1], alone[0] + 20) << "green";
+  const std::string map =
+      R"("Features.Profile", "Features.Stage", "Features.Login", "Features.Hud", "Features.WorldMap",
+                             "Features.Battle")";
+  for (const int frames : {1, 60}) {
+    const auto shown = grass(map, true, frames);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], alone[channel], 4) << frames;
+  }
+  const auto village = grass(R"("Features.Stage", "Features.Hud", "Features.Village", "Features.Battle")", false, 1);
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(village[channel], alone[channel], 4) << "in the village";
 }
 
 }  // namespace

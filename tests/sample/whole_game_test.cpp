@@ -182,8 +182,8 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   StepFor(0.5);
   EXPECT_TRUE(root().GetUI("Hud")->object().activeInHierarchy());
 
-  // A tap on a fort starts the timeline duel, which plays a round; here it comes while a second report plays, whose
-  // arena goes with the map, and the report ends without a word.
+  // A tap on a fort shows it, and its answer starts the timeline duel, which plays a round to its result; here it comes
+  // while a second report plays, whose arena goes with the map, and the report ends without a word.
   CameraController::Instance()->ResetPosition({5240, 600, 4760});
   StepFor(0.5);
   TapEntry("battle_title");
@@ -191,6 +191,8 @@ TEST_F(SampleWholeGameThreadTest, UpdatesLogsInAndVisitsEveryPlaceThenTheEditors
   StepFor(1);
   const Vector3 fort = Lua<Vector3>("return require('Features.WorldMap').forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
+  StepFor(0.5);
+  player.Tap(PointOf("YesBtn"));
   StepUntil([&] { return InScene("TimelineBattle"); });
   StepUntil([&] { return Lua<int>("return require('Features.Battles').rounds") > 0; });
   EXPECT_TRUE(Lua<bool>("return require('Features.Battle').player == nil"));

@@ -1,10 +1,14 @@
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "battle/sandtable/battle_controller.h"
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "core/root/game_controller.h"
 #include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/ecs/transform_system.h"
 #include "engine/ecs/world.h"
@@ -22,6 +26,7 @@
 #include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
+#include "ui/billboards/billboard.h"
 #include "ui/billboards/billboard_controller.h"
 #include "ui/image/image_number.h"
 #include "ui/panels/ui_base.h"
@@ -73,6 +78,15 @@ class SampleWorldThreadTest : public GameTest {
   }
 
   static Transform& rig() { return CameraController::Instance()->transform(); }
+
+  /// The middle of a control that a script names, on the screen.
+  Vector2 ScreenPoint(std::string_view expression) {
+    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+    const RectTransform& rect = *RectTransform::Of(&component->transform());
+    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+  }
   static Vector3 GroundAt(Vector2 point) { return CastGround(Camera::main()->ScreenPointToRay(point)); }
 
   /// The map's objects besides the terrain of its 169 blocks.
@@ -124,7 +138,7 @@ TEST_F(SampleWorldThreadTest, TheServersFortsStandWithNamesBordersAndMarches) {
             "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
 }
 
-TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStartsADuel) {
+TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortShowsItAndLeadsToADuel) {
   const std::set<uint64_t> treesBefore = Trees();
   // From the few pixels on that tell a drag from a tap, the ground stays under the finger.
   player.Press({270, 400});
@@ -172,8 +186,86 @@ TEST_F(SampleWorldThreadTest, TheCameraFollowsDragsGlidesZoomsAndATapOnAFortStar
   EXPECT_EQ(shownNames(), "Ashford, Emberfall, Highmoor, Ravenhold, Redcliff, Stonewatch, Westgate");
   const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f4.object.transform.position");
   player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
-  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL"); });
+  StepFor(0.5);
+  EXPECT_EQ(Lua<std::string>("return Scenes.current"), "World") << "a tap shows the fort and starts nothing";
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('Ask').controls.TitleTxt.text"), "Westgate");
+  EXPECT_THAT(Lua<std::string>("return UIController.Get('Ask').controls.TextTxt.text"),
+              testing::AllOf(testing::StartsWith("Held by Azure Pact."), testing::HasSubstr("duel")));
+
+  // The answer that goes to the duel, and the way back to the map where the player left it.
+  const Vector3 leftAt = rig().position();
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.YesBtn"));
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL and Battles.battle ~= nil"); });
   EXPECT_EQ(Lua<std::string>("return UIController.UIList.BattleBar.controls.TitleTxt.text"), "Duel at Westgate");
+  StepFor(1);
+  player.Tap(ScreenPoint("UIController.Get('BattleBar').controls.BackBtn"));
+  AwaitMap();
+  EXPECT_LT(glm::distance(rig().position(), leftAt), 0.01);
+}
+
+TEST_F(SampleWorldThreadTest, BackClosesTheTopPanelLeavesABattleAndOnTheMapAsksWhetherToQuit) {
+  const auto open = [&](const char* panel) {
+    return Lua<bool>(fmt::format("return UIController.Get('{}') ~= nil", panel));
+  };
+  const auto title = [&] { return Lua<std::string>("return UIController.Get('Ask').controls.TitleTxt.text"); };
+  // The capital, which holds the festival, says so.
+  const Vector3 fort = Lua<Vector3>("return WorldMap.forts.f3.object.transform.position");
+  player.Tap(Camera::main()->WorldToScreenPoint(fort + Vector3(0, 12, 0)));
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Ravenhold");
+  EXPECT_THAT(Lua<std::string>("return UIController.Get('Ask').controls.TextTxt.text"),
+              testing::HasSubstr("Lantern Festival"));
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  EXPECT_FALSE(open("Ask"));
+  EXPECT_EQ(Lua<std::string>("return Scenes.current"), "World");
+
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Leave the game");
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.NoBtn"));
+  StepFor(0.5);
+  EXPECT_FALSE(open("Ask"));
+  EXPECT_FALSE(engine().exitCode());
+
+  // In a battle the key leads back to the map, as the bar's button does.
+  Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
+  StepUntil([&] { return open("BattleBar"); });
+  player.Strike(KeyCode::Escape);
+  AwaitMap();
+  EXPECT_FALSE(open("BattleBar"));
+
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_EQ(title(), "Leave the game");
+  player.Tap(ScreenPoint("UIController.Get('Ask').controls.YesBtn"));
+  Step(2);
+  EXPECT_EQ(engine().exitCode(), 0);
+}
+
+TEST_F(SampleWorldThreadTest, TheFortsTheirBordersNamesAndMarchesShowInOneFrame) {
+  Lua("Visit('SandTable')");
+  StepUntil([&] { return Lua<bool>("return Scenes.current ~= Scenes.MAP"); });
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Scenes.MAP"); });
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    seen.insert(Lua<std::string>(R"(
+      local forts, bordered, named, marches = 0, 0, 0, 0
+      for _, shown in pairs(WorldMap.forts) do
+        local edge = shown.object.transform:Find("Border/Edge"):GetComponent(Engine.MeshFilter)
+        if shown.object.activeInHierarchy then
+          forts = forts + 1
+          if edge.sharedMesh and edge.sharedMesh.vertexCount > 0 then bordered = bordered + 1 end
+        end
+        if shown.label.activeInHierarchy then named = named + 1 end
+      end
+      for id = 1, 20 do
+        if Game.Map.LineManager.Instance:GetLineObject(id) then marches = marches + 1 end
+      end
+      return ("%d forts, %d bordered, %d named, %d marches"):format(forts, bordered, named, marches))"));
+  }
+  EXPECT_THAT(seen, ElementsAre("0 forts, 0 bordered, 0 named, 0 marches", "7 forts, 7 bordered, 7 named, 3 marches"));
 }
 
 TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilTheServersEnd) {
@@ -208,7 +300,22 @@ TEST_F(SampleWorldThreadTest, TheCapitalsFestivalCountsDownWithFireworksUntilThe
   EXPECT_EQ(playing(), "gone");
 }
 
-TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
+/// Where the active images or texts of the kind below `object` stand on the canvas; empty when none is active.
+template <class T>
+Rect Covered(const SceneObject& object) {
+  Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+  for (const T* part : object.GetComponentsInChildren<T>()) {
+    const RectTransform& rect = *RectTransform::Of(&part->transform());
+    for (const Vector2& corner : {rect.rect().min(), rect.rect().max()}) {
+      const Vector2 point(rect.TransformPoint({corner, 0}));
+      least = glm::min(least, point);
+      most = glm::max(most, point);
+    }
+  }
+  return least.x > most.x ? Rect() : Rect::FromMinMax(least, most);
+}
+
+TEST_F(SampleWorldThreadTest, TheDuelPlaysToItsResultWithEveryLabelClearAndLeavesNothingBehind) {
   const size_t references = lua().referenceCount();
   Lua("CoController.Spawn(Scenes.Enter, Battles.DUEL)");
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.DUEL and Battles.battle ~= nil"); });
@@ -218,8 +325,34 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   std::set<std::string> texts;
   int misses = 0;
   std::set<int> seen;
+  // Two numbers over one hero at once, which must stand apart; a skill's name, which must stay off every bar.
+  int together = 0;
+  std::vector<std::string> overlaps;
   StepUntil([&] {
     if (UIBase* panel = root().GetBillboardUI("UIBattleHeroInfo")) {
+      std::vector<std::pair<const Transform*, Rect>> shownNumbers, tips, bars;
+      for (const Transform* label : panel->transform().children()) {
+        const Billboard* billboard = label->object().GetComponent<Billboard>();
+        if (label->object().GetComponentInChildren<ImageNumber>()) {
+          shownNumbers.emplace_back(billboard->target().get(), Covered<Image>(label->object()));
+        } else if (label->name() == "BattleEffectName") {
+          tips.emplace_back(billboard->target().get(), Covered<Text>(label->object()));
+        } else if (const Transform* bar = label->Find("HPSlider")) {
+          bars.emplace_back(nullptr, Covered<Image>(bar->object()));
+        }
+      }
+      for (size_t one = 0; one < shownNumbers.size(); ++one) {
+        for (size_t other = one + 1; other < shownNumbers.size(); ++other) {
+          if (shownNumbers[one].first != shownNumbers[other].first) continue;
+          ++together;
+          if (shownNumbers[one].second.Overlaps(shownNumbers[other].second)) overlaps.push_back("two numbers");
+        }
+      }
+      for (const auto& tip : tips) {
+        for (const auto& bar : bars) {
+          if (tip.second.Overlaps(bar.second)) overlaps.push_back("a tip on a bar");
+        }
+      }
       for (const ImageNumber* number : panel->object().GetComponentsInChildren<ImageNumber>())
         numbers[number->object().id()] = {number->name(), number->value()};
       for (const Text* text : panel->object().GetComponentsInChildren<Text>()) {
@@ -234,10 +367,12 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   std::map<std::string, std::vector<int>> byLook;
   for (const auto& [id, number] : numbers) byLook[number.first].push_back(number.second);
   const auto sum = [&](const char* look) { return std::accumulate(byLook[look].begin(), byLook[look].end(), 0); };
-  EXPECT_EQ(byLook["HitInfo"].size(), 2u + 4);
+  EXPECT_GT(together, 0);
+  EXPECT_THAT(overlaps, IsEmpty());
+  EXPECT_EQ(byLook["HitInfo"].size(), 2u + 4 + 1);
   EXPECT_EQ(byLook["CritHitInfo"].size(), 4u) << "the skill's blow comes in four pieces";
   EXPECT_EQ(byLook["HealInfo"].size(), 2u + 2);
-  EXPECT_EQ(sum("HitInfo") + sum("CritHitInfo"), 180 + 320 + 260 + 1000);
+  EXPECT_EQ(sum("HitInfo") + sum("CritHitInfo"), 180 + 320 + 260 + 1000 + 820);
   EXPECT_EQ(sum("HealInfo"), 240 + 160);
   EXPECT_EQ(misses, 1);
   EXPECT_TRUE(texts.contains("Thunder Cleave"));
@@ -245,7 +380,8 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
   const HeroBattleController& battle = *Lua<Ref<HeroBattleController>>("return Battles.battle");
   EXPECT_THAT((std::array{battle.GetHero(11)->HP(), battle.GetHero(12)->HP(), battle.GetHero(21)->HP(),
                           battle.GetHero(22)->HP()}),
-              ElementsAre(920, 900, 820, 0));
+              ElementsAre(920, 900, 0, 0));
+  EXPECT_TRUE(battle.GetHero(21)->isServerDead);
   EXPECT_TRUE(battle.GetHero(22)->isServerDead);
   EXPECT_LT(battle.GetHero(22)->transform().up().y, 0.2) << "the fallen lies on the ground";
   int effects = 0;
@@ -259,8 +395,15 @@ TEST_F(SampleWorldThreadTest, TheDuelPlaysARoundAndLeavesNothingBehind) {
     EXPECT_EQ(battle.GetHero(id)->GetNode("timeline_playing")->childCount(), 0);
   }
   EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "only the bars";
-  StepUntil([&] { return Lua<int>("return Battles.rounds") == 2; });
-  EXPECT_EQ(root().GetBillboardUI("UIBattleHeroInfo")->transform().childCount(), 4) << "the fallen's bars have gone";
+  // The duel has ended: it says who won, and the fallen stay down until the player goes back.
+  EXPECT_TRUE(Lua<bool>("return UIController.Get('BattleBar').controls.ResultNode.object.activeInHierarchy"));
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.ResultTxt.text"), "Victory!");
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.DetailTxt.text"),
+            "The champions of Emberfall have fallen.");
+  StepFor(6);
+  EXPECT_EQ(Lua<int>("return Battles.rounds"), 1);
+  EXPECT_LT(battle.GetHero(21)->transform().up().y, 0.2);
+  EXPECT_LT(battle.GetHero(22)->transform().up().y, 0.2);
 
   Lua("CoController.Spawn(Scenes.ReturnToMap)");
   AwaitMap();
@@ -305,6 +448,38 @@ TEST_F(SampleWorldThreadTest, EnteringAndLeavingTheMapFiftyTimesLeavesNoGrowth) 
   EXPECT_LT(leastLate, mostEarly * 1.05);
 }
 
+TEST_F(SampleWorldThreadTest, TheSandTableNamesItsSidesKeepsTheCountAndKeepsItsPawnsApart) {
+  player.Tap(ScreenPoint(R"((function()
+    for _, item in pairs(UIController.Get('Hud').controls.MenuList.items) do
+      if item.entry.title == 'hud_sandtable' then return item.EntryBtn end
+    end
+  end)())"));
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });
+  const BattleController& table =
+      *Lua<Ref<BattleController>>("return Scenes.Find('Table'):GetComponent('BattleController')");
+  // The nearest that two living pawns came, over three minutes of waves.
+  float nearest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 3 * 60 * 20; ++frame) {
+    Step(1, 1.0 / 20);
+    const std::vector<Ref<Unit>>& units = table.units();
+    for (size_t one = 0; one < units.size(); ++one) {
+      for (size_t other = one + 1; other < units.size(); ++other) {
+        if (!units[one] || !units[other] || units[one]->IsDead() || units[other]->IsDead()) continue;
+        const Vector3 apart = units[one]->transform().localPosition() - units[other]->transform().localPosition();
+        nearest = std::min(nearest, glm::length(Vector3(apart.x, 0, apart.z)));
+      }
+    }
+  }
+  EXPECT_GE(nearest, table.UnitSpacing - 0.01f);
+  EXPECT_GT(table.fallen(), 40) << "raiders still reach the guards and fall";
+  StepFor(0.6);
+  EXPECT_EQ(Lua<std::string>("return UIController.Get('BattleBar').controls.ResultTxt.text"), "Blue holds the table");
+  EXPECT_EQ(
+      Lua<std::string>("return UIController.Get('BattleBar').controls.DetailTxt.text"),
+      fmt::format("Blue guards 5 · Red raiders {} · Raiders fallen {}", table.Standing(Team::Enemy), table.fallen()));
+  EXPECT_TRUE(Lua<bool>("return UIController.Get('BattleBar').controls.ResultNode.object.activeInHierarchy"));
+}
+
 TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
   Lua("CoController.Spawn(Scenes.Enter, Battles.SAND_TABLE)");
   StepUntil([&] { return Lua<bool>("return Scenes.current == Battles.SAND_TABLE"); });
@@ -326,6 +501,36 @@ TEST_F(SampleWorldThreadTest, AnHourOfTheSandTableLeavesNoGrowth) {
   EXPECT_LE(late.second, early.second);
   EXPECT_LE(table.units().size(), 5u + 14);
   EXPECT_GT(console.Count("Fallen"), 4 * fallenEarly) << "raiders keep coming and falling";
+}
+
+class SampleLateServerTest : public GameTest {
+ protected:
+  void TearDown() override { StopEngine(); }
+
+  std::optional<SampleServer> server;
+};
+
+TEST_F(SampleLateServerTest, StartedWhileTheServerIsDownTheMapSaysWhyItIsEmptyAndFillsOnceTheServerIsUp) {
+  // A port that was free a moment ago, where nobody answers yet.
+  const int port = SampleServer(SampleFolder()).http.port();
+  CopySampleGame(folder.path(), fmt::format("http://127.0.0.1:{}", port));
+  WriteAsset("LuaScripts/GameEngineInit.lua", kMapFeatures);
+  RestartEngine();
+  Boot();
+  const auto notice = [&] {
+    return Lua<std::string>(R"(
+      local controls = UIController.Get('Hud').controls
+      return controls.NoticeNode.object.activeInHierarchy and controls.NoticeTxt.text or "")");
+  };
+  StepUntil([&] { return Lua<bool>("return Scenes.current == Scenes.MAP") && !notice().empty(); });
+  EXPECT_THAT(notice(), testing::StartsWith("The server does not answer"));
+  EXPECT_EQ(console.Count("Playing offline."), 1);
+
+  server.emplace(SampleFolder(), port);
+  StepUntil([&] { return Lua<bool>("return next(WorldMap.forts) ~= nil"); });
+  EXPECT_EQ(console.Count("Logged in as Commander 10001."), 1);
+  EXPECT_EQ(notice(), "");
+  EXPECT_EQ(Lua<int>("local count = 0 for _ in pairs(WorldMap.forts) do count = count + 1 end return count"), kForts);
 }
 
 using SampleMapScreenTest = EndToEndTest;

@@ -4,7 +4,20 @@ local CoController = require("CoController")
 local Language = require("UI.Language")
 
 -- A global, since the framework finds the table of each open panel at UIController.UIList.<name>.
-UIController = { UIList = {} }
+UIController = {
+  UIList = {},
+  --- Called when Escape, or a phone's Back key, finds no open panel that takes it; it may wait.
+  onBackUnused = nil,
+}
+
+-- The names of the open panels, in the order in which they opened or were shown again: the last is on top.
+local order = {}
+
+local function Forget(name)
+  for index = #order, 1, -1 do
+    if order[index] == name then table.remove(order, index) end
+  end
+end
 
 --- The open panel of that name, or nil.
 function UIController.Get(name) return UIController.UIList[name] end
@@ -31,9 +44,27 @@ local function Load(name)
   return panel
 end
 
+-- The key is heard from the first panel on, which is before any feature has started: the log-in window closes by it too.
+local watchingBack = false
+
+local function WatchBack()
+  while true do
+    if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) and not UIController.Back() and UIController.onBackUnused then
+      CoController.Spawn(UIController.onBackUnused)
+    end
+    coroutine.yield()
+  end
+end
+
 --- Loads the panel and calls its OnOpen with the further arguments. One that is open already is only shown.
 function UIController.Open(name, ...)
+  if not watchingBack then
+    watchingBack = true
+    CoController.Spawn(WatchBack)
+  end
   local panel = UIController.Get(name)
+  Forget(name)
+  table.insert(order, name)
   if panel then
     panel.view:Show()
     return panel
@@ -48,8 +79,19 @@ end
 --- Opens the panel without arguments, as the framework's own scenes ask for it.
 function UIController.ShowUI(name) return UIController.Open(name) end
 
+--- What Escape, a phone's Back key, does: the panel on top that takes Back, from the top down, does what it does with
+--- it. Answers whether one did.
+function UIController.Back()
+  for index = #order, 1, -1 do
+    local panel = UIController.Get(order[index])
+    if panel and panel:Back() then return true end
+  end
+  return false
+end
+
 --- Does nothing unless the panel is open.
 function UIController.Close(name)
+  Forget(name)
   local panel = UIController.Get(name)
   if not panel then return end
   panel:Dispose()

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <atomic>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -31,6 +29,7 @@ constexpr const Kind* kPlayerSide[] = {&kKnight, &kKnight, &kMage, &kArcher, &kP
 constexpr const Kind* kEnemySide[] = {&kOrc, &kOrc, &kShaman, &kOrc, &kShaman};
 constexpr int kMostActions = 60;
 constexpr int kRewardPerFoe = 30;
+constexpr unsigned kReportId = 1;
 
 struct Fighter {
   int id;
@@ -127,9 +126,12 @@ class Battle {
 }  // namespace
 
 void ServeBattle(SampleServer& server) {
-  // Each report is a new battle, though the same for every run of the server.
-  server.http.Route("/battle/report", [count = std::make_shared<std::atomic<unsigned>>(0)](const ServedRequest&) {
-    return ServedAnswer{.body = Battle(++*count).Fight().dump(), .contentType = "application/json"};
+  // The report is of the one battle that the player's forces have fought, so that its reward is a thing to take once
+  // and not a thing to ask for again and again. Its id tells the client which reward it has taken.
+  nlohmann::json report = Battle(kReportId).Fight();
+  report["id"] = kReportId;
+  server.http.Route("/battle/report", [body = report.dump()](const ServedRequest&) {
+    return ServedAnswer{.body = body, .contentType = "application/json"};
   });
 }
 

@@ -9,8 +9,8 @@ namespace orbis {
 /// "Bundles"; its zip is served beside that.
 void ServeUpdate(SampleServer& server, const Path& folder);
 
-/// "/battle/report" fights a battle of five heroes a side and answers it as JSON: the heroes, every action with its
-/// caster, skill and targets, the winner and the reward.
+/// "/battle/report" answers, as JSON, the one battle of five heroes a side that the server has fought: its id, the
+/// heroes, every action with its caster, skill and targets, the winner and the reward.
 void ServeBattle(SampleServer& server);
 
 /// "/ip" echoes the caller's address, "/gateway" says where to connect, and any account may log in.

@@ -1,5 +1,8 @@
 #include "battle/sandtable/battle_controller.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/helpers/engine_extend.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +13,9 @@ namespace {
 
 constexpr int kHeroes = 5;
 constexpr int kEnemiesPerWave = 4;
+constexpr int kPlacingDraws = 12;
+/// Nearer than this, two places count as one.
+constexpr float kTouching = 1e-4f;
 
 bool IsOpponent(const Ref<Unit>& other, const Unit& unit) {
   return other && other->UnitTeam != unit.UnitTeam && !other->IsDead();
@@ -22,13 +28,16 @@ void BattleController::Describe(TypeBuilder<BattleController>& type) {
       .Field("MapBorder", &BattleController::MapBorder)
       .Field("UnitsUpdateTime", &BattleController::UnitsUpdateTime)
       .Field("MaxEnemyUnitCount", &BattleController::MaxEnemyUnitCount)
+      .Field("UnitSpacing", &BattleController::UnitSpacing)
       .Stored("_Units", &BattleController::m_Units)
       .Stored("_MapTransform", &BattleController::m_MapTransform)
       .Stored("_PlayerUnitPrefab", &BattleController::m_PlayerUnitPrefab)
       .Stored("_EnemyUnitPrefab", &BattleController::m_EnemyUnitPrefab)
       .Stored("_MoveBounds", &BattleController::m_MoveBounds)
       .Stored("_MapBounds", &BattleController::m_MapBounds)
-      .Property("MoveBounds", &BattleController::MoveBounds);
+      .Property("MoveBounds", &BattleController::MoveBounds)
+      .Property("fallen", &BattleController::fallen)
+      .Method("Standing", &BattleController::Standing);
 }
 
 Bounds BattleController::GetMapBounds() {
@@ -77,10 +86,56 @@ void BattleController::CheckCreateNewEnemy() {
 void BattleController::GenerateUnit(Unit& unit) {
   const Bounds zone = unit.UnitTeam == Team::Enemy ? m_EnemyZoneSelector.Select(false) : m_MoveBounds;
   Random& random = Engine::current().random();
-  unit.transform().SetLocalPosition(
-      {random.Range(zone.min().x, zone.max().x), 0, random.Range(zone.min().z, zone.max().z)});
+  // A few draws find room for a new unit on all but a crowded table, where the roomiest of them has to do.
+  Vector3 best;
+  float bestRoom = -1;
+  for (int draw = 0; draw < kPlacingDraws && bestRoom < UnitSpacing; ++draw) {
+    const Vector3 place(random.Range(zone.min().x, zone.max().x), 0, random.Range(zone.min().z, zone.max().z));
+    const float room = Room(unit, place);
+    if (room > bestRoom) std::tie(best, bestRoom) = std::pair(place, room);
+  }
+  unit.transform().SetLocalPosition(best);
   unit.transform().SetLocalRotation({});
 }
+
+float BattleController::Room(const Unit& unit, Vector3 point) const {
+  float room = kInfinity;
+  for (const Ref<Unit>& other : m_Units) {
+    if (!other || other.get() == &unit || other->IsDead()) continue;
+    const Vector3 apart = point - other->transform().localPosition();
+    room = std::min(room, glm::length(Vector3(apart.x, 0, apart.z)));
+  }
+  return room;
+}
+
+Vector3 BattleController::StepClear(const Unit& unit, Vector3 from, Vector3 wanted) const {
+  const float step = glm::length(wanted - from);
+  for (const Ref<Unit>& other : m_Units) {
+    if (!other || other.get() == &unit || other->IsDead()) continue;
+    const Vector3 centre = other->transform().localPosition();
+    Vector3 apart = wanted - centre;
+    apart.y = 0;
+    const float distance = glm::length(apart);
+    if (distance >= UnitSpacing) continue;
+    // Two on one spot part along x; otherwise the step ends on the edge of the other's room, and the rest of it goes
+    // round that edge, so that one behind another walks past it.
+    const Vector3 out = distance > kTouching ? apart / distance : Vector3(1, 0, 0);
+    const Vector3 round(-out.z, 0, out.x);
+    const Vector3 sideways = glm::dot(round, wanted - from) < 0 ? -round : round;
+    wanted = centre + out * UnitSpacing + sideways * step * 0.5f;
+    wanted.y = 0;
+  }
+  // Slipping round one may lead into another, and then the unit waits where it is.
+  return Room(unit, wanted) + kTouching >= std::min(UnitSpacing, Room(unit, from)) ? wanted : from;
+}
+
+int BattleController::Standing(Team team) const {
+  return static_cast<int>(std::count_if(m_Units.begin(), m_Units.end(), [team](const Ref<Unit>& unit) {
+    return unit && unit->UnitTeam == team && !unit->IsDead();
+  }));
+}
+
+void BattleController::NoteFallen(const Unit& unit) { m_Fallen += unit.UnitTeam == Team::Enemy; }
 
 void BattleController::StartUpdate() {
   StopCoroutine(m_CoUpdateUnits);

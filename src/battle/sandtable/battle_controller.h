@@ -38,6 +38,16 @@ class BattleController : public Component {
   /// Sets the idle units to work.
   void UpdateUnits();
 
+  /// Where a living unit that would step from `from` to `wanted` may stand, at least `UnitSpacing` from every other
+  /// living unit: it stops at the edge of one in its way, and slips round it rather than stand stuck behind it.
+  Vector3 StepClear(const Unit& unit, Vector3 from, Vector3 wanted) const;
+  /// Living units of the side.
+  int Standing(Team team) const;
+  /// Enemies that have fallen since the table began.
+  int fallen() const { return m_Fallen; }
+  /// Called by a unit as it falls.
+  void NoteFallen(const Unit& unit);
+
   // Among the living units of the other side; null when there is none.
   Unit* FindNearestEnemy(const Unit& unit) const;
   Unit* FindRandomEnemy(const Unit& unit) const;
@@ -48,11 +58,15 @@ class BattleController : public Component {
   float UnitsUpdateTime = 5;
   /// Those that are fading out count too.
   int MaxEnemyUnitCount = 20;
+  /// The least distance between two living units, about the width of a pawn's base.
+  float UnitSpacing = 4;
 
  private:
   void Start() override;
   Routine CoUpdate();
   void Create(const Ref<SceneObject>& prefab);
+  /// The distance from `point` to the nearest living unit besides `unit`.
+  float Room(const Unit& unit, Vector3 point) const;
 
   std::vector<Ref<Unit>> m_Units;
   Ref<Transform> m_MapTransform;
@@ -62,6 +76,7 @@ class BattleController : public Component {
   Bounds m_MapBounds;
   RandomSelector<Bounds> m_EnemyZoneSelector;
   RoutineHandle m_CoUpdateUnits;
+  int m_Fallen = 0;
 };
 
 }  // namespace orbis

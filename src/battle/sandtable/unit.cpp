@@ -50,8 +50,9 @@ Routine Unit::CoUnitMove() {
   Target = BattleController->FindNearestEnemy(*this);
   if (!Target) co_await NextFrame();
   while (Target && !Target->IsDead() && !TargetInRange()) {
-    const Vector3 next = transform().localPosition() + Normalized(WayToTarget()) * MoveSpeed * Time().deltaTime();
-    transform().SetLocalPosition({next.x, 0, next.z});
+    const Vector3 here = transform().localPosition();
+    const Vector3 next = here + Normalized(WayToTarget()) * MoveSpeed * Time().deltaTime();
+    transform().SetLocalPosition(BattleController->StepClear(*this, here, {next.x, 0, next.z}));
     co_await NextFrame();
   }
 }
@@ -72,6 +73,7 @@ Routine Unit::CoUnitAttack() {
 }
 
 Routine Unit::CoDoDead() {
+  if (BattleController) BattleController->NoteFallen(*this);
   if (UnitObject) UnitObject->SetActive(false);
   if (DeadPrefab) DeadPrefab->SetActive(true);
   // A unit without a body to fade must still leave, or it would hold an enemy's place for good.

@@ -25,6 +25,7 @@ void FortManager::Describe(TypeBuilder<FortManager>& type) {
       .Field("TileLength", &FortManager::TileLength)
       .Property("AllForts", &FortManager::AllForts)
       .StaticProperty("Instance", &FortManager::Instance)
+      .Property("isUpdating", &FortManager::isUpdating)
       .Method("UpdateFort", &FortManager::UpdateFort)
       .Method("ClearFort", &FortManager::ClearFort)
       .Method("FindFort", &FortManager::FindFort)

@@ -11,6 +11,8 @@ local Battle = {
   DaemonBundles = { "character/look", "character/effects", "icon/billboardbuttons", "icon/digits" },
   --- The player of the report that is shown, if any.
   player = nil,
+  --- The ids of the reports whose reward the player has taken: showing a report again pays nothing.
+  paid = {},
 }
 
 --- Seconds that the result stays before the village comes back.
@@ -26,7 +28,10 @@ local function Show(report)
   player:Play(function(index) if panel.isOpen then panel:ShowAction(index) end end)
   -- A player who leaves for another scene meanwhile takes the arena along, and forgoes the result.
   if player:Stands() then
-    if panel.isOpen then panel:ShowResult(report.winner == 1, report.reward) end
+    if panel.isOpen then
+      panel:ShowResult(report.winner == 1, report.reward, Battle.paid[report.id] ~= nil)
+      Battle.paid[report.id] = true
+    end
     HeroBattleManager.Instance.BattleTimeSpeed = 1
     CoController.WaitSeconds(RESULT_SECONDS)
   end
@@ -47,11 +52,17 @@ function Battle.Play()
   -- The village goes with the scene that it stood in once the map is entered.
   local village = Village.root
   if Engine.Object.IsAlive(village) then village:SetActive(false) end
+  -- The arena brings its own sun. The scene's, such as the map's day and night, would light it twice over and wash its
+  -- colours out, so it rests while the report shows.
+  local sky = Scenes.current and Scenes.Find("Sky")
+  local skyWasLit = sky and sky.activeSelf
+  if skyWasLit then sky:SetActive(false) end
   local scene = Scenes.current
   Hud.SetVisible(false)
   local ok, problem = xpcall(Show, debug.traceback, report)
   if not ok then Utils.LogError(problem) end
   if Engine.Object.IsAlive(village) then village:SetActive(true) end
+  if skyWasLit and Engine.Object.IsAlive(sky) then sky:SetActive(true) end
   Hud.SetVisible(Scenes.current == scene)
 end
 

@@ -1,8 +1,10 @@
--- The two battles that the map leads to. The duel plays a timeline battle over and over: an attack, a skill with an
--- effect before and one after it, a blow split into pieces, a heal and a death. The sand table runs a skirmish by itself.
--- Tap a fort on the map, or the menu's "Battle", for the duel; the menu's "Sand table" for the other.
+-- The two battles that the map leads to. The duel plays a timeline battle to its end: an attack, a skill with an effect
+-- before and one after it, a blow split into pieces, a heal and two deaths; then its bar says who has won, and leads back
+-- to the map. The sand table runs a skirmish by itself, and its bar keeps the count of both sides.
+-- Tap a fort on the map and challenge it, or the menu's "Duel", for the duel; the menu's "Sand table" for the other.
 local CoController = require("CoController")
 local Hud = require("Features.Hud")
+local Ask = require("Panels.Ask")
 local Language = require("UI.Language")
 local Scenes = require("Scenes")
 local UIController = require("UIController")
@@ -11,7 +13,7 @@ local WorldMap = require("Features.WorldMap")
 local Battles = {
   DUEL = "TimelineBattle",
   SAND_TABLE = "SandTable",
-  --- The hero controller of the duel that stands, and how many rounds it has played.
+  --- The hero controller of the duel that stands, and how many rounds it has played: one, which ends it.
   battle = nil,
   rounds = 0,
 }
@@ -19,8 +21,8 @@ local Battles = {
 local HERO_INFO = "UIBattleHeroInfo"
 local SKILL = 3001
 local PAUSE_SECONDS = 0.6
--- The fallen lie still for a while before the next round.
-local ROUND_END_SECONDS = 3
+-- How often the sand table's count is brought up to date.
+local SCORE_SECONDS = 0.5
 -- Ids are team * 10 + position.
 local GUARD, WARDEN, RAIDER, BRUTE = 11, 12, 21, 22
 
@@ -70,7 +72,7 @@ local function Muster(battle)
   end
 end
 
---- One round of the duel, from four heroes in their places to one of them fallen.
+--- One round of the duel, from four heroes in their places to the raiders fallen; false if the duel went meanwhile.
 function Battles.PlayRound()
   Muster(Battles.battle)
   local round = {
@@ -82,12 +84,13 @@ function Battles.PlayRound()
     { WARDEN, { action_name = "Heal", effects = { Entry(WARDEN, { Power(GUARD, 240), Power(WARDEN, 160) }) } } },
     { BRUTE, { action_name = "Attack", effects = { Entry(BRUTE, { Power(WARDEN, 0, { is_miss = true }) }) } } },
     { GUARD, { action_name = "Attack", effects = { Entry(GUARD, { Power(BRUTE, -1000, { is_dead = true }) }) } } },
+    { WARDEN, { action_name = "Attack", effects = { Entry(WARDEN, { Power(RAIDER, -820, { is_dead = true }) }) } } },
   }
   for _, step in ipairs(round) do
     if not Act(step[1], step[2]) then return false end
   end
   Battles.rounds = Battles.rounds + 1
-  return Rest(Battles.battle, ROUND_END_SECONDS)
+  return true
 end
 
 local function Duel()
@@ -95,12 +98,22 @@ local function Duel()
   Battles.rounds = 0
   -- The framework looks for the labels' panel table by its name.
   UIController.UIList[HERO_INFO] = { controls = {} }
-  UIController.Open("BattleBar", Language.Text("battle_duel", enemyName or "Emberfall"))
-  while Scenes.current == Battles.DUEL and Battles.PlayRound() do end
+  local bar = UIController.Open("BattleBar", Language.Text("battle_duel", enemyName or "Emberfall"))
+  -- The fallen lie where they fell until the player goes back.
+  if Battles.PlayRound() and bar.isOpen then
+    bar:ShowResult(Language.Text("battle_victory"), Language.Text("battle_duel_won", enemyName or "Emberfall"))
+  end
 end
 
+--- The bar names the sides by their colours and keeps the count. The guards cannot fall, so they hold the table.
 local function SandTable()
-  UIController.Open("BattleBar", Language.Text("battle_sandtable"))
+  local bar = UIController.Open("BattleBar", Language.Text("battle_sandtable"))
+  local table = Scenes.Find("Table"):GetComponent("BattleController")
+  while bar.isOpen and Engine.Object.IsAlive(table) do
+    bar:ShowResult(Language.Text("sandtable_holding"),
+      Language.Text("sandtable_count", table:Standing(Team.Player), table:Standing(Team.Enemy), table.fallen))
+    CoController.WaitSeconds(SCORE_SECONDS)
+  end
 end
 
 local function Leave(scene)
@@ -118,6 +131,16 @@ function Battles.Start()
   end)
   table.insert(Scenes.onLeaving, Leave)
   table.insert(WorldMap.onFortTapped, function(fort)
+    local alliance = ""
+    for _, each in ipairs(WorldMap.world and WorldMap.world.alliances or {}) do
+      if each.id == fort.alliance then alliance = each.name end
+    end
+    local text = Language.Text("fort_held", alliance) .. "\n" .. Language.Text("fort_duel")
+    local festival = require("Features.Festival").held
+    if festival and festival.fortRid == fort.rid then text = text .. "\n" .. Language.Text("fort_festival") end
+    if not Ask.Question(fort.name, text, Language.Text("fort_fight"), Language.Text("fort_close")) then return end
+    -- The map may have been left meanwhile, as by the menu.
+    if Scenes.current ~= Scenes.MAP then return end
     enemyName = fort.name
     Scenes.Enter(Battles.DUEL)
   end)

@@ -1,4 +1,4 @@
--- Connects to the game server, logs in, and does both again whenever the connection is lost.
+-- Connects to the game server, logs in, and does both again until it is in and whenever the connection is lost.
 local CoController = require("CoController")
 local Connection = require("Network.Connection")
 local ContentUpdate = require("Features.ContentUpdate")
@@ -70,9 +70,10 @@ local function StayOnline()
   end
 end
 
---- Without a server at the start, the sample plays offline.
+--- Without a server at the start, the sample plays offline meanwhile, and keeps trying as it does after a loss.
 function Login.Start()
-  if Login.LogIn() then CoController.Spawn(StayOnline) else print("Playing offline.") end
+  if not Login.LogIn() then print("Playing offline.") end
+  CoController.Spawn(StayOnline)
 end
 
 return Login

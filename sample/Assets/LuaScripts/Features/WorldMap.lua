@@ -1,10 +1,14 @@
 -- The world map, where the game goes once the player has logged in: 13 by 13 blocks of land whose trees come and go
 -- with the view, the forts of the alliances with their lands and names, the marches between them, and the hours of the
--- day. Drag to look around, pinch to look closer, and tap a fort to fight for it. Only the forts in view show their
--- names.
+-- day. Drag to look around, pinch to look closer, and tap a fort to see what it is and what can be done there. Only the
+-- forts in view show their names. The forts, their borders and the marches show together, once the borders have been
+-- worked out; and the camera comes back to where the player left it.
 local CoController = require("CoController")
 local Connection = require("Network.Connection")
 local DayNight = require("DayNight")
+local Hud = require("Features.Hud")
+local Language = require("UI.Language")
+local Login = require("Features.Login")
 local Messages = require("Network.Messages")
 local Scenes = require("Scenes")
 
@@ -32,6 +36,8 @@ local TILE = 10
 local ROWS = 1040
 
 local cycle, labels, view
+-- Whether the forts of the map that stands have been shown; the rig's place when the player left the map.
+local ready, leftAt
 
 local function Color(hex, alpha)
   local r, g, b = hex:match("#(%x%x)(%x%x)(%x%x)")
@@ -63,6 +69,8 @@ end
 
 local function PlaceFort(fort, color)
   local object = Game.ResourceController.LoadObject("worldmap/Fort")
+  -- Hidden until every border is known, since each would otherwise appear a frame after the other.
+  object:SetActive(false)
   object.name = "Fort " .. fort.rid
   object.transform.position = Engine.Vector3(fort.x, 0, fort.z)
   Paint(object.transform:Find("Banner").object, color)
@@ -75,6 +83,7 @@ local function PlaceFort(fort, color)
     end
   end
   local label = WorldMap.Label(fort.name, object.transform:Find("LabelPoint"))
+  label:SetActive(false)
   return { fort = fort, object = object, label = label }
 end
 
@@ -84,7 +93,7 @@ local function ShowInView(minX, minY, maxX, maxY)
   local names = {}
   for _, shown in pairs(WorldMap.forts) do
     local column, row = math.floor(shown.fort.x / TILE), ROWS - 1 - math.floor(shown.fort.z / TILE)
-    local seen = column >= minX and column <= maxX and row >= minY and row <= maxY
+    local seen = ready and column >= minX and column <= maxX and row >= minY and row <= maxY
     shown.label:SetActive(seen)
     if seen then table.insert(names, shown.fort.name) end
   end
@@ -94,9 +103,9 @@ local function ShowInView(minX, minY, maxX, maxY)
   WorldMap.inView = inView
 end
 
---- Shows a WorldReply on the map that stands.
+--- Shows a WorldReply on the map that stands, and waits until it shows.
 function WorldMap.Show(world)
-  WorldMap.world = world
+  WorldMap.world, ready = world, false
   local colors = AllianceColors(world)
   local territories = {}
   for _, fort in ipairs(world.forts) do
@@ -104,7 +113,12 @@ function WorldMap.Show(world)
     WorldMap.forts[fort.rid] = PlaceFort(fort, Color(fort.color))
     table.insert(territories, { RID = fort.rid, LID = fort.alliance, Index = fort.index, x = fort.x, y = 0, z = fort.z })
   end
-  FortManager.Instance:UpdateFort(territories)
+  local forts, manager = WorldMap.forts, FortManager.Instance
+  manager:UpdateFort(territories)
+  CoController.WaitUntil(function() return WorldMap.forts ~= forts or not manager.isUpdating end)
+  -- The player may have left the map meanwhile, which took the forts along.
+  if WorldMap.forts ~= forts then return end
+  for _, shown in pairs(forts) do shown.object:SetActive(true) end
 
   local lines = Game.Map.LineManager.Instance
   for _, march in ipairs(world.marches) do
@@ -115,6 +129,7 @@ function WorldMap.Show(world)
         Color(colors[march.alliance] or "#ffffff", 0.9), MARCH_SPEED)
     end
   end
+  ready = true
   if view then ShowInView(unpack(view)) end
   for _, listener in ipairs(WorldMap.onShown) do CoController.Spawn(listener, world) end
 end
@@ -128,7 +143,25 @@ local function FortAt(point)
   end
 end
 
+--- Asks the server for the forts; without an answer the map says why it stays empty, until a log-in fills it.
+local function Fill()
+  local world = Connection.Request(Messages.WorldRequest, {}, Messages.WorldReply)
+  -- The reply may come after the player has moved on, or after another log-in has filled the map.
+  if Scenes.current ~= Scenes.MAP or next(WorldMap.forts) then return end
+  if world then
+    Hud.SetNotice(nil)
+    WorldMap.Show(world)
+  else
+    Hud.SetNotice(Language.Text(Login.state == "refused" and "map_refused" or "map_offline"))
+  end
+end
+
 local function Enter()
+  if leftAt then
+    local camera = Game.GameCamera.CameraController.Instance
+    camera.transform.localPosition = leftAt
+    camera:ResetPosition(leftAt)
+  end
   cycle = Scenes.Find("Sky"):GetComponent(LightingInterpolation)
   labels = Engine.SceneObject("FortLabels").transform
   labels:SetParent(GameController.instance.transform:Find("UIBillboard"), false)
@@ -146,20 +179,22 @@ local function Enter()
       end
     end,
   })
-  local world = Connection.Request(Messages.WorldRequest, {}, Messages.WorldReply)
-  -- The reply may come after the player has moved on.
-  if world and Scenes.current == Scenes.MAP then WorldMap.Show(world) end
+  Fill()
 end
 
 -- Labels stand on the root's canvas, which outlives the scene.
 local function Leave()
+  leftAt = Game.GameCamera.CameraController.Instance.transform.localPosition
+  ready = false
   if labels and Engine.Object.IsAlive(labels) then Engine.Object.Destroy(labels.object) end
   labels, cycle, view, WorldMap.forts, WorldMap.inView = nil, nil, nil, {}, ""
+  Hud.SetNotice(nil)
 end
 
 function WorldMap.Start()
   table.insert(Scenes.onEntered, function(scene) if scene == Scenes.MAP then Enter() end end)
   table.insert(Scenes.onLeaving, function(scene) if scene == Scenes.MAP then Leave() end end)
+  table.insert(Login.onLoggedIn, function() if Scenes.current == Scenes.MAP and not next(WorldMap.forts) then Fill() end end)
   CoController.Spawn(Scenes.ReturnToMap)
 end
 

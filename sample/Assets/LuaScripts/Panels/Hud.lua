@@ -13,10 +13,12 @@ function HudPanel:OnOpen()
   self.menuRest = self.controls.MenuNode.anchoredPosition
   self.controls.MenuList.OnEntryBtnClick = function(item) item.entry.action() end
   self:Listen(Hud.onChanged, self.ShowMenu)
+  self:Listen(Hud.onChanged, self.ShowNotice)
   self:Listen(Language.onChanged, self.ShowMenu)
   self:Listen(Language.onChanged, self.ShowPlayer)
   self:Listen(Wallet.onChanged, self.ShowAmount)
   self:ShowMenu()
+  self:ShowNotice()
   for resource, amount in pairs(Wallet.amounts) do self:ShowAmount(resource, amount) end
 end
 
@@ -31,6 +33,11 @@ function HudPanel:ShowPlayer()
   controls.LevelTxt.text = tostring(player and player.level or 1)
   controls.LinkTxt.text = Language.Text(online and "hud_online" or "hud_offline")
   controls.LinkImg.color = online and Look.GOOD or Look.MUTED
+end
+
+function HudPanel:ShowNotice()
+  self.controls.NoticeNode.object:SetActive(Hud.notice ~= nil)
+  self.controls.NoticeTxt.text = Hud.notice or ""
 end
 
 --- The "Txt" or the "Img" of a resource's counter; nil for a resource that has none.

@@ -41,16 +41,23 @@ function UIPveBattle:OnSkipBtnClick()
   self:ShowAction(#self.battle.report.actions)
 end
 
---- Shows who won, and flies the reward over; each coin that arrives adds its share.
-function UIPveBattle:ShowResult(won, reward)
+--- The key skips to the end, as the bar's button does; at the end it has nothing left to do.
+function UIPveBattle:Back()
+  if self.battle and self.controls.SkipBtn.object.activeSelf then self:OnSkipBtnClick() end
+  return true
+end
+
+--- Shows who won, and flies the reward over; each coin that arrives adds its share. A reward that was `taken` before
+--- says so, and nothing flies.
+function UIPveBattle:ShowResult(won, reward, taken)
   local controls = self.controls
   controls.SpeedBtn.object:SetActive(false)
   controls.SkipBtn.object:SetActive(false)
   controls.ResultNode.object:SetActive(true)
   controls.ResultTxt.text = Language.Text(won and "battle_victory" or "battle_defeat")
-  controls.RewardTxt.text = "+" .. reward
-  self.reward, self.arrived = reward, 0
-  if reward > 0 then RewardFly.Coins(controls.RewardImg.transform, controls.CoinImg.transform, FLYING_COINS) end
+  controls.RewardTxt.text = taken and Language.Text("battle_reward_taken") or "+" .. reward
+  self.reward, self.arrived = taken and 0 or reward, 0
+  if self.reward > 0 then RewardFly.Coins(controls.RewardImg.transform, controls.CoinImg.transform, FLYING_COINS) end
 end
 
 function UIPveBattle:IncreaseCompleteItemNum()

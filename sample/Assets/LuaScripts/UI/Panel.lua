@@ -9,6 +9,9 @@
 -- component, and `isOpen`. It may define:
 --   OnOpen(...), OnClose()     OnOpen may wait
 --   Update()                   once a frame
+--   Back()                     what Escape or a phone's Back key does while the panel is on top; answers whether it
+--                              did anything. By default a window that has a close button closes, and others let the
+--                              key pass to the panel below
 --   On<Name>Click(button)      and the framework's own handlers, which docs/panels.md lists. They may wait
 -- Whatever waits must look at `isOpen` afterwards: the controls of a closed panel are gone.
 local CoController = require("CoController")
@@ -83,5 +86,11 @@ function Panel:OnItemChildButtonClick() self.view:PlaySound("click") end
 function Panel:OnDestroy() self:Dispose() end
 
 function Panel:OnCloseBtnClick() self:Close() end
+
+function Panel:Back()
+  if not self.controls.CloseBtn then return false end
+  self:OnCloseBtnClick(self.controls.CloseBtn)
+  return true
+end
 
 return Panel

@@ -1,5 +1,7 @@
 #include "battle/timeline/event_clips/hit_clip.h"
 
+#include <array>
+
 #include "battle/timeline/player/battle_hero.h"
 #include "battle/timeline/player/hero_labels.h"
 #include "engine/base/console.h"
@@ -14,6 +16,9 @@ namespace {
 using PowerSplitInfo = PlayableBattleHeroPowerInfoCall::PowerSplitInfo;
 
 constexpr float kNumberSeconds = 0.4f;
+/// The pieces of one hit stand side by side, so that a number never rises through the one before it: each shows for
+/// longer than the time between two pieces, and the width of a few digits apart.
+constexpr std::array kPieceOffsets{0.0f, -150.0f, 150.0f};
 
 std::string_view NumberLook(const PowerSplitInfo& piece) {
   if (piece.powerInfo->is_miss) return "MissInfo";
@@ -36,6 +41,12 @@ void ShowNumber(const PowerSplitInfo& piece) {
   const Ref<SceneObject> label = panel ? ShowHeroLabel(NumberLook(piece), *piece.hero, *panel) : nullptr;
   if (!label) return;
   Destroy(label, kNumberSeconds);
+  // The label's own place is the billboard's; its content moves aside, and its animation lifts it from there.
+  const float offset = kPieceOffsets[static_cast<size_t>(piece.place) % kPieceOffsets.size()];
+  for (Transform* content : label->transform().children()) {
+    const Vector3 place = content->localPosition();
+    content->SetLocalPosition({place.x + offset, place.y, place.z});
+  }
   auto* number = piece.powerInfo->is_miss ? nullptr : label->GetComponentInChildren<ImageNumber>();
   if (number) number->SetValue(TruncateToInt(std::fabs(piece.value)));
 }
@@ -66,8 +77,9 @@ void PlayableBattleHeroPowerInfoCall::ReportMissingEntry() const {
 void PlayableBattleHeroPowerInfoCall::Split(const std::shared_ptr<PowerInfo>& power) {
   const Ref<BattleHero> target = power && power->is_damage ? playingInfo->GetHero(power->target_id()) : nullptr;
   if (!target) return;
+  int place = 0;
   for (const HitPiece& piece : SplitHit(power->value, powerSelector.power_times, Engine::current().random())) {
-    powerInfos.push_back({piece, power, target});
+    powerInfos.push_back({piece, power, target, place++});
   }
 }
 

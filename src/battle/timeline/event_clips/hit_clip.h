@@ -11,6 +11,8 @@ class PlayableBattleHeroPowerInfoCall : public PlayableBattleBehaviorBase {
   struct PowerSplitInfo : HitPiece {
     std::shared_ptr<PowerInfo> powerInfo;
     Ref<BattleHero> hero;
+    /// Which piece of its hit this is, from 0.
+    int place = 0;
   };
 
   PowerInfoSelector powerSelector;

@@ -45,6 +45,8 @@ bool FellBackToOffscreen() {
 Window::Window(const std::string& title, Vector2Int size, bool offscreen) : m_Offscreen(offscreen) {
   const Names before = LoadedLibraries();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A phone's Back key comes to the game as Escape, which closes its panels, rather than ending the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
   if (FellBackToOffscreen()) {
