@@ -93,6 +93,12 @@ TEST_F(Packer, RefusesUnsoundContentAndWritesNothing) {
       {{{"Bundles/resources/A.txt", ""}}, "reserved"},
       {{{"Bundles/a/A.json", "{}"}, {"Resources/B.json", R"({"template": "@a/A"})"}}, "cannot refer to a bundle"},
       {{}, "is not a folder"},
+      {{{"Bundles/a/A.json", R"({"template": "@b/B"})"},
+        {"Bundles/b/B.json", R"({"children": [{"template": "@c/c"}, {"template": "@Resources/Dot"}]})"},
+        {"Bundles/c/C.json", R"({"children": [{"template": "@A/a.json"}]})"},
+        {"Resources/Dot.json", "{}"}},
+       "@a/a -> @b/b -> @c/c -> @a/a contain each other"},
+      {{{"Resources/Self.json", R"({"template": "@Resources/Self"})"}}, "@resources/self -> @resources/self contain"},
   };
   for (const auto& [files, error] : kCases) {
     const TempFolder game;
