@@ -63,9 +63,10 @@ class Packer {
     GatherScripts();
     for (const auto& [bundle, origins] : m_Bundles) {
       CheckName(bundle);
-      m_Sources.emplace(bundle, MakeSource(bundle, origins));
+      CheckParts(m_Sources.emplace(bundle, MakeSource(bundle, origins)).first->second);
     }
     m_Resources = AssetSource::FromFolder("Resources", m_Assets / "Resources");
+    CheckParts(*m_Resources);
     for (const auto& [bundle, source] : m_Sources) m_DirectDependencies[bundle] = CheckReferences(source, bundle);
     CheckBuiltIn(*m_Resources, std::string(AssetAddress::kResources));
     CheckBuiltIn(*AssetSource::FromFolder("Scenes", m_Assets / "Scenes"));
@@ -97,6 +98,21 @@ class Packer {
       if (ExtensionOf(file) != ".lua") continue;
       const std::string module = ReplaceAll(ReplaceAll(AssetNameOf(file), "/", "_"), ".", "_");
       for (const char* bundle : {"luascripts", "luascripts64"}) Add(bundle, module + ".lua.bytes", root / file);
+    }
+  }
+
+  /// A file that has no asset of its own, since another of its name holds it, must be one that the other is made of,
+  /// as a model's buffer is. Each file that a model is made of must be there.
+  static void CheckParts(const AssetSource& source) {
+    Names parts;
+    const std::vector<std::string> list = source.assetFiles();
+    const Names assets(list.begin(), list.end());
+    for (const std::string& file : assets) {
+      for (std::string& part : Importers::PartsOf(source, file)) parts.insert(std::move(part));
+    }
+    for (const std::string& file : source.files()) {
+      if (parts.contains(file) || assets.contains(file)) continue;
+      throw Error("{}/{} and {} are two assets of one name", source.label(), *source.FindFile(AssetNameOf(file)), file);
     }
   }
 
