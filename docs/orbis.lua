@@ -63,6 +63,7 @@ AnimatorPlayableSelector = {}
 ---@field None AnimatorPlayableSelector.SelectType 4
 AnimatorPlayableSelector.SelectType = {}
 
+--- The registry of open bundles: it opens them with their dependencies, knows the objects that hold each one open, and unloads those that nothing holds. The component only does the work of each frame. Bundle names are the manifest's, in lower case.
 ---@class AssetBundleManager : Engine.Component
 
 --- Loads a further instance of a template under itself each time it is enabled.
@@ -187,12 +188,13 @@ BattleHeroTeam = {}
 ---@field Adjust (fun(self: Billboard))|(fun(t: Engine.Transform, bt: Engine.RectTransform, c: Engine.Camera, scaler: Engine.CanvasScaler)) Puts `bt`, which is anchored at the lower left of the scaler's canvas, where the camera shows `t`.
 Billboard = {}
 
+--- Keeps billboards at their targets and facing their cameras. The root's own is updated every frame.
 ---@class BillboardController
----@field instance BillboardController static read-only
----@field camera Engine.Camera
----@field Add fun(self: BillboardController, a: Billboard)
----@field Remove fun(self: BillboardController, a: Billboard)
----@field RemoveByTarget fun(self: BillboardController, a: Engine.SceneObject)
+---@field instance BillboardController static read-only The first one that was created, which is the root's.
+---@field camera Engine.Camera The main camera, unless it has been given one that still exists.
+---@field Add fun(self: BillboardController, billboard: Billboard) Gives it the controller's camera.
+---@field Remove fun(self: BillboardController, billboard: Billboard)
+---@field RemoveByTarget fun(self: BillboardController, object: Engine.SceneObject) Only the first one that stands at the object.
 ---@field UpdateChildrenCamera fun(self: BillboardController)
 ---@field UpdateAll fun(self: BillboardController)
 ---@overload fun(): BillboardController
@@ -399,6 +401,7 @@ Engine.AnimationCurve = {}
 ---@field loop boolean|nil Without a value, as the clip says.
 Engine.AnimationPlayableAsset = {}
 
+--- Poses its bound object, in place of that object's animator for as long as the run lasts. Clips that overlap fade from one into the other, and a gap holds the pose before it.
 ---@class Engine.AnimationTrack : Engine.TrackAsset
 Engine.AnimationTrack = {}
 
@@ -471,12 +474,13 @@ Engine.AssetBundle = {}
 ---@field GetAssetBundleHash fun(self: Engine.AssetBundleManifest, bundle: string): string
 Engine.AssetBundleManifest = {}
 
+--- The assets of one bundle or built-in folder. Each is imported when it is first asked for and then kept, so that everyone gets the same object. Names match in any case, with or without the file's extension.
 ---@class Engine.AssetLibrary
----@field isOpen boolean read-only
----@field Contains fun(self: Engine.AssetLibrary, a: string): boolean
+---@field isOpen boolean read-only False once it has been unloaded; it then has no assets.
+---@field Contains fun(self: Engine.AssetLibrary, asset: string): boolean
 ---@field GetAllAssetNames fun(self: Engine.AssetLibrary): string[]
----@field LoadAsset fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.Object
----@field LoadAssetAsync fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.AssetRequest
+---@field LoadAsset fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.Object Null when there is no such asset or it has nothing of the wanted type. Throws for a file that cannot be imported.
+---@field LoadAssetAsync fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.AssetRequest Workers read and decode the file and all that it refers to. Never ends in the frame of the call.
 ---@field LoadAllAssets fun(self: Engine.AssetLibrary): Engine.Object[]
 
 ---@class Engine.AssetRequest : Engine.ContentRequest
@@ -789,10 +793,11 @@ Engine.Ease = {}
 ---@field Box Engine.EmitterShape 3
 Engine.EmitterShape = {}
 
+--- Who listens to one event. This is also what scripts are handed for the event, so it may outlive it.
 ---@class Engine.Event
 ---@field AddListener fun(self: Engine.Event, function_: function, owner: Engine.Object)
 ---@field RemoveListener fun(self: Engine.Event, function_: function)
----@field RemoveAllListeners fun(self: Engine.Event)
+---@field RemoveAllListeners fun(self: Engine.Event) Leaves the wired calls.
 Engine.Event = {}
 
 --- Turns each frame's input into the events of "handlers.h". Every engine has one; no scene needs to hold it.
@@ -1346,15 +1351,16 @@ Engine.Playable = {}
 ---@field CreatePlayable fun(self: Engine.PlayableAsset, graph: Engine.PlayableGraph, owner: Engine.SceneObject): Engine.PlayableBehaviour `owner` is the director's object. Null leaves the clip out, and so does an exception, which is reported.
 Engine.PlayableAsset = {}
 
+--- What one clip does during one run of its timeline; `PlayableGraph` gives the order of the callbacks. They may do anything, also stop or destroy their director, and an exception ends only the callback that threw it.
 ---@class Engine.PlayableBehaviour
----@field OnPlayableCreate fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field OnGraphStart fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field OnBehaviourPlay fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field PrepareFrame fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field ProcessFrame fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field OnBehaviourPause fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field OnGraphStop fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
----@field OnPlayableDestroy fun(self: Engine.PlayableBehaviour, a?: Engine.Playable)
+---@field OnPlayableCreate fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
+---@field OnGraphStart fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
+---@field OnBehaviourPlay fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable) The clip begins, or is resumed.
+---@field PrepareFrame fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
+---@field ProcessFrame fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
+---@field OnBehaviourPause fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable) Once after every play: the clip has ended, or its graph has paused or stopped.
+---@field OnGraphStop fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
+---@field OnPlayableDestroy fun(self: Engine.PlayableBehaviour, playable?: Engine.Playable)
 Engine.PlayableBehaviour = {}
 
 --- A part of an asset to which a director can bind an object.
@@ -1381,7 +1387,7 @@ Engine.PlayableBinding = {}
 ---@field Stop fun(self: Engine.PlayableDirector)
 ---@field Evaluate fun(self: Engine.PlayableDirector) Shows the present time now, beginning a run that stands still if there is none.
 ---@field GetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset): Engine.Object)|(fun(self: Engine.PlayableDirector, a: string): Engine.Object) The object that the output of `source`, a track of the asset, acts on.
----@field SetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset, object: Engine.Object))|(fun(self: Engine.PlayableDirector, a: string, b: Engine.Object))
+---@field SetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset, object: Engine.Object))|(fun(self: Engine.PlayableDirector, a: string, object: Engine.Object))
 ---@field GetReferenceValue fun(self: Engine.PlayableDirector, name: string): Engine.Object, boolean `valid` tells a name that is unknown from one whose object is null.
 ---@field SetReferenceValue fun(self: Engine.PlayableDirector, name: string, object: Engine.Object)
 ---@field ClearReferenceValue fun(self: Engine.PlayableDirector, name: string)
@@ -1392,12 +1398,13 @@ Engine.PlayableBinding = {}
 ---@field GetPlayableAsset (fun(self: Engine.PlayableDirector, a: string): Engine.PlayableAsset)|(fun(self: Engine.PlayableDirector, a: table|string): Engine.PlayableAsset)
 Engine.PlayableDirector = {}
 
+--- One run of a director's asset: the behaviours of its clips, and the time that they follow. It is valid from `Build` to `Destroy`. The callbacks come in this order:  - `Build`: `OnPlayableCreate` of each behaviour as it is made, track by track. - `Play`: `OnGraphStart` of all, then `OnBehaviourDelay` of the clips that lie ahead. - An evaluation takes the clips that it touches by their starts, and gives each `OnBehaviourPlay` if it begins, `PrepareFrame`, `ProcessFrame`, and `OnBehaviourPause` if it ends. A clip that ends is processed at exactly its end, so even one shorter than a frame gets all four. The tracks' mixers are processed last. - `Stop`: `OnBehaviourPause` of the clips that are playing, then `OnGraphStop` of all. - `Destroy`: as `Stop`, then `OnPlayableDestroy` of all.  Callbacks never nest: what one asks of its own graph shows in the states at once, and is carried out afterwards.
 ---@class Engine.PlayableGraph
 ---@field IsValid fun(self: Engine.PlayableGraph): boolean
 ---@field IsPlaying fun(self: Engine.PlayableGraph): boolean
----@field IsDone fun(self: Engine.PlayableGraph): boolean
----@field GetResolver fun(self: Engine.PlayableGraph): Engine.PlayableDirector
----@field Evaluate fun(self: Engine.PlayableGraph, a?: number)
+---@field IsDone fun(self: Engine.PlayableGraph): boolean It was last evaluated at its end and does not loop. This stays so once it is destroyed.
+---@field GetResolver fun(self: Engine.PlayableGraph): Engine.PlayableDirector The director, whose references and bindings the clips use; null once that is destroyed.
+---@field Evaluate fun(self: Engine.PlayableGraph, deltaTime?: number) Moves on by `deltaTime`, playing or not. Does nothing from inside one of its own callbacks.
 Engine.PlayableGraph = {}
 
 --- The track for clips that bring their own behaviour.
@@ -1691,11 +1698,12 @@ Engine.RunningRoutine = {}
 ---@field ScaleWithScreenSize Engine.ScaleMode 1
 Engine.ScaleMode = {}
 
+--- A named set of object trees that come and go together.
 ---@class Engine.Scene
 ---@field name string read-only
 ---@field isLoaded boolean read-only
 ---@field GetRootObjects fun(self: Engine.Scene): Engine.SceneObject[]
----@field Take fun(self: Engine.Scene, a: Engine.SceneObject)
+---@field Take fun(self: Engine.Scene, object: Engine.SceneObject) Moves a tree here from another scene; an object that has a parent leaves it.
 Engine.Scene = {}
 
 --- A scene's file, parsed and not yet loaded.
@@ -2126,17 +2134,18 @@ Engine.TransformGestureBase = {}
 ---@field Scaling Engine.TransformType 4
 Engine.TransformType = {}
 
+--- A change spread over time. It runs by itself once a frame, after the routines, whether or not its handle is kept, and ends silently when its target is destroyed. The setters answer the tween, so that they can be chained.
 ---@class Engine.Tween : Engine.Waitable
 ---@field To fun(from: number, to: number, duration: number, set: (fun(a: number))): Engine.Tween
----@field KillAll fun(a: Engine.Object, b?: boolean): integer
+---@field KillAll fun(target: Engine.Object, complete?: boolean): integer Kills every tween of the target and answers how many there were.
 ---@field SetTarget fun(self: Engine.Tween, target: Engine.Object): Engine.Tween
----@field SetEase fun(self: Engine.Tween, a: Engine.Ease): Engine.Tween
----@field SetCurve fun(self: Engine.Tween, a: Engine.AnimationCurve): Engine.Tween
----@field SetDelay fun(self: Engine.Tween, a: number): Engine.Tween
----@field SetUnscaled fun(self: Engine.Tween, a: boolean): Engine.Tween
----@field OnComplete fun(self: Engine.Tween, a: (fun())): Engine.Tween
----@field Complete fun(self: Engine.Tween)
----@field Kill fun(self: Engine.Tween)
+---@field SetEase fun(self: Engine.Tween, ease: Engine.Ease): Engine.Tween
+---@field SetCurve fun(self: Engine.Tween, curve: Engine.AnimationCurve): Engine.Tween
+---@field SetDelay fun(self: Engine.Tween, seconds: number): Engine.Tween
+---@field SetUnscaled fun(self: Engine.Tween, unscaled: boolean): Engine.Tween Ignores the time scale.
+---@field OnComplete fun(self: Engine.Tween, callback: (fun())): Engine.Tween
+---@field Complete fun(self: Engine.Tween) Jumps to the end and reports completion.
+---@field Kill fun(self: Engine.Tween) Stops where it is and reports nothing.
 Engine.Tween = {}
 
 --- A component of an interface element, which gives its object a rectangle. While it is enabled it hears of that rectangle's changes and has a say in layouts and pointer hits. Overrides of `OnEnable` and `OnDisable` call these.
@@ -2152,10 +2161,10 @@ Engine.UIBehaviour = {}
 ---@field normalized Engine.Vector2 read-only
 ---@field zero Engine.Vector2 static read-only
 ---@field one Engine.Vector2 static read-only
----@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
----@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
----@field Scale fun(a: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
----@field Lerp fun(a: Engine.Vector2, b: Engine.Vector2, c: number): Engine.Vector2
+---@field Dot fun(vector2: Engine.Vector2, b: Engine.Vector2): number
+---@field Distance fun(vector2: Engine.Vector2, b: Engine.Vector2): number
+---@field Scale fun(vector2: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
+---@field Lerp fun(vector2: Engine.Vector2, b: Engine.Vector2, c: number): Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
 ---@operator sub(Engine.Vector2): Engine.Vector2
 ---@operator mul(number): Engine.Vector2
@@ -2185,10 +2194,10 @@ Engine.Vector2Int = {}
 ---@field Cross fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
 ---@field Angle fun(a: Engine.Vector3, b: Engine.Vector3): number The unsigned angle between two directions.
 ---@field MoveTowards fun(from: Engine.Vector3, to: Engine.Vector3, step: number): Engine.Vector3
----@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
----@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
----@field Scale fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
----@field Lerp fun(a: Engine.Vector3, b: Engine.Vector3, c: number): Engine.Vector3
+---@field Dot fun(vector3: Engine.Vector3, b: Engine.Vector3): number
+---@field Distance fun(vector3: Engine.Vector3, b: Engine.Vector3): number
+---@field Scale fun(vector3: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Lerp fun(vector3: Engine.Vector3, b: Engine.Vector3, c: number): Engine.Vector3
 ---@operator add(Engine.Vector3): Engine.Vector3
 ---@operator sub(Engine.Vector3): Engine.Vector3
 ---@operator mul(number): Engine.Vector3
@@ -2207,10 +2216,10 @@ Engine.Vector3 = {}
 ---@field normalized Engine.Vector4 read-only
 ---@field zero Engine.Vector4 static read-only
 ---@field one Engine.Vector4 static read-only
----@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
----@field Distance fun(a: Engine.Vector4, b: Engine.Vector4): number
----@field Scale fun(a: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
----@field Lerp fun(a: Engine.Vector4, b: Engine.Vector4, c: number): Engine.Vector4
+---@field Dot fun(vector4: Engine.Vector4, b: Engine.Vector4): number
+---@field Distance fun(vector4: Engine.Vector4, b: Engine.Vector4): number
+---@field Scale fun(vector4: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
+---@field Lerp fun(vector4: Engine.Vector4, b: Engine.Vector4, c: number): Engine.Vector4
 ---@operator add(Engine.Vector4): Engine.Vector4
 ---@operator sub(Engine.Vector4): Engine.Vector4
 ---@operator mul(number): Engine.Vector4
@@ -2313,14 +2322,15 @@ Engine.World = {}
 --- Makes any graphic clickable, without the states of a button.
 ---@class EventTriggerPointerClick : Engine.Component
 
+--- Objects by property name.
 ---@class ExposedPropertyTable
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
 ---@field ContainsKey fun(self: ExposedPropertyTable, a: string): boolean
----@field ContainsValue fun(self: ExposedPropertyTable, a: Engine.Object): boolean
+---@field ContainsValue fun(self: ExposedPropertyTable, object: Engine.Object): boolean
 ---@field TryGetValue fun(self: ExposedPropertyTable, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ExposedPropertyTable, a: Engine.Object): string|nil
+---@field TryGetKey fun(self: ExposedPropertyTable, object: Engine.Object): string|nil The first key that holds the value.
 
 --- Lets the user choose one file, over everything else. A click opens a folder or marks a file, and a second click takes the file; a path can also be typed.
 ---@class FileDialog : Engine.Component
@@ -2359,19 +2369,20 @@ Fort = {}
 ---@field UpdateArea fun(self: FortArea) Asks the manager for a refresh.
 FortArea = {}
 
+--- Works out the borders of the map's forts, one fort a frame, and then refreshes the areas that show them.
 ---@class FortManager : Engine.Component
----@field Radius integer
+---@field Radius integer Half the side of a territory, in tiles.
 ---@field TileLength integer
 ---@field AllForts Fort[]
----@field Instance FortManager static read-only
----@field UpdateFort fun(self: FortManager, a: table)
----@field ClearFort fun(self: FortManager)
----@field FindFort fun(self: FortManager, a: string): Fort
----@field GetAlreadyExistForts fun(self: FortManager, a: Fort): Fort[]
----@field UpdateDomain fun(self: FortManager): Engine.Routine
----@field Test fun(self: FortManager)
----@field AddListen fun(self: FortManager, a: FortArea, b?: boolean)
----@field RemoveListen fun(self: FortManager, a: FortArea)
+---@field Instance FortManager static read-only Null before one has woken, once it is destroyed, and after the application has quit.
+---@field UpdateFort fun(self: FortManager, forts: table) Replaces the forts by a list of tables with "RID", "LID", "Index", "x", "y" and "z", and starts a new pass.
+---@field ClearFort fun(self: FortManager) The meshes that are shown stay.
+---@field FindFort fun(self: FortManager, rid: string): Fort
+---@field GetAlreadyExistForts fun(self: FortManager, fort: Fort): Fort[] Those that take precedence over `fort`.
+---@field UpdateDomain fun(self: FortManager): Engine.Routine A pass over the forts as they are when it begins.
+---@field Test fun(self: FortManager) Adds four forts that overlap and runs a whole pass at once.
+---@field AddListen fun(self: FortManager, fortArea: FortArea, force?: boolean) Refreshes an area that is new, or any with `force`; during a pass, that is left to the pass.
+---@field RemoveListen fun(self: FortManager, fortArea: FortArea)
 FortManager = {}
 
 ---@class FrozenObject
@@ -2398,23 +2409,24 @@ Game = {}
 ---@field Play fun(self: Game.Audio.AudioSourcePool, clip: Engine.AudioClip) Borrows a source for as long as the clip plays.
 Game.Audio.AudioSourcePool = {}
 
+--- The rig of the world map's camera: a drag pans it and lets it glide on, a pinch zooms toward the fingers. It stays in a box, and its height there is the zoom level, from which the camera below it gets its pose.
 ---@class Game.GameCamera.CameraController : Engine.Component
 ---@field Settings Game.GameCamera.CameraSettings
 ---@field FingerGesture Engine.ScreenTransformGesture
----@field PlaneTransform Engine.Transform
+---@field PlaneTransform Engine.Transform Fixes the ground plane when the component is enabled.
 ---@field CacheCamera Engine.Camera
----@field CameraTransform Engine.Transform
+---@field CameraTransform Engine.Transform A child of the rig.
 ---@field CameraCollider Engine.BoxCollider
----@field InertiaTime number
----@field MoveThreshold number
+---@field InertiaTime number A drag starts anew after a pause of so many seconds...
+---@field MoveThreshold number ...and when the square of its length in pixels shrinks by more than this.
 ---@field TargetOffset Engine.Vector3
 ---@field TouchCount integer read-only
----@field IsMoving boolean read-only
----@field Target Engine.Transform
----@field Instance Game.GameCamera.CameraController static read-only
----@field InitLuaCallbacks fun(self: Game.GameCamera.CameraController, a: table)
----@field ResetPosition fun(self: Game.GameCamera.CameraController, a: Engine.Vector3)
----@field Focus fun(self: Game.GameCamera.CameraController, a?: Engine.Vector3, b?: number)
+---@field IsMoving boolean read-only In this frame.
+---@field Target Engine.Transform What the rig follows, until a gesture takes over.
+---@field Instance Game.GameCamera.CameraController static read-only Null before one has woken, once it is destroyed, and after the application has quit.
+---@field InitLuaCallbacks fun(self: Game.GameCamera.CameraController, table: table) Takes the table's "OnClickScreen", "OnMoveCamera", "OnFocusEnd" and "OnFocusTarget", which are called as methods.
+---@field ResetPosition fun(self: Game.GameCamera.CameraController, position: Engine.Vector3) Ends any glide; the rig is there, or as near as the box allows, in the next frame.
+---@field Focus fun(self: Game.GameCamera.CameraController, position?: Engine.Vector3, time?: number) Goes to the focus height at which the rig looks at the point, then calls "OnFocusEnd". Does nothing if it cannot.
 Game.GameCamera.CameraController = {}
 
 --- Gives the camera beside it the lens and the enabled state of another, every frame.
@@ -2475,18 +2487,19 @@ Game.GameCamera.CameraSettings = {}
 ---@field MoveScrollToContent fun(scroll: Engine.ScrollRect, viewPoint: Engine.Vector3, contentPoint: Engine.Vector3, duration: number)
 Game.GameTools = {}
 
+--- Decides whether a bundle is read as it was shipped or as an update installed it, and offers scripts the steps of an update. It sits in the first scene.
 ---@class Game.GameUpdate.ResourceManager : Engine.Component
----@field Instance Game.GameUpdate.ResourceManager static read-only
+---@field Instance Game.GameUpdate.ResourceManager static read-only Null before one has woken, once it is destroyed, and after the application has quit.
 ---@field ManifestName string read-only
----@field CheckUserVersionValid fun(self: Game.GameUpdate.ResourceManager): boolean
----@field GetRemoteText fun(self: Game.GameUpdate.ResourceManager, a: table)
----@field GetRemoteFileSize fun(self: Game.GameUpdate.ResourceManager, a: table)
----@field HasZip fun(self: Game.GameUpdate.ResourceManager, a: string): boolean
----@field GetConsecutiveZipSize fun(self: Game.GameUpdate.ResourceManager, a: string): integer|string
----@field StartDownloadZip fun(self: Game.GameUpdate.ResourceManager, a: table)
----@field ExtractZip fun(self: Game.GameUpdate.ResourceManager, a: table)
----@field RecompressAssetBundleFromTemp fun(self: Game.GameUpdate.ResourceManager, a: table)
----@field RecompressAssetBundleFromStreamingAssets fun(self: Game.GameUpdate.ResourceManager, a: table)
+---@field CheckUserVersionValid fun(self: Game.GameUpdate.ResourceManager): boolean Whether installed bundles may be used, which they may not once a newer application has come. The first answer holds until `SetToUnchecked`. A version that cannot be read throws once, and counts as not valid from then on.
+---@field GetRemoteText fun(self: Game.GameUpdate.ResourceManager, luaTable: table)
+---@field GetRemoteFileSize fun(self: Game.GameUpdate.ResourceManager, luaTable: table)
+---@field HasZip fun(self: Game.GameUpdate.ResourceManager, zipFile: string): boolean
+---@field GetConsecutiveZipSize fun(self: Game.GameUpdate.ResourceManager, zipFile: string): integer|string
+---@field StartDownloadZip fun(self: Game.GameUpdate.ResourceManager, luaTable: table)
+---@field ExtractZip fun(self: Game.GameUpdate.ResourceManager, luaTable: table)
+---@field RecompressAssetBundleFromTemp fun(self: Game.GameUpdate.ResourceManager, luaTable: table)
+---@field RecompressAssetBundleFromStreamingAssets fun(self: Game.GameUpdate.ResourceManager, luaTable: table) Throws for a malformed line in the built-in text "filelist".
 ---@field UnloadAllAssetBundles fun(self: Game.GameUpdate.ResourceManager)
 Game.GameUpdate.ResourceManager = {}
 
@@ -2502,17 +2515,18 @@ Game.GameUpdate.ResourceManager = {}
 --- A step that replaces the loaded scenes with one from its bundle below "levels/".
 ---@class Game.Loading.SceneLoading : Game.Loading.MonoLoading
 
+--- Draws marches as straight lines whose texture flows. A line's mesh has its colour in every vertex, and in `uv2` how often the texture repeats and the speed. Points are local to the manager; a handle that is not in use is ignored.
 ---@class Game.Map.LineManager : Engine.Component
----@field YScale number
----@field LinePrefab Engine.SceneObject
----@field Instance Game.Map.LineManager static read-only
----@field DrawLine fun(self: Game.Map.LineManager, a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d: number): integer
----@field ModifyLine fun(self: Game.Map.LineManager, a: integer, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Color, e: number)
----@field ModifyLineColor fun(self: Game.Map.LineManager, a: integer, b: Engine.Color)
----@field ModifyLineSpeed fun(self: Game.Map.LineManager, a: integer, b: number)
----@field BackLine fun(self: Game.Map.LineManager, a: integer)
----@field GetLineObject fun(self: Game.Map.LineManager, a: integer): Engine.SceneObject
----@field GetLineId fun(self: Game.Map.LineManager, a: Engine.SceneObject): integer
+---@field YScale number The length of one repeat of the texture.
+---@field LinePrefab Engine.SceneObject Its first child's first child has the mesh, one unit long, whose y runs along the template's z.
+---@field Instance Game.Map.LineManager static read-only Null before one has woken, once it is destroyed, and after the application has quit.
+---@field DrawLine fun(self: Game.Map.LineManager, start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number): integer Answers a handle that was never given before, from 1.
+---@field ModifyLine fun(self: Game.Map.LineManager, id: integer, start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number)
+---@field ModifyLineColor fun(self: Game.Map.LineManager, id: integer, color: Engine.Color)
+---@field ModifyLineSpeed fun(self: Game.Map.LineManager, id: integer, speed: number)
+---@field BackLine fun(self: Game.Map.LineManager, id: integer) Moves the line's object away, where it waits for the next line.
+---@field GetLineObject fun(self: Game.Map.LineManager, id: integer): Engine.SceneObject
+---@field GetLineId fun(self: Game.Map.LineManager, line: Engine.SceneObject): integer -1 for an object that is no line in use.
 Game.Map.LineManager = {}
 
 --- Keeps a camera's object active for as long as anyone has it open.
@@ -2584,13 +2598,14 @@ Game.Scene.SceneLoader = {}
 --- Looks through the active panels once a second, and puts a red mark before each text that is cut off. A text is looked at once in its life.
 ---@class Game.Tools.TextSizeChecker : Engine.Component
 
+--- The objects of the world that can be touched, and which of them a ray picks.
 ---@class Game.TouchableController
 ---@field instance Game.TouchableController static
----@field distance number
----@field testRay Engine.Ray
----@field Add fun(self: Game.TouchableController, a: Game.TouchableObject)
----@field Remove fun(self: Game.TouchableController, a: Game.TouchableObject)
----@field Raycast fun(self: Game.TouchableController, a: Engine.Ray): Game.TouchableObject
+---@field distance number How far a ray reaches.
+---@field testRay Engine.Ray The last ray that was cast.
+---@field Add fun(self: Game.TouchableController, obj: Game.TouchableObject)
+---@field Remove fun(self: Game.TouchableController, obj: Game.TouchableObject)
+---@field Raycast fun(self: Game.TouchableController, ray: Engine.Ray): Game.TouchableObject The nearest visible object that is itself active, the earliest added among equals. Null while input is locked.
 ---@field Update fun(self: Game.TouchableController)
 ---@overload fun(): Game.TouchableController
 Game.TouchableController = {}
@@ -2627,6 +2642,7 @@ Game.UIController = {}
 --- Parks its object when it wakes; where the object stands when it is destroyed becomes a free position.
 ---@class Game.Utility.IdlePosition : Engine.Component
 
+--- Hands out parking positions, those that have been free longest first.
 ---@class Game.Utility.IdlePositionManager : Engine.Component
 
 --- Owns scene objects under keys: they are shown and hidden with it, and destroyed with it. One whose key ends in "ALWAYS_VISIBLE" is never hidden.
@@ -2896,8 +2912,8 @@ HorizontalSizeControl = {}
 ---@class HttpCallRequest : HttpRequest
 ---@field Call (fun(self: HttpCallRequest, luaTable: table))|(fun(self: HttpCallRequest, callBack: (fun(a: string)))) `callBack` gets the answer's text, and is not called on failure.
 ---@field CoCall fun(self: HttpCallRequest, luaTable: table): Engine.Routine
----@overload fun(a: Engine.Component): HttpCallRequest
----@overload fun(a: Engine.Component, b: string): HttpCallRequest
+---@overload fun(component: Engine.Component): HttpCallRequest
+---@overload fun(component: Engine.Component, b: string): HttpCallRequest
 HttpCallRequest = {}
 
 --- Makes HTTP requests that run on one component.
@@ -2913,27 +2929,28 @@ HttpCreator = {}
 ---@field opath string The file to write.
 ---@field Download fun(self: HttpDownloadRequest, luaCall: function)
 ---@field CoDownload fun(self: HttpDownloadRequest, luaCall: function): Engine.Routine `luaCall`, if any, gets the status code and the error text, which is nil once the file has been written.
----@overload fun(a: Engine.Component): HttpDownloadRequest
+---@overload fun(component: Engine.Component): HttpDownloadRequest
 HttpDownloadRequest = {}
 
 ---@class HttpJsonCallRequest : HttpRequest
 ---@field Call fun(self: HttpJsonCallRequest, luaTable: table)
 ---@field CoCall fun(self: HttpJsonCallRequest, luaTable: table): Engine.Routine "result" is a table that `LuaController::FromJson` has filled. An answer that is no JSON is a failure.
----@overload fun(a: Engine.Component): HttpJsonCallRequest
----@overload fun(a: Engine.Component, b: string): HttpJsonCallRequest
+---@overload fun(component: Engine.Component): HttpJsonCallRequest
+---@overload fun(component: Engine.Component, b: string): HttpJsonCallRequest
 HttpJsonCallRequest = {}
 
+--- A script's HTTP request, good for one sending. The derived kinds send it, in a routine on the given component.
 ---@class HttpRequest
 ---@field url string
 ---@field method string
----@field timeout integer
+---@field timeout integer In seconds; 0 for none.
 ---@field responseCode integer read-only
 ---@field error string|nil read-only
 ---@field isHttpError boolean read-only
 ---@field isNetworkError boolean read-only
----@field SetRequestHeader fun(self: HttpRequest, a: string, b: string)
----@field GetRequestHeader fun(self: HttpRequest, a: string): string|nil
----@overload fun(a: Engine.Component): HttpRequest
+---@field SetRequestHeader fun(self: HttpRequest, k: string, v: string) Replaces an earlier value. Throws for a line break.
+---@field GetRequestHeader fun(self: HttpRequest, k: string): string|nil
+---@overload fun(component: Engine.Component): HttpRequest
 HttpRequest = {}
 
 --- A text with clickable spans, which a subclass names anew at each rebuild. An emotion span is a quad tag that one of the script's objects stands at; a hyperlink span has its markup hidden.
@@ -3083,6 +3100,7 @@ LImage = {}
 ---@field SetInterpolationValue fun(self: LightingInterpolation, value: number) Unlike writing the field, has the lighting follow on the next frame.
 LightingInterpolation = {}
 
+--- Gives the lighting to the provider that came last: applies it when it comes to the top, and whenever it is dirty.
 ---@class LightingSettingsManager : Engine.Component
 
 ---@class LightingSettingsType
@@ -3186,7 +3204,7 @@ LoopGridItem = {}
 ---@class LoopGridViewController : Engine.Component
 ---@field mTotalDataCount integer
 ---@field mItemCountPerRow integer Not read: the grid view knows its columns.
----@field scrollRect Engine.ScrollRect read-only
+---@field scrollRect Engine.ScrollRect read-only The one on the list's object, or null.
 ---@field loopGridView Engine.VirtualGridView read-only
 ---@field LoopGridItem LoopGridItem
 ---@field LTable table read-only
@@ -3226,7 +3244,7 @@ LoopListType = {}
 ---@field loopListType LoopListType
 ---@field DotItem Engine.Transform
 ---@field DotRoot Engine.Transform
----@field scrollRect Engine.ScrollRect read-only
+---@field scrollRect Engine.ScrollRect read-only The one on the list's object, or null.
 ---@field rectTransform Engine.RectTransform
 ---@field loopListView Engine.VirtualListView read-only
 ---@field LoopListViewItem LoopListViewItem
@@ -3269,11 +3287,11 @@ LoopListViewItem = {}
 ---@field MoveIndex fun(self: LoopScrollController, index: integer) 1-based; as the scroll list's.
 ---@field MoveToHeadTwo fun(self: LoopScrollController, index: integer)
 ---@field GetItemCount fun(self: LoopScrollController): integer
----@field GetItemIndex fun(self: LoopScrollController, a: ListRow): integer
+---@field GetItemIndex fun(self: LoopScrollController, listRow: ListRow): integer
 ---@field GetItemByIndex fun(self: LoopScrollController, index: integer): table Nothing at or beyond the count; an error below 0.
----@field PlaySound fun(self: LoopScrollController, a?: string|nil)
----@field PlayAudioClip fun(self: LoopScrollController, a: Engine.AudioClip)
----@field OnEndDrag fun(self: LoopScrollController)
+---@field PlaySound fun(self: LoopScrollController, soundName?: string|nil)
+---@field PlayAudioClip fun(self: LoopScrollController, clip: Engine.AudioClip)
+---@field OnEndDrag fun(self: LoopScrollController) Co-calls "OnEndDrag" without arguments.
 ---@field OnValueChange fun(self: LoopScrollController, value: Engine.Vector2)
 LoopScrollController = {}
 
@@ -3439,14 +3457,15 @@ NetStreamTools = {}
 ---@class NodePathBehaviour : Engine.Component
 NodePathBehaviour = {}
 
+--- Lists of nodes by name, which share one property table.
 ---@class NodePathDict
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values ReferenceTransformList[] read-only
 ---@field ContainsKey fun(self: NodePathDict, a: string): boolean
----@field ContainsValue fun(self: NodePathDict, a: ReferenceTransformList): boolean
+---@field ContainsValue fun(self: NodePathDict, referenceTransformList: ReferenceTransformList): boolean
 ---@field TryGetValue fun(self: NodePathDict, a: string): ReferenceTransformList|nil
----@field TryGetKey fun(self: NodePathDict, a: ReferenceTransformList): string|nil
+---@field TryGetKey fun(self: NodePathDict, referenceTransformList: ReferenceTransformList): string|nil The first key that holds the value.
 
 --- Owns a map of paths and the table that their nodes are stored in.
 ---@class NodePathMapBehaviour : Engine.Component
@@ -3532,9 +3551,9 @@ Pageview = {}
 ---@field ClearItems fun(self: PageviewController, resetOffset?: boolean)
 ---@field GeTransform fun(self: PageviewController, index: integer): Engine.RectTransform Null for a page that is gone; an error out of range.
 ---@field GetPageCount fun(self: PageviewController): integer
----@field PlaySound fun(self: PageviewController, a?: string|nil)
----@field PlayAudioClip fun(self: PageviewController, a: Engine.AudioClip)
----@field OnEndDrag fun(self: PageviewController)
+---@field PlaySound fun(self: PageviewController, soundName?: string|nil)
+---@field PlayAudioClip fun(self: PageviewController, clip: Engine.AudioClip)
+---@field OnEndDrag fun(self: PageviewController) Co-calls "OnEndDrag" without arguments.
 ---@field OnValueChange fun(self: PageviewController, value: Engine.Vector2) Wired from the view.
 PageviewController = {}
 
@@ -3870,9 +3889,9 @@ PowerTargetType = {}
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
 ---@field ContainsKey fun(self: ReferenceDataDict, a: string): boolean
----@field ContainsValue fun(self: ReferenceDataDict, a: Engine.Object): boolean
+---@field ContainsValue fun(self: ReferenceDataDict, object: Engine.Object): boolean
 ---@field TryGetValue fun(self: ReferenceDataDict, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ReferenceDataDict, a: Engine.Object): string|nil
+---@field TryGetKey fun(self: ReferenceDataDict, object: Engine.Object): string|nil
 
 --- The side of a reference list that is stored: the names, and the table in which they are looked up.
 ---@class ReferenceDataListBase
@@ -3885,11 +3904,11 @@ ReferenceDataTree = {}
 --- The tree that clips look for beside their director. By itself it holds nothing, and its names are empty.
 ---@class ReferenceDataTreeBase : Engine.Component
 ---@field GetReferenceValue fun(self: ReferenceDataTreeBase, a: string, b: table|string): Engine.Object Null unless the object of that name is itself a `kind`.
----@field SetReferenceValue fun(self: ReferenceDataTreeBase, a: Engine.Object): string Answers the name that the object has, or is now given.
+---@field SetReferenceValue fun(self: ReferenceDataTreeBase, object: Engine.Object): string Answers the name that the object has, or is now given.
 ---@field SetReferenceObject fun(self: ReferenceDataTreeBase, object: Engine.Object): string
----@field RemoveObject fun(self: ReferenceDataTreeBase, a: Engine.Object)
+---@field RemoveObject fun(self: ReferenceDataTreeBase, object: Engine.Object)
 ---@field RemoveID fun(self: ReferenceDataTreeBase, a: string)
----@field GetReferenceID fun(self: ReferenceDataTreeBase, a: Engine.Object): string|nil
+---@field GetReferenceID fun(self: ReferenceDataTreeBase, object: Engine.Object): string|nil
 ReferenceDataTreeBase = {}
 
 --- Stands for a tree elsewhere, so that several directors can share one.
@@ -3981,11 +4000,11 @@ ScrollLoopControl = {}
 ---@field MoveToHeadTwo fun(self: ScrollRectController, index: integer)
 ---@field GetVisibleItems fun(self: ScrollRectController, table: table) Writes the item tables of the rows that overlap the viewport to `table`[1], [2], ... in list order.
 ---@field GetItemCount fun(self: ScrollRectController): integer
----@field GetItemIndex fun(self: ScrollRectController, a: ListRow): integer
+---@field GetItemIndex fun(self: ScrollRectController, listRow: ListRow): integer
 ---@field GetItemByIndex fun(self: ScrollRectController, a: integer): table
----@field PlaySound fun(self: ScrollRectController, a?: string|nil)
----@field PlayAudioClip fun(self: ScrollRectController, a: Engine.AudioClip)
----@field OnEndDrag fun(self: ScrollRectController)
+---@field PlaySound fun(self: ScrollRectController, soundName?: string|nil)
+---@field PlayAudioClip fun(self: ScrollRectController, clip: Engine.AudioClip)
+---@field OnEndDrag fun(self: ScrollRectController) Co-calls "OnEndDrag" without arguments.
 ---@field OnValueChange fun(self: ScrollRectController, value: Engine.Vector2) Wired from the view.
 ScrollRectController = {}
 
@@ -4098,21 +4117,22 @@ SkillEditorUIBase = {}
 --- An example of merging a character: when it starts, the skinned meshes below it whose names contain "body", "cabeca", "uniform" and "shirt" become one on its own object, with the bones of "base" and a texture of two halves. The vertices keep their bone indexes and have no weights.
 ---@class SkinnedCharacterCombiner : Engine.Component
 
+--- The scripts' connections, each under a handle that is never given out again. An unknown handle is passed over.
 ---@class SocketManager
----@field CreateSocketAgent fun(self: SocketManager, a: string): integer
----@field Connect fun(self: SocketManager, a: integer, b: string, c: integer, d: boolean, e?: function): boolean
----@field AddAgentListener fun(self: SocketManager, a: integer, b: function, c?: function)
----@field Send fun(self: SocketManager, a: integer, b: NetBuffer)
----@field Disconnect fun(self: SocketManager, a: integer)
+---@field CreateSocketAgent fun(self: SocketManager, protoType: string): integer Throws unless `protoType` is "tcp" or "udp".
+---@field Connect fun(self: SocketManager, handle: integer, ip: string, port: integer, isCdn: boolean, callBack?: function): boolean False when it fails at once. A TCP agent tells `callBack` the result either way.
+---@field AddAgentListener fun(self: SocketManager, handle: integer, receiveCallBack: function, disconnectCallBack?: function)
+---@field Send fun(self: SocketManager, handle: integer, buffer: NetBuffer) Leaves the ciphertext in `buffer`.
+---@field Disconnect fun(self: SocketManager, handle: integer) These two remove agents without calling any of their functions.
 ---@field Clear fun(self: SocketManager)
----@field Update fun(self: SocketManager)
+---@field Update fun(self: SocketManager) Calls the agents' functions, which may create and remove agents.
 ---@overload fun(): SocketManager
 SocketManager = {}
 
 --- Plays its clip when its object is clicked.
 ---@class SoundClickPlayer : Engine.Component
 ---@field clip Engine.AudioClip
----@field OnPointerClick fun(self: SoundClickPlayer, a: Engine.PointerEventData)
+---@field OnPointerClick fun(self: SoundClickPlayer, pointerEventData: Engine.PointerEventData)
 SoundClickPlayer = {}
 
 --- Lets an event that is wired in content play a clip.
@@ -4123,13 +4143,14 @@ SoundPlayer = {}
 --- Holds frames for the image beside it, and insists on that image; it shows none of them.
 ---@class SpriteAnimation : Engine.Component
 
+--- Puts one of its sprites on the image of its object, by place.
 ---@class SpriteSet : Engine.Component
 ---@field dataList Engine.Sprite[]
----@field index integer
+---@field index integer A place outside the list, before it or after it, is passed over, and so is the one already shown.
 ---@field Refresh fun(self: SpriteSet)
----@field Get fun(self: SpriteSet, a: integer): Engine.Sprite
----@field Add fun(self: SpriteSet, a: Engine.Sprite): integer
----@field Set fun(self: SpriteSet, a: integer, b: Engine.Sprite)
+---@field Get fun(self: SpriteSet, index: integer): Engine.Sprite Null for a place outside the list.
+---@field Add fun(self: SpriteSet, element: Engine.Sprite): integer Answers the new count.
+---@field Set fun(self: SpriteSet, index: integer, element: Engine.Sprite) Does nothing for a place outside the list.
 SpriteSet = {}
 
 --- A scene's fixed lighting. Without a configuration it changes nothing, but still keeps those below it from doing so.
@@ -4227,13 +4248,13 @@ TimelineContainer = {}
 
 --- Operations on any director; scripts call them as the director's own methods.
 ---@class TimelineExtensions
----@field IsPlaying fun(a: Engine.PlayableDirector): boolean
----@field IsDone fun(a: Engine.PlayableDirector): boolean
----@field WaitDone fun(a: Engine.PlayableDirector, b: function) Calls the function after `CoAwaitRun`, from the application root.
----@field GetTrack (fun(a: Engine.PlayableDirector, b: string): Engine.TrackAsset)|(fun(a: Engine.PlayableDirector, b: table|string): Engine.TrackAsset)
----@field GetPlayableAsset (fun(a: Engine.PlayableDirector, b: string): Engine.PlayableAsset)|(fun(a: Engine.PlayableDirector, b: table|string): Engine.PlayableAsset)
----@field SetGenericBinding fun(a: Engine.PlayableDirector, b: string, c: Engine.Object) Binds every output of that name.
----@field GetGenericBinding fun(a: Engine.PlayableDirector, b: string): Engine.Object That of the first output of that name.
+---@field IsPlaying fun(playableDirector: Engine.PlayableDirector): boolean
+---@field IsDone fun(playableDirector: Engine.PlayableDirector): boolean
+---@field WaitDone fun(playableDirector: Engine.PlayableDirector, b: function) Calls the function after `CoAwaitRun`, from the application root.
+---@field GetTrack (fun(playableDirector: Engine.PlayableDirector, b: string): Engine.TrackAsset)|(fun(playableDirector: Engine.PlayableDirector, b: table|string): Engine.TrackAsset)
+---@field GetPlayableAsset (fun(playableDirector: Engine.PlayableDirector, b: string): Engine.PlayableAsset)|(fun(playableDirector: Engine.PlayableDirector, b: table|string): Engine.PlayableAsset)
+---@field SetGenericBinding fun(playableDirector: Engine.PlayableDirector, b: string, object: Engine.Object) Binds every output of that name.
+---@field GetGenericBinding fun(playableDirector: Engine.PlayableDirector, b: string): Engine.Object That of the first output of that name.
 TimelineExtensions = {}
 
 --- Starts the director beside it at a random point, so that copies of a looping timeline do not move in step.
@@ -4910,19 +4931,20 @@ WebView = {}
 ---@field LoadUrlAyns fun(self: WebViewController, url: string) Loads at once, with the margins measured last; before any `LoadUrl` that is the whole screen.
 WebViewController = {}
 
+--- Brings up the map's world of entities when it wakes, and takes it down when it is destroyed.
 ---@class WorldBootstrap : Engine.Component
 ---@field Camera Engine.Camera
----@field TestWorldMapInfo WorldMapInfo
+---@field TestWorldMapInfo WorldMapInfo The map to show.
 ---@field Terrains TerrainObject[]
 ---@field WorldObjectMeshRenderPool Engine.MeshInstanceRenderer[]
 ---@field WorldTerrainMeshRenderPool Engine.MeshInstanceRenderer[]
 ---@field WorldmapTerrainIndex WorldmapTerrainIndex
----@field Instance WorldBootstrap static read-only
+---@field Instance WorldBootstrap static read-only Null before one has woken, once it is destroyed, and after the application has quit.
 ---@field WorldMapInfo WorldMapInfo static
 ---@field MapWorld Engine.World static
----@field Init fun(self: WorldBootstrap)
----@field SetOccupiedMapObj fun(self: WorldBootstrap, a: integer, b: integer, c: boolean)
----@field GetViewRectInt fun(self: WorldBootstrap, a: integer, b: integer): Engine.RectInt
+---@field Init fun(self: WorldBootstrap) Waking has done everything already.
+---@field SetOccupiedMapObj fun(self: WorldBootstrap, x: integer, y: integer, isRemove: boolean) `y` is the world's z.
+---@field GetViewRectInt fun(self: WorldBootstrap, tileSize: integer, worldHeight: integer): Engine.RectInt The tiles that `Camera` sees now.
 WorldBootstrap = {}
 
 --- Draws the square outline of a building's area of influence.

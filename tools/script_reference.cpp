@@ -84,9 +84,21 @@ std::string FunctionType(const Signature& signature, const std::string& self, si
       continue;
     }
     std::string name = names ? (*names)[index] : "";
-    if (!IsLuaName(name) || name == "self") name = names && !name.empty() ? name + "_" : std::string(1, letter);
+    if (!name.empty() && (!IsLuaName(name) || name == "self")) name += "_";
+    // A parameter that C++ leaves unnamed is called after its class, where it has one.
+    const std::string type = TypeName(*parameter.shape);
+    const std::string_view last = std::string_view(type).substr(type.rfind('.') + 1);
+    if (name.empty() && !last.empty() && std::isupper(static_cast<unsigned char>(last[0])) &&
+        std::all_of(last.begin(), last.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+      name = static_cast<char>(std::tolower(static_cast<unsigned char>(last[0]))) + std::string(last.substr(1));
+    }
+    if (name.empty() || std::any_of(parameters.begin(), parameters.end(), [&](const std::string& other) {
+          return other.starts_with(name + ":") || other.starts_with(name + "?:");
+        })) {
+      name = std::string(1, letter);
+    }
     ++letter;
-    parameters.push_back(fmt::format("{}{}: {}", name, optional ? "?" : "", TypeName(*parameter.shape)));
+    parameters.push_back(fmt::format("{}{}: {}", name, optional ? "?" : "", type));
   }
   return fmt::format("fun({}){}{}", fmt::join(parameters, ", "), results.empty() ? "" : ": ", fmt::join(results, ", "));
 }

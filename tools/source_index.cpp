@@ -235,8 +235,10 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
     }
     size_t after = at + (code[at] == 'c' ? 5 : 6);
     const std::string name = std::string(LastSegment(WordFrom(code, after)));
-    const size_t open = code.find_first_of("{;<(", after);
-    if (name.empty() || open == std::string::npos || code[open] != '{') continue;
+    // A specialisation's arguments follow its name; a base's arguments may stand before the body.
+    const size_t next = code.find_first_not_of(" \n", after);
+    const size_t open = code.find_first_of("{;(", after);
+    if (name.empty() || open == std::string::npos || code[open] != '{' || code[next] == '<') continue;
     std::string_view head = Trim(std::string_view(code).substr(after, open - after));
     if (head.starts_with("final")) head = Trim(head.substr(5));
     if (!head.empty() && !head.starts_with(':')) continue;
