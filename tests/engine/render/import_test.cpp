@@ -268,6 +268,33 @@ TEST_F(ImportTest, MaterialsDrawTheirCutOutsBacksGlowAndVertexColours) {
   }
 }
 
+TEST_F(ImportTest, StripsAndFansMakeTheSameSquareAsTrianglesAndPointsAreLeftOut) {
+  const Path folder = kSamples / "glTF-Asset-Generator/Mesh_PrimitiveMode";
+  AddCamera({0, 0, -5});
+  const auto area = [&](const std::string& number) {
+    files.clear();
+    const ImportedAsset model = ImportFrom(folder, "Mesh_PrimitiveMode_" + number + ".gltf");
+    Instantiate(*model.asset.As<SceneObject>());
+    Step();
+    const MeshData& mesh = Only<Mesh>(model)->data();
+    float area = 0;
+    for (const std::vector<uint32_t>& triangles : mesh.subMeshes) {
+      for (size_t i = 0; i < triangles.size(); i += 3) {
+        const Vector3 a = mesh.vertices[triangles[i]], b = mesh.vertices[triangles[i + 1]],
+                      c = mesh.vertices[triangles[i + 2]];
+        // Signed along the file's front, which faces the camera of the glTF viewer.
+        area += glm::cross(b - a, c - a).z / 2;
+      }
+    }
+    return area;
+  };
+  const float square = area("06");
+  EXPECT_NE(square, 0);
+  for (const char* number : {"04", "05", "11", "12", "13", "14", "15"}) EXPECT_FLOAT_EQ(area(number), square) << number;
+  EXPECT_EQ(area("00"), 0);
+  EXPECT_EQ(console.Count("Mesh_PrimitiveMode_00.gltf: drawn without what the renderer lacks: points and lines"), 1);
+}
+
 TEST_F(ImportTest, NoFileOfTheSamplesCrashesOrSpeaksInTheReadersWords) {
   const std::string_view kReadersPhrases[] = {
       "FS callback", "File not found", "property is missing", "Failed to", "tinygltf", "Invalid", "not found"};

@@ -112,27 +112,41 @@ std::vector<Vector4> ReadAttribute(const Gltf& file, const tinygltf::Primitive& 
   return values;
 }
 
+bool IsDrawnMode(int mode) {
+  return mode == TINYGLTF_MODE_TRIANGLES || mode == TINYGLTF_MODE_TRIANGLE_STRIP || mode == TINYGLTF_MODE_TRIANGLE_FAN;
+}
+
+/// Strips and fans become plain triangles, each wound as glTF has it.
 std::vector<uint32_t> ReadTriangles(const Gltf& file, const tinygltf::Primitive& primitive, size_t first,
                                     size_t count) {
-  std::vector<uint32_t> indices;
+  std::vector<uint32_t> corners;
   if (primitive.indices < 0) {
-    indices.resize(count);
-    std::iota(indices.begin(), indices.end(), first);
+    corners.resize(count);
+    std::iota(corners.begin(), corners.end(), 0);
   } else {
     for (const Vector4& index : ReadVectors(file, primitive.indices)) {
       if (!(index.x >= 0 && index.x < count)) throw Error("there is no vertex {}", index.x);
-      indices.push_back(first + static_cast<uint32_t>(index.x));
+      corners.push_back(static_cast<uint32_t>(index.x));
     }
   }
+  std::vector<uint32_t> indices;
+  if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+    indices = std::move(corners);
+    indices.resize(indices.size() / 3 * 3);
+  }
+  for (size_t i = 0; primitive.mode != TINYGLTF_MODE_TRIANGLES && i + 2 < corners.size(); ++i) {
+    const bool strip = primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP;
+    const uint32_t triangle[] = {corners[strip ? i : i + 1], corners[strip ? i + 1 + i % 2 : i + 2],
+                                 corners[strip ? i + 2 - i % 2 : 0]};
+    indices.insert(indices.end(), std::begin(triangle), std::end(triangle));
+  }
+  for (uint32_t& index : indices) index += first;
   std::reverse(indices.begin(), indices.end());
-  indices.resize(indices.size() / 3 * 3);
   return indices;
 }
 
 void AddPrimitive(const Gltf& file, const tinygltf::Primitive& primitive, bool skinned, MeshData& mesh) {
-  if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
-    throw Error("only triangles with positions are supported");
-  }
+  if (!primitive.attributes.contains("POSITION")) throw Error("a mesh has triangles without positions");
   const std::vector<Vector4> positions = ReadVectors(file, primitive.attributes.at("POSITION"));
   const size_t count = positions.size();
   const auto read = [&](const char* name, Vector4 filler = {}) {
@@ -163,6 +177,7 @@ ModelData::Mesh ReadMesh(const Gltf& file, const tinygltf::Mesh& source) {
   };
   ModelData::Mesh mesh{source.name};
   for (const tinygltf::Primitive& primitive : source.primitives) {
+    if (!IsDrawnMode(primitive.mode)) continue;
     AddPrimitive(file, primitive, anyHas("JOINTS_0"), mesh.data);
     mesh.materials.push_back(OptionalIndex(file.materials, primitive.material, "material"));
   }
@@ -219,7 +234,10 @@ std::optional<std::string> DroppedFeatures(const Gltf& file) {
     if (present && std::find(dropped.begin(), dropped.end(), what) == dropped.end()) dropped.push_back(std::move(what));
   };
   for (const tinygltf::Mesh& mesh : file.meshes) {
-    for (const tinygltf::Primitive& primitive : mesh.primitives) note(!primitive.targets.empty(), "morph targets");
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+      note(!primitive.targets.empty(), "morph targets");
+      note(!IsDrawnMode(primitive.mode), "points and lines");
+    }
   }
   for (const tinygltf::Material& material : file.materials) {
     const auto transform = material.pbrMetallicRoughness.baseColorTexture.extensions.find("KHR_texture_transform");
