@@ -130,10 +130,7 @@ std::vector<uint32_t> ReadTriangles(const Gltf& file, const tinygltf::Primitive&
     }
   }
   std::vector<uint32_t> indices;
-  if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
-    indices = std::move(corners);
-    indices.resize(indices.size() / 3 * 3);
-  }
+  if (primitive.mode == TINYGLTF_MODE_TRIANGLES) indices.assign(corners.begin(), corners.end() - corners.size() % 3);
   for (size_t i = 0; primitive.mode != TINYGLTF_MODE_TRIANGLES && i + 2 < corners.size(); ++i) {
     const bool strip = primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP;
     const uint32_t triangle[] = {corners[strip ? i : i + 1], corners[strip ? i + 1 + i % 2 : i + 2],
