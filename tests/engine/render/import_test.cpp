@@ -118,7 +118,8 @@ TEST_F(ImportTest, ABrokenFileIsAnErrorThatNamesIt) {
       {"Far.gltf", modelWith("/buffers/0/uri", "file:///etc/passwd"), "which lies outside art"},
       {"Up.gltf", modelWith("/buffers/0/uri", "..%2Fart%2FSecret.bin"), "which lies outside art"},
       {"Gone.gltf", modelWith("/buffers/0/uri", "Gone%20Away.bin"), R"(refers to "Gone%20Away.bin", and art has no)"},
-      {"Old.gltf", modelWith("/asset/version", "1.0"), "only glTF 2.0"}};
+      {"Old.gltf", modelWith("/asset/version", "1.0"), "only glTF 2.0"},
+      {"Odd.gltf", modelWith("/asset/version", 2), R"(this is glTF "", and only glTF 2.0)"}};
   for (const auto& entry : cases) {
     EXPECT_THAT(ErrorOf([&] { Import(entry[0], entry[1]); }), AllOf(HasSubstr("art/" + entry[0]), HasSubstr(entry[2])));
   }

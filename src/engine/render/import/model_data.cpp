@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -390,8 +391,9 @@ std::string ReadersKey(std::string_view uri) {
   for (size_t i = 0; i < uri.size(); ++i) {
     if (uri[i] == '+') {
       key += ' ';
-    } else if (uri[i] == '%' && i + 2 < uri.size()) {
-      key += static_cast<char>(std::stoi(std::string(uri.substr(i + 1, 2)), nullptr, 16));
+    } else if (int code = 0; uri[i] == '%' && i + 2 < uri.size() &&
+                             std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ec == std::errc()) {
+      key += static_cast<char>(code);
       i += 2;
     } else {
       key += uri[i];
@@ -421,8 +423,11 @@ Gltf Parse(std::string_view bytes, const Files& external) {
   if (!json.is_object() || !json.contains("asset") || !json["asset"].is_object()) {
     throw Error("this is not a glTF model: it has no \"asset\"");
   }
-  const std::string version = json["asset"].value("version", "");
-  if (!version.starts_with("2.")) throw Error("this is glTF \"{}\", and only glTF 2.0 can be read", version);
+  const auto* version =
+      json["asset"].contains("version") ? json["asset"]["version"].get_ptr<const std::string*>() : nullptr;
+  if (!version || !version->starts_with("2.")) {
+    throw Error("this is glTF \"{}\", and only glTF 2.0 can be read", version ? *version : "");
+  }
   for (const Json& extension : json.value("extensionsRequired", Json::array())) {
     const auto* name = extension.get_ptr<const std::string*>();
     if (name && !IsDrawn(*name)) {
