@@ -1386,8 +1386,8 @@ Engine.PlayableBinding = {}
 ---@field Resume fun(self: Engine.PlayableDirector)
 ---@field Stop fun(self: Engine.PlayableDirector)
 ---@field Evaluate fun(self: Engine.PlayableDirector) Shows the present time now, beginning a run that stands still if there is none.
----@field GetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset): Engine.Object)|(fun(self: Engine.PlayableDirector, a: string): Engine.Object) The object that the output of `source`, a track of the asset, acts on.
----@field SetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset, object: Engine.Object))|(fun(self: Engine.PlayableDirector, a: string, object: Engine.Object))
+---@field GetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset): Engine.Object)|(fun(self: Engine.PlayableDirector, source: string): Engine.Object) The object that the output of `source`, a track of the asset, acts on.
+---@field SetGenericBinding (fun(self: Engine.PlayableDirector, source: Engine.PlayableAsset, object: Engine.Object))|(fun(self: Engine.PlayableDirector, source: string, object: Engine.Object))
 ---@field GetReferenceValue fun(self: Engine.PlayableDirector, name: string): Engine.Object, boolean `valid` tells a name that is unknown from one whose object is null.
 ---@field SetReferenceValue fun(self: Engine.PlayableDirector, name: string, object: Engine.Object)
 ---@field ClearReferenceValue fun(self: Engine.PlayableDirector, name: string)
@@ -2161,10 +2161,10 @@ Engine.UIBehaviour = {}
 ---@field normalized Engine.Vector2 read-only
 ---@field zero Engine.Vector2 static read-only
 ---@field one Engine.Vector2 static read-only
----@field Dot fun(vector2: Engine.Vector2, b: Engine.Vector2): number
----@field Distance fun(vector2: Engine.Vector2, b: Engine.Vector2): number
----@field Scale fun(vector2: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
----@field Lerp fun(vector2: Engine.Vector2, b: Engine.Vector2, c: number): Engine.Vector2
+---@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
+---@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
+---@field Scale fun(a: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
+---@field Lerp fun(a: Engine.Vector2, b: Engine.Vector2, t: number): Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
 ---@operator sub(Engine.Vector2): Engine.Vector2
 ---@operator mul(number): Engine.Vector2
@@ -2194,10 +2194,10 @@ Engine.Vector2Int = {}
 ---@field Cross fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
 ---@field Angle fun(a: Engine.Vector3, b: Engine.Vector3): number The unsigned angle between two directions.
 ---@field MoveTowards fun(from: Engine.Vector3, to: Engine.Vector3, step: number): Engine.Vector3
----@field Dot fun(vector3: Engine.Vector3, b: Engine.Vector3): number
----@field Distance fun(vector3: Engine.Vector3, b: Engine.Vector3): number
----@field Scale fun(vector3: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
----@field Lerp fun(vector3: Engine.Vector3, b: Engine.Vector3, c: number): Engine.Vector3
+---@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
+---@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
+---@field Scale fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Lerp fun(a: Engine.Vector3, b: Engine.Vector3, t: number): Engine.Vector3
 ---@operator add(Engine.Vector3): Engine.Vector3
 ---@operator sub(Engine.Vector3): Engine.Vector3
 ---@operator mul(number): Engine.Vector3
@@ -2216,10 +2216,10 @@ Engine.Vector3 = {}
 ---@field normalized Engine.Vector4 read-only
 ---@field zero Engine.Vector4 static read-only
 ---@field one Engine.Vector4 static read-only
----@field Dot fun(vector4: Engine.Vector4, b: Engine.Vector4): number
----@field Distance fun(vector4: Engine.Vector4, b: Engine.Vector4): number
----@field Scale fun(vector4: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
----@field Lerp fun(vector4: Engine.Vector4, b: Engine.Vector4, c: number): Engine.Vector4
+---@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
+---@field Distance fun(a: Engine.Vector4, b: Engine.Vector4): number
+---@field Scale fun(a: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
+---@field Lerp fun(a: Engine.Vector4, b: Engine.Vector4, t: number): Engine.Vector4
 ---@operator add(Engine.Vector4): Engine.Vector4
 ---@operator sub(Engine.Vector4): Engine.Vector4
 ---@operator mul(number): Engine.Vector4
@@ -2327,10 +2327,10 @@ Engine.World = {}
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
----@field ContainsKey fun(self: ExposedPropertyTable, a: string): boolean
----@field ContainsValue fun(self: ExposedPropertyTable, object: Engine.Object): boolean
----@field TryGetValue fun(self: ExposedPropertyTable, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ExposedPropertyTable, object: Engine.Object): string|nil The first key that holds the value.
+---@field ContainsKey fun(self: ExposedPropertyTable, key: string): boolean
+---@field ContainsValue fun(self: ExposedPropertyTable, value: Engine.Object): boolean
+---@field TryGetValue fun(self: ExposedPropertyTable, key: string): Engine.Object|nil
+---@field TryGetKey fun(self: ExposedPropertyTable, value: Engine.Object): string|nil The first key that holds the value.
 
 --- Lets the user choose one file, over everything else. A click opens a folder or marks a file, and a second click takes the file; a path can also be typed.
 ---@class FileDialog : Engine.Component
@@ -2912,8 +2912,8 @@ HorizontalSizeControl = {}
 ---@class HttpCallRequest : HttpRequest
 ---@field Call (fun(self: HttpCallRequest, luaTable: table))|(fun(self: HttpCallRequest, callBack: (fun(a: string)))) `callBack` gets the answer's text, and is not called on failure.
 ---@field CoCall fun(self: HttpCallRequest, luaTable: table): Engine.Routine
----@overload fun(component: Engine.Component): HttpCallRequest
----@overload fun(component: Engine.Component, b: string): HttpCallRequest
+---@overload fun(a: Engine.Component): HttpCallRequest
+---@overload fun(a: Engine.Component, b: string): HttpCallRequest
 HttpCallRequest = {}
 
 --- Makes HTTP requests that run on one component.
@@ -2929,14 +2929,14 @@ HttpCreator = {}
 ---@field opath string The file to write.
 ---@field Download fun(self: HttpDownloadRequest, luaCall: function)
 ---@field CoDownload fun(self: HttpDownloadRequest, luaCall: function): Engine.Routine `luaCall`, if any, gets the status code and the error text, which is nil once the file has been written.
----@overload fun(component: Engine.Component): HttpDownloadRequest
+---@overload fun(a: Engine.Component): HttpDownloadRequest
 HttpDownloadRequest = {}
 
 ---@class HttpJsonCallRequest : HttpRequest
 ---@field Call fun(self: HttpJsonCallRequest, luaTable: table)
 ---@field CoCall fun(self: HttpJsonCallRequest, luaTable: table): Engine.Routine "result" is a table that `LuaController::FromJson` has filled. An answer that is no JSON is a failure.
----@overload fun(component: Engine.Component): HttpJsonCallRequest
----@overload fun(component: Engine.Component, b: string): HttpJsonCallRequest
+---@overload fun(a: Engine.Component): HttpJsonCallRequest
+---@overload fun(a: Engine.Component, b: string): HttpJsonCallRequest
 HttpJsonCallRequest = {}
 
 --- A script's HTTP request, good for one sending. The derived kinds send it, in a routine on the given component.
@@ -3287,7 +3287,7 @@ LoopListViewItem = {}
 ---@field MoveIndex fun(self: LoopScrollController, index: integer) 1-based; as the scroll list's.
 ---@field MoveToHeadTwo fun(self: LoopScrollController, index: integer)
 ---@field GetItemCount fun(self: LoopScrollController): integer
----@field GetItemIndex fun(self: LoopScrollController, listRow: ListRow): integer
+---@field GetItemIndex fun(self: LoopScrollController, a: ListRow): integer
 ---@field GetItemByIndex fun(self: LoopScrollController, index: integer): table Nothing at or beyond the count; an error below 0.
 ---@field PlaySound fun(self: LoopScrollController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: LoopScrollController, clip: Engine.AudioClip)
@@ -3462,10 +3462,10 @@ NodePathBehaviour = {}
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values ReferenceTransformList[] read-only
----@field ContainsKey fun(self: NodePathDict, a: string): boolean
----@field ContainsValue fun(self: NodePathDict, referenceTransformList: ReferenceTransformList): boolean
----@field TryGetValue fun(self: NodePathDict, a: string): ReferenceTransformList|nil
----@field TryGetKey fun(self: NodePathDict, referenceTransformList: ReferenceTransformList): string|nil The first key that holds the value.
+---@field ContainsKey fun(self: NodePathDict, key: string): boolean
+---@field ContainsValue fun(self: NodePathDict, value: ReferenceTransformList): boolean
+---@field TryGetValue fun(self: NodePathDict, key: string): ReferenceTransformList|nil
+---@field TryGetKey fun(self: NodePathDict, value: ReferenceTransformList): string|nil The first key that holds the value.
 
 --- Owns a map of paths and the table that their nodes are stored in.
 ---@class NodePathMapBehaviour : Engine.Component
@@ -3889,9 +3889,9 @@ PowerTargetType = {}
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
 ---@field ContainsKey fun(self: ReferenceDataDict, a: string): boolean
----@field ContainsValue fun(self: ReferenceDataDict, object: Engine.Object): boolean
+---@field ContainsValue fun(self: ReferenceDataDict, a: Engine.Object): boolean
 ---@field TryGetValue fun(self: ReferenceDataDict, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ReferenceDataDict, object: Engine.Object): string|nil
+---@field TryGetKey fun(self: ReferenceDataDict, a: Engine.Object): string|nil
 
 --- The side of a reference list that is stored: the names, and the table in which they are looked up.
 ---@class ReferenceDataListBase
@@ -4000,7 +4000,7 @@ ScrollLoopControl = {}
 ---@field MoveToHeadTwo fun(self: ScrollRectController, index: integer)
 ---@field GetVisibleItems fun(self: ScrollRectController, table: table) Writes the item tables of the rows that overlap the viewport to `table`[1], [2], ... in list order.
 ---@field GetItemCount fun(self: ScrollRectController): integer
----@field GetItemIndex fun(self: ScrollRectController, listRow: ListRow): integer
+---@field GetItemIndex fun(self: ScrollRectController, a: ListRow): integer
 ---@field GetItemByIndex fun(self: ScrollRectController, a: integer): table
 ---@field PlaySound fun(self: ScrollRectController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: ScrollRectController, clip: Engine.AudioClip)
@@ -4248,13 +4248,13 @@ TimelineContainer = {}
 
 --- Operations on any director; scripts call them as the director's own methods.
 ---@class TimelineExtensions
----@field IsPlaying fun(playableDirector: Engine.PlayableDirector): boolean
----@field IsDone fun(playableDirector: Engine.PlayableDirector): boolean
----@field WaitDone fun(playableDirector: Engine.PlayableDirector, b: function) Calls the function after `CoAwaitRun`, from the application root.
----@field GetTrack (fun(playableDirector: Engine.PlayableDirector, b: string): Engine.TrackAsset)|(fun(playableDirector: Engine.PlayableDirector, b: table|string): Engine.TrackAsset)
----@field GetPlayableAsset (fun(playableDirector: Engine.PlayableDirector, b: string): Engine.PlayableAsset)|(fun(playableDirector: Engine.PlayableDirector, b: table|string): Engine.PlayableAsset)
----@field SetGenericBinding fun(playableDirector: Engine.PlayableDirector, b: string, object: Engine.Object) Binds every output of that name.
----@field GetGenericBinding fun(playableDirector: Engine.PlayableDirector, b: string): Engine.Object That of the first output of that name.
+---@field IsPlaying fun(director: Engine.PlayableDirector): boolean
+---@field IsDone fun(director: Engine.PlayableDirector): boolean
+---@field WaitDone fun(director: Engine.PlayableDirector, function_: function) Calls the function after `CoAwaitRun`, from the application root.
+---@field GetTrack (fun(director: Engine.PlayableDirector, name: string): Engine.TrackAsset)|(fun(director: Engine.PlayableDirector, name: table|string): Engine.TrackAsset)
+---@field GetPlayableAsset (fun(director: Engine.PlayableDirector, name: string): Engine.PlayableAsset)|(fun(director: Engine.PlayableDirector, name: table|string): Engine.PlayableAsset)
+---@field SetGenericBinding fun(director: Engine.PlayableDirector, streamName: string, object: Engine.Object) Binds every output of that name.
+---@field GetGenericBinding fun(director: Engine.PlayableDirector, streamName: string): Engine.Object That of the first output of that name.
 TimelineExtensions = {}
 
 --- Starts the director beside it at a random point, so that copies of a looping timeline do not move in step.

@@ -85,10 +85,10 @@ std::string FunctionType(const Signature& signature, const std::string& self, si
     }
     std::string name = names ? (*names)[index] : "";
     if (!name.empty() && (!IsLuaName(name) || name == "self")) name += "_";
-    // A parameter that C++ leaves unnamed is called after its class, where it has one.
+    // A parameter that its declaration leaves unnamed is called after its class, where it has one.
     const std::string type = TypeName(*parameter.shape);
     const std::string_view last = std::string_view(type).substr(type.rfind('.') + 1);
-    if (name.empty() && !last.empty() && std::isupper(static_cast<unsigned char>(last[0])) &&
+    if (names && name.empty() && !last.empty() && std::isupper(static_cast<unsigned char>(last[0])) &&
         std::all_of(last.begin(), last.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
       name = static_cast<char>(std::tolower(static_cast<unsigned char>(last[0]))) + std::string(last.substr(1));
     }

@@ -412,6 +412,26 @@ std::string SourceIndex::ClassDoc(std::string_view className) const {
 
 const std::vector<std::string>* SourceIndex::Parameters(std::string_view className, std::string_view name, size_t index,
                                                         size_t count, bool isStatic) const {
+  if (const std::vector<std::string>* names = OwnParameters(className, name, index, count, isStatic)) return names;
+  // A description that a template shares among several classes, as `TypeBuilder<Vector>` does, names no class.
+  for (const auto& [describer, bindings] : m_Bindings) {
+    if (FindClass(describer)) continue;
+    for (const Binding& binding : bindings) {
+      if (binding.name == name && !name.empty() && binding.isStatic == isStatic && binding.lambda &&
+          binding.lambda->size() == count) {
+        return &*binding.lambda;
+      }
+    }
+  }
+  // A helper may bind what its class declares under the name that scripts use.
+  for (const Function* function : Declarations(className, name)) {
+    if (function->isFunction && function->parameters.size() == count) return &function->parameters;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view className, std::string_view name,
+                                                           size_t index, size_t count, bool isStatic) const {
   const auto found = m_Bindings.find(className);
   if (found == m_Bindings.end()) return nullptr;
   size_t seen = 0;

@@ -65,6 +65,8 @@ class SourceIndex {
   /// Functions that no class holds, as scripts reach them by `Static`, or by `Method` as extensions.
   void ReadFunctions(const std::string& text, const std::string& code);
   const Class* FindClass(std::string_view name) const;
+  const std::vector<std::string>* OwnParameters(std::string_view className, std::string_view name, size_t index,
+                                                size_t count, bool isStatic) const;
   /// The class's own declarations of the member, then those of its bases.
   std::vector<const Function*> Declarations(std::string_view className, std::string_view member) const;
 
