@@ -44,6 +44,7 @@ void AddRunOptions(CLI::App& run, RunOptions& options) {
       ->type_name("N")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
   run.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+  run.add_flag("--packed", options.packed, "Play the bundles as last packed, without packing what changed");
 }
 
 int Pack(const Path& game) {
@@ -59,7 +60,7 @@ int Main(int argc, char** argv) {
   app.set_version_flag("--version", "orbis " ORBIS_VERSION);
   app.require_subcommand(1);
   CLI::App* pack = app.add_subcommand("pack", "Turn GAME/Assets into GAME/Streaming/Bundles");
-  CLI::App* run = app.add_subcommand("run", "Play a packed game");
+  CLI::App* run = app.add_subcommand("run", "Pack what changed in a game, then play it");
   for (CLI::App* command : {pack, run}) {
     command->add_option("GAME", options.game, "The game's folder")->type_name("")->required();
   }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/frame_pacer.h"
+#include "engine/assets/packer.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/openal_device.h"
@@ -87,11 +88,21 @@ void RunFrames(Engine& engine, Display* display, const RunOptions& options) {
   }
 }
 
+/// An edit must show in the next run; the packer rewrites only bundles whose content differs, so this costs little.
+void PackChanges(const Path& game) {
+  const PackSummary summary = PackGame(game);
+  if (summary.written + summary.removed == 0) return;
+  Console::Info(fmt::format("Packed what changed in {}: {} bundles written, {} removed", game.string(), summary.written,
+                            summary.removed));
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options) {
   HandleSignals();
-  Engine engine(SettingsFor(options));
+  EngineSettings settings = SettingsFor(options);
+  if (!options.packed) PackChanges(options.game);
+  Engine engine(std::move(settings));
   const std::unique_ptr<Display> display = OpenDisplay(engine, options);
   if (!options.headless) ConnectPlayer(engine, *display);
   SceneManager::LoadScene(options.scene);

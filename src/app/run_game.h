@@ -22,10 +22,12 @@ struct RunOptions {
   std::optional<int64_t> frames;
   /// Where the last frame goes, if anywhere.
   Path screenshot;
+  /// Plays the bundles as they were last packed, rather than packing what has changed since.
+  bool packed = false;
 };
 
-/// Plays a game until it quits, is interrupted or has run its frames, and answers the exit code. Throws if it cannot
-/// start.
+/// Packs what has changed, unless told not to, then plays a game until it quits, is interrupted or has run its frames,
+/// and answers the exit code. Throws if it cannot start.
 int RunGame(const RunOptions& options);
 
 }  // namespace orbis

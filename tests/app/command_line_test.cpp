@@ -64,6 +64,32 @@ TEST_F(CommandLine, RunsItsFramesAndSavesTheLast) {
   EXPECT_TRUE(is_directory(folder / "data/orbis/game"));
 }
 
+TEST_F(CommandLine, PacksWhatChangedBeforeItPlaysUnlessToldToPlayWhatIsPacked) {
+  const Path bundle = folder / "game/Streaming/Bundles/units";
+  const auto play = [this](std::vector<std::string> options) {
+    options.insert(options.begin(), {"run", game, "--headless", "--fast", "--frames", "1"});
+    const ProcessResult result = Orbis(options).Wait();
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    return result.output;
+  };
+  EXPECT_THAT(play({"--packed"}), testing::Not(HasSubstr("Packed")));
+  EXPECT_FALSE(exists(bundle));
+  EXPECT_THAT(play({}), HasSubstr("2 bundles written"));
+  const std::string first = ReadFile(bundle);
+  EXPECT_THAT(play({}), testing::Not(HasSubstr("Packed")));
+
+  folder.Write("game/Assets/Bundles/units/Hero.json", R"({"name": "Knight"})");
+  play({"--packed"});
+  EXPECT_EQ(ReadFile(bundle), first);
+  EXPECT_THAT(play({}), HasSubstr("2 bundles written"));
+  EXPECT_NE(ReadFile(bundle), first);
+
+  folder.Write("game/Assets/Bundles/units/Hero.json", R"({"template": "@units/Gone"})");
+  const ProcessResult unsound = Orbis({"run", game, "--headless", "--frames", "1"}).Wait();
+  EXPECT_EQ(unsound.exitCode, 1);
+  EXPECT_THAT(unsound.output, HasSubstr("there is no asset @units/Gone"));
+}
+
 TEST_F(CommandLine, StartsWithoutLoadingTheNetworkLibrary) {
   // The loader names each library as it opens it. libcurl and the score that it needs wait for the first request.
   const ProcessResult result = ChildProcess({"env", "LD_DEBUG=files", BuiltProgram("orbis"), "run", game, "--headless",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/importer.h"
 #include "engine/assets/zip.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -13,7 +14,13 @@ AssetSource::AssetSource(std::string label, const std::vector<std::string>& file
   for (const std::string& file : files) {
     m_FileByLowerCase.emplace(ToLower(file), file);
     const auto [entry, added] = m_FileByAsset.emplace(ToLower(AssetNameOf(file)), file);
-    if (!added) throw Error("{} has two assets of one name: {} and {}", m_Label, entry->second, file);
+    if (added) continue;
+    // The packer has made sure that the other file is one that the first is made of.
+    const bool firstIsWhole = Importers::HasParts(entry->second);
+    if (firstIsWhole == Importers::HasParts(file)) {
+      throw Error("{} has two assets of one name: {} and {}", m_Label, entry->second, file);
+    }
+    if (!firstIsWhole) entry->second = file;
   }
 }
 
@@ -33,10 +40,22 @@ std::vector<std::string> AssetSource::assetFiles() const {
   return files;
 }
 
+std::vector<std::string> AssetSource::files() const {
+  std::vector<std::string> files;
+  for (const auto& [lower, file] : m_FileByLowerCase) files.push_back(file);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 const std::string* AssetSource::FindFile(std::string_view asset) const {
   const std::string key = ToLower(asset);
   if (const auto found = m_FileByAsset.find(key); found != m_FileByAsset.end()) return &found->second;
   const auto found = m_FileByLowerCase.find(key);
+  return found == m_FileByLowerCase.end() ? nullptr : &found->second;
+}
+
+const std::string* AssetSource::FindFileNamed(std::string_view file) const {
+  const auto found = m_FileByLowerCase.find(ToLower(file));
   return found == m_FileByLowerCase.end() ? nullptr : &found->second;
 }
 

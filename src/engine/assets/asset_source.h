@@ -27,9 +27,13 @@ class AssetSource {
   const std::string& label() const { return m_Label; }
   /// In the order of the assets' names.
   std::vector<std::string> assetFiles() const;
+  /// Those and the files that only make up another's asset, sorted.
+  std::vector<std::string> files() const;
 
   /// The file of an asset that is named with or without its extension, in any case; null if there is none.
   const std::string* FindFile(std::string_view asset) const;
+  /// The file of that path, in any case; null if there is none.
+  const std::string* FindFileNamed(std::string_view file) const;
   std::string Read(const std::string& file) const { return m_Reader(file); }
 
  private:

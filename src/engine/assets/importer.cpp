@@ -56,8 +56,18 @@ Ref<Object> ImportedAsset::FindPart(std::string_view name, const TypeInfo& wante
   return nullptr;
 }
 
-void Importers::Add(std::string extension, Importer importer) {
+void Importers::Add(std::string extension, Importer importer, PartFinder parts) {
+  if (parts) TableOf<PartFinder>()[extension] = std::move(parts);
   TableOf<Importer>()[std::move(extension)] = std::move(importer);
+}
+
+bool Importers::HasParts(std::string_view file) { return Lookup<PartFinder>(ExtensionOf(file)) != nullptr; }
+
+std::vector<std::string> Importers::PartsOf(const AssetSource& source, const std::string& file) {
+  const PartFinder* parts = Lookup<PartFinder>(ExtensionOf(file));
+  if (!parts) return {};
+  const AssetFile input{source, file, source.Read(file)};
+  return Naming(input.label(), [&] { return (*parts)(input); });
 }
 
 DecodedAsset Importers::Decode(const AssetSource& source, const std::string& file) {

@@ -50,14 +50,22 @@ struct DecodedAsset {
 /// Does the slow work, on any thread and so without touching an object. Errors of both halves get the file's name.
 using Importer = std::function<DecodedAsset(AssetFile file)>;
 
+/// The other files of its source that a file is made of, as a model's buffers and pictures. Throws for one that is
+/// missing.
+using PartFinder = std::function<std::vector<std::string>(const AssetFile& file)>;
+
 /// How files become assets. It is filled while types are registered and only read afterwards.
 class Importers {
  public:
   using EngineAsset = std::function<Ref<Object>()>;
 
-  /// `extension` is in lower case, with its dot. A file that no importer claims becomes a `TextAsset`.
-  static void Add(std::string extension, Importer importer);
+  /// `extension` is in lower case, with its dot. A file that no importer claims becomes a `TextAsset`. A file with
+  /// `parts` names its asset even where a file that it is made of has the same name, as a .gltf and its .bin do.
+  static void Add(std::string extension, Importer importer, PartFinder parts = {});
   static DecodedAsset Decode(const AssetSource& source, const std::string& file);
+  static bool HasParts(std::string_view file);
+  /// Empty for a file of a kind that is made of no others.
+  static std::vector<std::string> PartsOf(const AssetSource& source, const std::string& file);
 
   /// Lets content refer to an asset that code makes as "@Engine/name". `get` is asked at every such reference.
   static void AddEngineAsset(std::string_view name, EngineAsset get);

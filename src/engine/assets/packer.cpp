@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -62,12 +63,14 @@ class Packer {
     GatherScripts();
     for (const auto& [bundle, origins] : m_Bundles) {
       CheckName(bundle);
-      m_Sources.emplace(bundle, MakeSource(bundle, origins));
+      CheckParts(m_Sources.emplace(bundle, MakeSource(bundle, origins)).first->second);
     }
     m_Resources = AssetSource::FromFolder("Resources", m_Assets / "Resources");
-    for (const auto& [bundle, source] : m_Sources) m_DirectDependencies[bundle] = CheckReferences(source);
-    CheckBuiltIn(*m_Resources);
+    CheckParts(*m_Resources);
+    for (const auto& [bundle, source] : m_Sources) m_DirectDependencies[bundle] = CheckReferences(source, bundle);
+    CheckBuiltIn(*m_Resources, std::string(AssetAddress::kResources));
     CheckBuiltIn(*AssetSource::FromFolder("Scenes", m_Assets / "Scenes"));
+    CheckCircles();
 
     RemoveStaleOutput();
     WriteBundles();
@@ -98,6 +101,21 @@ class Packer {
     }
   }
 
+  /// A file that has no asset of its own, since another of its name holds it, must be one that the other is made of,
+  /// as a model's buffer is. Each file that a model is made of must be there.
+  static void CheckParts(const AssetSource& source) {
+    Names parts;
+    const std::vector<std::string> list = source.assetFiles();
+    const Names assets(list.begin(), list.end());
+    for (const std::string& file : assets) {
+      for (std::string& part : Importers::PartsOf(source, file)) parts.insert(std::move(part));
+    }
+    for (const std::string& file : source.files()) {
+      if (parts.contains(file) || assets.contains(file)) continue;
+      throw Error("{}/{} and {} are two assets of one name", source.label(), *source.FindFile(AssetNameOf(file)), file);
+    }
+  }
+
   void CheckName(const std::string& bundle) const {
     const std::string first = bundle.substr(0, bundle.find('/'));
     if (!AssetAddress{.owner = first}.inBundle() || first == ToLower(BundleCatalog::kBundle)) {
@@ -110,15 +128,25 @@ class Packer {
     }
   }
 
+  const AssetSource* SourceOf(const std::string& owner) const {
+    if (owner == AssetAddress::kResources) return m_Resources.get();
+    const auto source = m_Sources.find(owner);
+    return source == m_Sources.end() ? nullptr : &source->second;
+  }
+
   bool Exists(const AssetAddress& address) const {
     if (address.owner == AssetAddress::kEngine) return Importers::FindEngineAsset(address.asset);
-    if (address.owner == AssetAddress::kResources) return m_Resources->FindFile(address.asset);
-    const auto source = m_Sources.find(address.owner);
-    return source != m_Sources.end() && source->second.FindFile(address.asset);
+    const AssetSource* source = SourceOf(address.owner);
+    return source && source->FindFile(address.asset);
+  }
+
+  /// How the asset of a file is written in content, so that references to it match in any case and form.
+  static std::string AddressOf(const std::string& owner, const std::string& file) {
+    return "@" + ToLower(owner + "/" + AssetNameOf(file));
   }
 
   /// Answers the bundles that the source's files refer to.
-  Names CheckReferences(const AssetSource& source) const {
+  Names CheckReferences(const AssetSource& source, const std::string& owner = "") {
     Names bundles;
     for (const std::string& file : source.assetFiles()) {
       if (ExtensionOf(file) != ".json") continue;
@@ -127,6 +155,9 @@ class Packer {
           const AssetAddress address = AssetAddress::Parse(reference);
           if (!Exists(address)) throw Error("there is no asset {}", reference);
           if (address.inBundle()) bundles.insert(address.owner);
+          if (const AssetSource* target = SourceOf(address.owner); target && !owner.empty()) {
+            m_References[AddressOf(owner, file)].insert(AddressOf(address.owner, *target->FindFile(address.asset)));
+          }
         }
       } catch (const std::exception& error) {
         throw Error("{}/{}: {}", source.label(), file, error.what());
@@ -135,9 +166,34 @@ class Packer {
     return bundles;
   }
 
+  /// Every reference is followed as its asset loads, so assets on a circle of references could never load.
+  void CheckCircles() const {
+    std::map<std::string, int> state;  // 1 while its references are being followed, 2 once all have been
+    std::vector<std::string> path;
+    const std::function<void(const std::string&)> visit = [&](const std::string& asset) {
+      state[asset] = 1;
+      path.push_back(asset);
+      if (const auto found = m_References.find(asset); found != m_References.end()) {
+        for (const std::string& next : found->second) {
+          if (state[next] == 1) {
+            std::vector<std::string> circle(std::find(path.begin(), path.end(), next), path.end());
+            circle.push_back(next);
+            throw Error("{} contain each other, so none of them could load", fmt::join(circle, " -> "));
+          }
+          if (state[next] == 0) visit(next);
+        }
+      }
+      path.pop_back();
+      state[asset] = 2;
+    };
+    for (const auto& [asset, references] : m_References) {
+      if (state[asset] == 0) visit(asset);
+    }
+  }
+
   /// Built-in content loads before any bundle is open, and no update can change it.
-  void CheckBuiltIn(const AssetSource& source) const {
-    const Names bundles = CheckReferences(source);
+  void CheckBuiltIn(const AssetSource& source, const std::string& owner = "") {
+    const Names bundles = CheckReferences(source, owner);
     if (!bundles.empty()) {
       throw Error("built-in content cannot refer to a bundle, as {} does to {}", source.label(), *bundles.begin());
     }
@@ -196,6 +252,8 @@ class Packer {
   std::map<std::string, AssetSource> m_Sources;
   std::shared_ptr<const AssetSource> m_Resources;
   std::map<std::string, Names> m_DirectDependencies;
+  /// From each asset that refers to others, as its address, to theirs.
+  std::map<std::string, Names> m_References;
   PackSummary m_Summary;
 };
 

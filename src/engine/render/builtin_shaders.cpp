@@ -3,10 +3,16 @@
 namespace orbis {
 namespace {
 
+// Models' materials may cut out pixels below _Cutoff, glow with _EmissionColor times _EmissionMap, and light the backs
+// of their triangles as their own side.
 constexpr std::string_view kSurface = R"glsl(
 #pragma property _Color 1 1 1 1
 #pragma property _MainTex
 #pragma property _MainTex_ST 1 1 0 0
+#pragma property _Cutoff 0.5
+#pragma property _EmissionColor 0 0 0 1
+#pragma property _EmissionMap
+#pragma keywords _ALPHATEST_ON _EMISSION _DOUBLESIDED
 VARYING vec3 vPosition;
 VARYING vec4 vColor;
 VARYING vec2 vUV;
@@ -30,12 +36,28 @@ void main() {
 }
 #else
 uniform sampler2D _MainTex;
+#ifdef _ALPHATEST_ON
+uniform float _Cutoff;
+#endif
+#ifdef _EMISSION
+uniform vec4 _EmissionColor;
+uniform sampler2D _EmissionMap;
+#endif
 void main() {
   oColor = vColor * texture(_MainTex, vUV);
+#ifdef _ALPHATEST_ON
+  if (oColor.a < _Cutoff) discard;
+#endif
 #ifdef PASS_ForwardShading
   vec3 normal = normalize(vNormal);
+#ifdef _DOUBLESIDED
+  if (!gl_FrontFacing) normal = -normal;
+#endif
   oColor.rgb *= IndirectLight(normal, vLightmapUV) + MainLight(normal) * MainLightShadow(vPosition) +
                 AdditionalLights(vPosition, normal);
+#endif
+#ifdef _EMISSION
+  oColor.rgb += _EmissionColor.rgb * texture(_EmissionMap, vUV).rgb;
 #endif
 #ifdef ADDITIVE
   oColor.rgb *= FogClarity(vPosition);

@@ -22,6 +22,7 @@ Ref<Material> Material::Clone() const {
   copy->m_RenderQueue = m_RenderQueue;
   copy->m_Stencil = m_Stencil;
   copy->m_ColorWrite = m_ColorWrite;
+  copy->m_DoubleSided = m_DoubleSided;
   copy->m_Properties = m_Properties;
   copy->m_Keywords = m_Keywords;
   return copy;
@@ -90,6 +91,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
       .Stored("renderQueue", &Material::m_RenderQueue)
       .Field("stencil", &Material::m_Stencil)
       .Field("colorWrite", &Material::m_ColorWrite)
+      .Field("doubleSided", &Material::m_DoubleSided)
       .Stored("floats", &Material::m_StoredFloats)
       .Stored("colors", &Material::m_StoredColors)
       .Stored("vectors", &Material::m_StoredVectors)

@@ -27,6 +27,9 @@ class Material : public Asset {
   /// While off, a draw changes only depth and stencil.
   bool colorWrite() const { return m_ColorWrite; }
   void SetColorWrite(bool write) { m_ColorWrite = write; }
+  /// Draws the backs of triangles too, whatever the shader's passes cull.
+  bool doubleSided() const { return m_DoubleSided; }
+  void SetDoubleSided(bool doubleSided) { m_DoubleSided = doubleSided; }
 
   bool HasProperty(ShaderId id) const { return Holder(id).Find(id) != nullptr; }
   float GetFloat(ShaderId id) const { return Holder(id).GetFloat(id); }
@@ -68,6 +71,7 @@ class Material : public Asset {
   int m_RenderQueue = -1;
   std::optional<StencilState> m_Stencil;
   bool m_ColorWrite = true;
+  bool m_DoubleSided = false;
   PropertyBlock m_Properties;
   KeywordSet m_Keywords;
 

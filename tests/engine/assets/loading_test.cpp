@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/text_asset.h"
+#include "engine/assets/zip.h"
 #include "engine/reflect/type_builder.h"
 #include "support/content_test.h"
 
@@ -82,11 +83,16 @@ TEST_F(Loading, GivesEveryoneTheSameAssetByNameTypeOrPart) {
 }
 
 TEST_F(Loading, NamesTheFileOfEveryFault) {
-  WriteAsset("Bundles/units/Self.json", R"({"children": [{"template": "@units/Other"}]})");
-  WriteAsset("Bundles/units/Other.json", R"({"template": "@units/Self"})");
   WriteAsset("Bundles/units/Odd.json", R"({"components": [{"type": "Wearer", "worn": "@art/Skin:Gone"}]})");
   WriteAsset("Bundles/units/Wrong.json", R"({"template": "@art/Skin"})");
   Pack();
+  // The packer refuses templates that contain each other, but a bundle made by other means may hold them.
+  const Path packed = folder / "Streaming/Bundles/units";
+  ZipContents contents;
+  for (const ZipReader zip(packed); const std::string& file : zip.files()) contents[file] = zip.Read(file);
+  contents["Self.json"] = R"({"children": [{"template": "@units/Other"}]})";
+  contents["Other.json"] = R"({"template": "@units/Self"})";
+  SafeWrite(packed, WriteZip(contents, Compression::Deflated));
   const auto units = Open("units");
   EXPECT_THAT(ErrorOf([&] { units->LoadAsset("Hero"); }), HasSubstr("the bundle art, which is not open"));
 

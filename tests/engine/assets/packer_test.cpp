@@ -3,6 +3,7 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/asset_source.h"
 #include "engine/assets/text_asset.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/content_test.h"
 
 namespace orbis {
@@ -93,6 +94,38 @@ TEST_F(Packer, RefusesUnsoundContentAndWritesNothing) {
       {{{"Bundles/resources/A.txt", ""}}, "reserved"},
       {{{"Bundles/a/A.json", "{}"}, {"Resources/B.json", R"({"template": "@a/A"})"}}, "cannot refer to a bundle"},
       {{}, "is not a folder"},
+      {{{"Bundles/a/A.json", R"({"template": "@b/B"})"},
+        {"Bundles/b/B.json", R"({"children": [{"template": "@c/c"}, {"template": "@Resources/Dot"}]})"},
+        {"Bundles/c/C.json", R"({"children": [{"template": "@A/a.json"}]})"},
+        {"Resources/Dot.json", "{}"}},
+       "@a/a -> @b/b -> @c/c -> @a/a contain each other"},
+      {{{"Resources/Self.json", R"({"template": "@Resources/Self"})"}}, "@resources/self -> @resources/self contain"},
+  };
+  for (const auto& [files, error] : kCases) {
+    const TempFolder game;
+    WriteGame(game, files);
+    EXPECT_THAT(ErrorOf([&] { PackGame(game.path()); }), HasSubstr(error));
+    EXPECT_EQ(OutputOf(game), Files());
+  }
+}
+
+TEST_F(Packer, TakesTheFilesThatAModelRefersToAsPartsOfIt) {
+  // The glTF samples of Debian's assimp-testmodels: a .gltf beside a .bin of its own name, and one whose .bin is gone.
+  const Path samples = "/usr/share/assimp/models/glTF2";
+  if (!std::filesystem::is_directory(samples)) GTEST_SKIP() << "assimp-testmodels is not installed";
+  for (const char* file : {"boxTexcoords.gltf", "boxTexcoords.bin", "texture.png"}) {
+    WriteAsset(std::string("Bundles/models/box/") + file, ReadFile(samples / "BoxTexcoords-glTF" / file));
+  }
+  const Ref<SceneObject> box = LoadAsset<SceneObject>("models/box/boxTexcoords");
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->GetComponentInChildren<MeshRenderer>());
+
+  const std::pair<Files, std::string> kCases[] = {
+      {{{"Bundles/models/box/BoxTextured.gltf", ReadFile(samples / "MissingBin/BoxTextured.gltf")}},
+       R"(models/box/BoxTextured.gltf: the model refers to "BoxTextured0.bin", and models/box has no such file)"},
+      {{{"Bundles/models/box/Box.gltf", ReadFile(samples / "BoxTextured-glTF-Embedded/BoxTextured.gltf")},
+        {"Bundles/models/box/Box.txt", ""}},
+       "models/box/Box.gltf and Box.txt are two assets of one name"},
   };
   for (const auto& [files, error] : kCases) {
     const TempFolder game;

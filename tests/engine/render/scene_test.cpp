@@ -119,10 +119,30 @@ TEST_F(RenderSceneTest, WrongPragmasAreRefusedWithTheirLine) {
       {"#pragma pass A\n#pragma blend One", "line 2: a word is missing"},
       {"#pragma pass A\n\n#pragma cull Sideways", "line 3: 'Sideways' is not one of Off, Front, Back"},
       {"#pragma stencil 256 Equal Keep", "'256' is not a number"},
-      {"#pragma zwirte Off", "unknown pragma 'zwirte'"}};
+      {"#pragma zwirte Off", "unknown pragma 'zwirte'"},
+      {"#version 330\n#pragma pass A", "line 1: write '#version 300 es' as the first line"},
+      {"#version 300\n#pragma pass A", "write '#version 300 es'"},
+      {"#pragma pass A\n#version 300 es", "line 2: write '#version 300 es' as the first line"}};
   for (const auto& entry : cases) {
     EXPECT_THAT(ErrorOf([&] { ShaderSource::Parse(entry.first); }), testing::HasSubstr(entry.second));
   }
+}
+
+TEST_F(RenderSceneTest, AShaderMayBeginWithTheVersionThatTheDeviceGivesIt) {
+  DrawRealPixels(32, 32);
+  const Ref<Shader> shader = Shader::Create("Versioned", ShaderSource::Parse(R"glsl(
+// A file that its editor can check by itself.
+#version 300 es
+#pragma pass ForwardShading
+#ifdef VERTEX
+void main() { gl_Position = ClipPosition(); }
+#else
+void main() { oColor = vec4(0.0, 0.0, 1.0, 1.0); }
+#endif
+)glsl"));
+  AddShape(PrimitiveType::Cube, Material::Create(shader));
+  Step();
+  EXPECT_THAT(PixelAt(camera, {0, 0, 0}), LooksLike(kBlue));
 }
 
 }  // namespace

@@ -110,24 +110,38 @@ void ReadPragma(Words& words, ShaderSource& source, RenderState& shared) {
   if (!words.empty()) throw Error("'{}' is one word too many", words.Word());
 }
 
+/// The device puts its own version line before the prelude, so a file may only repeat that one, and only where GLSL
+/// allows it: before all else.
+void CheckVersion(Words& words, bool first) {
+  const bool ours = words.Word() == "300" && !words.empty() && words.Word() == "es" && words.empty();
+  if (!ours || !first) {
+    throw Error("write '#version 300 es' as the first line, or no #version at all: shaders are GLSL ES 3.00");
+  }
+}
+
 }  // namespace
 
 ShaderSource ShaderSource::Parse(std::string_view text) {
   ShaderSource source;
   RenderState shared;
   int number = 0;
+  bool first = true;
   for (const std::string_view line : Split(text, '\n')) {
     ++number;
     Words words(line);
-    if (words.empty() || words.Word() != "#pragma") {
-      source.text += line;
-    } else {
-      try {
+    const std::string_view word = words.empty() ? "" : words.Word();
+    try {
+      if (word == "#pragma") {
         ReadPragma(words, source, shared);
-      } catch (const Error& error) {
-        throw Error("line {}: {}", number, error.what());
+      } else if (word == "#version") {
+        CheckVersion(words, first);
+      } else {
+        source.text += line;
       }
+    } catch (const Error& error) {
+      throw Error("line {}: {}", number, error.what());
     }
+    first = first && word.empty();
     source.text += '\n';
   }
   if (source.passes.empty()) throw Error("a shader needs at least one '#pragma pass'");

@@ -20,7 +20,7 @@ DecodedAsset ImportShader(AssetFile file) {
 void RegisterRenderImporters(TypeRegistry& types) {
   RegisterImageSettings(types);
   for (const char* extension : {".png", ".jpg", ".jpeg"}) Importers::Add(extension, ImportImage);
-  for (const char* extension : {".gltf", ".glb"}) Importers::Add(extension, ImportModel);
+  for (const char* extension : {".gltf", ".glb"}) Importers::Add(extension, ImportModel, FilesOfModel);
   Importers::Add(".glsl", ImportShader);
 
   for (size_t index = 0; index < std::size(kPrimitiveNames); ++index) {

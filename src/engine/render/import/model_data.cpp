@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -18,6 +19,15 @@ namespace {
 using Gltf = tinygltf::Model;
 
 constexpr int kDeepestNode = 200;
+
+/// The extensions whose meaning is read and drawn; a file may require them. Every other one is named in the model's
+/// warning, and one that a file requires makes it unreadable.
+constexpr std::string_view kDrawnExtensions[] = {"KHR_materials_unlit", "KHR_mesh_quantization",
+                                                 "KHR_texture_transform"};
+
+bool IsDrawn(std::string_view extension) {
+  return std::find(std::begin(kDrawnExtensions), std::end(kDrawnExtensions), extension) != std::end(kDrawnExtensions);
+}
 
 Vector3 MirrorPoint(Vector4 point) { return {-point.x, point.y, point.z}; }
 Vector4 MirrorRotation(Vector4 rotation) { return {rotation.x, -rotation.y, -rotation.z, rotation.w}; }
@@ -103,27 +113,38 @@ std::vector<Vector4> ReadAttribute(const Gltf& file, const tinygltf::Primitive& 
   return values;
 }
 
+bool IsDrawnMode(int mode) {
+  return mode == TINYGLTF_MODE_TRIANGLES || mode == TINYGLTF_MODE_TRIANGLE_STRIP || mode == TINYGLTF_MODE_TRIANGLE_FAN;
+}
+
+/// Strips and fans become plain triangles, each wound as glTF has it.
 std::vector<uint32_t> ReadTriangles(const Gltf& file, const tinygltf::Primitive& primitive, size_t first,
                                     size_t count) {
-  std::vector<uint32_t> indices;
+  std::vector<uint32_t> corners;
   if (primitive.indices < 0) {
-    indices.resize(count);
-    std::iota(indices.begin(), indices.end(), first);
+    corners.resize(count);
+    std::iota(corners.begin(), corners.end(), 0);
   } else {
     for (const Vector4& index : ReadVectors(file, primitive.indices)) {
       if (!(index.x >= 0 && index.x < count)) throw Error("there is no vertex {}", index.x);
-      indices.push_back(first + static_cast<uint32_t>(index.x));
+      corners.push_back(static_cast<uint32_t>(index.x));
     }
   }
+  std::vector<uint32_t> indices;
+  if (primitive.mode == TINYGLTF_MODE_TRIANGLES) indices.assign(corners.begin(), corners.end() - corners.size() % 3);
+  for (size_t i = 0; primitive.mode != TINYGLTF_MODE_TRIANGLES && i + 2 < corners.size(); ++i) {
+    const bool strip = primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP;
+    const uint32_t triangle[] = {corners[strip ? i : i + 1], corners[strip ? i + 1 + i % 2 : i + 2],
+                                 corners[strip ? i + 2 - i % 2 : 0]};
+    indices.insert(indices.end(), std::begin(triangle), std::end(triangle));
+  }
+  for (uint32_t& index : indices) index += first;
   std::reverse(indices.begin(), indices.end());
-  indices.resize(indices.size() / 3 * 3);
   return indices;
 }
 
 void AddPrimitive(const Gltf& file, const tinygltf::Primitive& primitive, bool skinned, MeshData& mesh) {
-  if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
-    throw Error("only triangles with positions are supported");
-  }
+  if (!primitive.attributes.contains("POSITION")) throw Error("a mesh has triangles without positions");
   const std::vector<Vector4> positions = ReadVectors(file, primitive.attributes.at("POSITION"));
   const size_t count = positions.size();
   const auto read = [&](const char* name, Vector4 filler = {}) {
@@ -154,6 +175,7 @@ ModelData::Mesh ReadMesh(const Gltf& file, const tinygltf::Mesh& source) {
   };
   ModelData::Mesh mesh{source.name};
   for (const tinygltf::Primitive& primitive : source.primitives) {
+    if (!IsDrawnMode(primitive.mode)) continue;
     AddPrimitive(file, primitive, anyHas("JOINTS_0"), mesh.data);
     mesh.materials.push_back(OptionalIndex(file.materials, primitive.material, "material"));
   }
@@ -166,14 +188,69 @@ Vector4 ToVector(const std::vector<double>& numbers, Vector4 vector, size_t firs
   return vector;
 }
 
+double NumberIn(const tinygltf::Value& object, const char* key, int index, double otherwise) {
+  const tinygltf::Value& value = object.Get(key);
+  return value.IsArray() && index < static_cast<int>(value.ArrayLen()) && value.Get(index).IsNumber()
+             ? value.Get(index).GetNumberAsDouble()
+             : otherwise;
+}
+
+/// glTF's transform works on coordinates from the top, which ours count from the bottom.
+Vector4 PictureTransform(const tinygltf::TextureInfo& texture) {
+  const auto found = texture.extensions.find("KHR_texture_transform");
+  if (found == texture.extensions.end()) return {1, 1, 0, 0};
+  const tinygltf::Value& transform = found->second;
+  const auto scale = Vector2(NumberIn(transform, "scale", 0, 1), NumberIn(transform, "scale", 1, 1));
+  const auto offset = Vector2(NumberIn(transform, "offset", 0, 0), NumberIn(transform, "offset", 1, 0));
+  return {scale.x, scale.y, offset.x, 1 - offset.y - scale.y};
+}
+
+int PictureOf(const Gltf& file, int texture) {
+  return texture < 0 ? -1 : OptionalIndex(file.images, At(file.textures, texture, "texture").source, "image");
+}
+
 ModelData::Material ReadMaterial(const Gltf& file, const tinygltf::Material& source) {
   const Vector4 color = ToVector(source.pbrMetallicRoughness.baseColorFactor, Vector4(1));
-  const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
-  return {source.name,
-          {color.r, color.g, color.b, color.a},
-          texture < 0 ? -1 : OptionalIndex(file.images, At(file.textures, texture, "texture").source, "image"),
-          source.alphaMode == "BLEND",
-          source.extensions.contains("KHR_materials_unlit")};
+  const Vector4 emission = ToVector(source.emissiveFactor, {0, 0, 0, 1});
+  ModelData::Material material{.name = source.name,
+                               .color = {color.r, color.g, color.b, color.a},
+                               .picture = PictureOf(file, source.pbrMetallicRoughness.baseColorTexture.index),
+                               .transparent = source.alphaMode == "BLEND",
+                               .unlit = source.extensions.contains("KHR_materials_unlit")};
+  material.pictureTransform = PictureTransform(source.pbrMetallicRoughness.baseColorTexture);
+  if (source.alphaMode == "MASK") material.alphaCutoff = static_cast<float>(source.alphaCutoff);
+  material.doubleSided = source.doubleSided;
+  material.emission = {emission.r, emission.g, emission.b, 1};
+  material.emissionPicture = PictureOf(file, source.emissiveTexture.index);
+  return material;
+}
+
+/// One sentence that names all that the file holds and the renderer does not draw.
+std::optional<std::string> DroppedFeatures(const Gltf& file) {
+  std::vector<std::string> dropped;
+  const auto note = [&dropped](bool present, std::string what) {
+    if (present && std::find(dropped.begin(), dropped.end(), what) == dropped.end()) dropped.push_back(std::move(what));
+  };
+  for (const tinygltf::Mesh& mesh : file.meshes) {
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+      note(!primitive.targets.empty(), "morph targets");
+      note(!IsDrawnMode(primitive.mode), "points and lines");
+    }
+  }
+  for (const tinygltf::Material& material : file.materials) {
+    const auto transform = material.pbrMetallicRoughness.baseColorTexture.extensions.find("KHR_texture_transform");
+    note(transform != material.pbrMetallicRoughness.baseColorTexture.extensions.end() &&
+             transform->second.Has("rotation"),
+         "turned pictures");
+    note(material.normalTexture.index >= 0, "normal maps");
+    note(material.pbrMetallicRoughness.metallicRoughnessTexture.index >= 0, "metallic-roughness maps");
+    note(material.occlusionTexture.index >= 0, "occlusion maps");
+  }
+  for (const std::string& extension : file.extensionsUsed) {
+    note(!IsDrawn(extension), "the extension " + extension);
+  }
+  if (dropped.empty()) return std::nullopt;
+  return fmt::format("drawn without what the renderer lacks: {}", fmt::join(dropped, ", "));
 }
 
 void ReadPose(const tinygltf::Node& source, ModelData::Node& node) {
@@ -230,6 +307,7 @@ void ReadNodes(const Gltf& file, ModelData& model) {
   }
 }
 
+/// Throws, with the reason, for a channel that cannot be played.
 ModelData::Channel ReadChannel(const Gltf& file, const tinygltf::AnimationChannel& source,
                                const tinygltf::AnimationSampler& sampler) {
   using Target = ModelData::Channel::Target;
@@ -237,18 +315,45 @@ ModelData::Channel ReadChannel(const Gltf& file, const tinygltf::AnimationChanne
   ModelData::Channel channel{source.target_node, Target::Position, sampler.interpolation == "STEP"};
   if (source.target_path == "rotation") channel.target = Target::Rotation;
   if (source.target_path == "scale") channel.target = Target::Scale;
-  for (const Vector4& time : ReadVectors(file, sampler.input)) channel.times.push_back(time.x);
+  if (source.target_path == "weights") throw Error("it moves morph targets, which are not drawn");
+  if (channel.target == Target::Position && source.target_path != "translation") {
+    throw Error("it moves '{}', which is not a property of a node", source.target_path);
+  }
+  for (const Vector4& time : ReadVectors(file, sampler.input)) {
+    if (!std::isfinite(time.x)) throw Error("a key time is not a number");
+    if (time.x < 0) throw Error("its key times start below zero, at {}", time.x);
+    if (!channel.times.empty() && time.x < channel.times.back()) throw Error("its key times are not in order");
+    channel.times.push_back(time.x);
+  }
 
   // A spline's keys stand between their two tangents, which are passed over.
   const size_t step = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
   const std::vector<Vector4> values = ReadVectors(file, sampler.output);
-  if (values.size() != channel.times.size() * step) throw Error("an animation's times and values differ in number");
+  if (values.size() != channel.times.size() * step) throw Error("its times and values differ in number");
   for (size_t i = step / 2; i < values.size(); i += step) {
     Vector4 value = values[i];
     if (channel.target == Target::Position) value = Vector4(MirrorPoint(value), 0);
     channel.values.push_back(channel.target == Target::Rotation ? MirrorRotation(value) : value);
   }
   return channel;
+}
+
+void ReadAnimations(const Gltf& file, ModelData& model) {
+  for (const tinygltf::Animation& source : file.animations) {
+    ModelData::Animation& animation = model.animations.emplace_back(ModelData::Animation{source.name});
+    for (size_t index = 0; index < source.channels.size(); ++index) {
+      const tinygltf::AnimationChannel& channel = source.channels[index];
+      try {
+        animation.channels.push_back(
+            ReadChannel(file, channel, At(source.samplers, channel.sampler, "animation sampler")));
+      } catch (const Error& error) {
+        const bool known = channel.target_node >= 0 && channel.target_node < std::ssize(model.nodes);
+        model.warnings.push_back(fmt::format("the channel {} of the animation '{}' ({} of '{}') is left out: {}", index,
+                                             source.name, channel.target_path,
+                                             known ? model.nodes[channel.target_node].name : "no node", error.what()));
+      }
+    }
+  }
 }
 
 /// Images are kept as they are in the file, for our own decoder and its limits.
@@ -263,7 +368,7 @@ Picture ReadPicture(const Gltf& file, const tinygltf::Image& image) {
   const auto asText = [](const auto& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };
-  if (!image.uri.empty()) throw Error("the image '{}' must be embedded", image.uri);
+  if (!image.uri.empty()) throw Error("the image \"{}\" could not be read", image.uri);
   if (image.bufferView < 0) return Picture::Decode(asText(image.image));
   const tinygltf::BufferView& view = At(file.bufferViews, image.bufferView, "buffer view");
   const std::string_view buffer = asText(At(file.buffers, view.buffer, "buffer").data);
@@ -280,13 +385,60 @@ std::string_view JsonOf(std::string_view bytes) {
   return bytes.substr(kHeaderSize, length);
 }
 
-Gltf Parse(std::string_view bytes) {
+/// The reader looks a URI's file up by the URI decoded in its own way, in which '+' also stands for a space.
+std::string ReadersKey(std::string_view uri) {
+  std::string key;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    if (uri[i] == '+') {
+      key += ' ';
+    } else if (int code = 0; uri[i] == '%' && i + 2 < uri.size() &&
+                             std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ec == std::errc()) {
+      key += static_cast<char>(code);
+      i += 2;
+    } else {
+      key += uri[i];
+    }
+  }
+  return key;
+}
+
+using Files = std::map<std::string, std::string>;
+
+/// The reader only ever sees the files that the importer has found in the model's own bundle.
+tinygltf::FsCallbacks FilesOf(const Files& files) {
+  return {[](const std::string& path, void* files) { return static_cast<const Files*>(files)->contains(path); },
+          [](const std::string& path, void*) { return path; },
+          [](std::vector<unsigned char>* out, std::string*, const std::string& path, void* files) {
+            const std::string& bytes = static_cast<const Files*>(files)->at(path);
+            out->assign(bytes.begin(), bytes.end());
+            return true;
+          },
+          [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
+          const_cast<Files*>(&files)};
+}
+
+Gltf Parse(std::string_view bytes, const Files& external) {
   // The reader would follow any depth of nesting until the stack ran out.
-  ParseJson(JsonOf(bytes));
+  const Json json = ParseJson(JsonOf(bytes));
+  if (!json.is_object() || !json.contains("asset") || !json["asset"].is_object()) {
+    throw Error("this is not a glTF model: it has no \"asset\"");
+  }
+  const auto* version =
+      json["asset"].contains("version") ? json["asset"]["version"].get_ptr<const std::string*>() : nullptr;
+  if (!version || !version->starts_with("2.")) {
+    throw Error("this is glTF \"{}\", and only glTF 2.0 can be read", version ? *version : "");
+  }
+  for (const Json& extension : json.value("extensionsRequired", Json::array())) {
+    const auto* name = extension.get_ptr<const std::string*>();
+    if (name && !IsDrawn(*name)) {
+      throw Error("the model needs the extension {} to be read, which this engine lacks", *name);
+    }
+  }
+  Files files;
+  for (const auto& [uri, contents] : external) files[ReadersKey(uri)] = contents;
   tinygltf::TinyGLTF reader;
   reader.SetImageLoader(KeepImageBytes, nullptr);
-  // A model must not reach the files of the machine that loads it.
-  reader.SetFsCallbacks({});
+  reader.SetFsCallbacks(FilesOf(files));
   Gltf file;
   std::string error;
   std::string warning;
@@ -294,27 +446,39 @@ Gltf Parse(std::string_view bytes) {
   const bool read = bytes.starts_with("glTF")
                         ? reader.LoadBinaryFromMemory(&file, &error, &warning, data, bytes.size())
                         : reader.LoadASCIIFromString(&file, &error, &warning, bytes.data(), bytes.size(), "");
-  if (!read) throw Error("not a self-contained glTF model: {}", Trim(error));
+  // The reader's own words are of its code, not of the file; a file that passes the checks above and fails here
+  // has a part of the wrong shape or a binary chunk that does not match its header.
+  if (!read) throw Error("the model is damaged: a buffer, an image or a part of its JSON is not as glTF 2.0 has it");
   return file;
 }
 
 }  // namespace
 
-ModelData ModelData::Decode(std::string_view bytes) {
-  const Gltf file = Parse(bytes);
+std::vector<std::string> ModelData::ExternalUris(std::string_view bytes) {
+  const Json json = ParseJson(JsonOf(bytes));
+  std::vector<std::string> uris;
+  for (const char* list : {"buffers", "images"}) {
+    if (!json.is_object() || !json.contains(list) || !json[list].is_array()) continue;
+    for (const Json& entry : json[list]) {
+      const auto* uri =
+          entry.is_object() && entry.contains("uri") ? entry["uri"].get_ptr<const std::string*>() : nullptr;
+      if (uri && !uri->starts_with("data:") && std::find(uris.begin(), uris.end(), *uri) == uris.end()) {
+        uris.push_back(*uri);
+      }
+    }
+  }
+  return uris;
+}
+
+ModelData ModelData::Decode(std::string_view bytes, const std::map<std::string, std::string>& files) {
+  const Gltf file = Parse(bytes, files);
   ModelData model;
   for (const tinygltf::Image& image : file.images) model.pictures.push_back(ReadPicture(file, image));
   for (const tinygltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(file, material));
   for (const tinygltf::Mesh& mesh : file.meshes) model.meshes.push_back(ReadMesh(file, mesh));
   ReadNodes(file, model);
-  for (const tinygltf::Animation& source : file.animations) {
-    model.animations.push_back({source.name});
-    for (const tinygltf::AnimationChannel& channel : source.channels) {
-      if (channel.target_path == "weights") continue;
-      model.animations.back().channels.push_back(
-          ReadChannel(file, channel, At(source.samplers, channel.sampler, "animation sampler")));
-    }
-  }
+  ReadAnimations(file, model);
+  if (std::optional<std::string> dropped = DroppedFeatures(file)) model.warnings.push_back(std::move(*dropped));
   return model;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@ struct ModelData {
     std::string name;
     Color color = kWhite;
     int picture = -1;
+    /// The picture's scale in x and y, then its offset, as `_MainTex_ST` holds them.
+    Vector4 pictureTransform{1, 1, 0, 0};
     bool transparent = false;
     bool unlit = false;
+    /// Pixels whose alpha is below it are not drawn; none for a material that is not cut out.
+    std::optional<float> alphaCutoff;
+    bool doubleSided = false;
+    /// Light that the surface gives off by itself, which the emissive picture, if any, multiplies.
+    Color emission = kBlack;
+    int emissionPicture = -1;
   };
 
   struct Mesh {
@@ -60,9 +69,15 @@ struct ModelData {
   /// No node is its own ancestor.
   std::vector<Node> nodes;
   std::vector<Animation> animations;
+  /// What of the file is not drawn or played, as sentences for the artist: each dropped channel, then the
+  /// features that the renderer passes over.
+  std::vector<std::string> warnings;
 
-  /// Reads a .glb, or a .gltf whose buffers and images are embedded. Throws for a file that is wrong in any way.
-  static ModelData Decode(std::string_view bytes);
+  /// The URIs of the files that a model's buffers and images lie in, percent-decoded, without embedded ones.
+  static std::vector<std::string> ExternalUris(std::string_view bytes);
+  /// Reads a .glb or a .gltf; `files` holds the bytes of each of its external URIs. Throws for a file that is wrong
+  /// in any way but in its animations, whose unusable channels are dropped.
+  static ModelData Decode(std::string_view bytes, const std::map<std::string, std::string>& files = {});
 };
 
 }  // namespace orbis

@@ -1,8 +1,13 @@
 #include "engine/render/import/model_importer.h"
 
+#include "engine/assets/asset_source.h"
+#include "engine/base/console.h"
+#include "engine/base/error.h"
 #include "engine/render/builtin_assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/tree_builder.h"
+
+#include <charconv>
 
 namespace orbis {
 namespace {
@@ -27,6 +32,21 @@ std::vector<Ref<Material>> MakeMaterials(const ModelData& model, ImportedAsset& 
     material->SetName(source.name);
     material->SetMainColor(source.color);
     if (source.picture >= 0) material->SetMainTexture(textures[source.picture]);
+    material->SetVector("_MainTex_ST", source.pictureTransform);
+    if (source.alphaCutoff) {
+      material->EnableKeyword("_ALPHATEST_ON");
+      material->SetFloat("_Cutoff", *source.alphaCutoff);
+    }
+    if (source.doubleSided) {
+      material->EnableKeyword("_DOUBLESIDED");
+      material->SetDoubleSided(true);
+    }
+    // glTF multiplies the emissive picture by the factor, whose default is black.
+    if (source.emission != kBlack) {
+      material->EnableKeyword("_EMISSION");
+      material->SetColor("_EmissionColor", source.emission);
+      if (source.emissionPicture >= 0) material->SetTexture("_EmissionMap", textures[source.emissionPicture]);
+    }
     materials.push_back(material);
     result.parts.emplace_back(source.name, material);
   }
@@ -81,9 +101,57 @@ ImportedAsset MakeTemplate(const ModelData& model, const std::string& name) {
 
 void SetModelExtension(std::function<void(ModelImport&)> extension) { Extension() = std::move(extension); }
 
+namespace {
+
+std::string PercentDecoded(std::string_view uri) {
+  std::string text;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    int code = 0;
+    if (uri[i] == '%' && i + 2 < uri.size() &&
+        std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ptr == uri.data() + i + 3) {
+      text += static_cast<char>(code);
+      i += 2;
+    } else {
+      text += uri[i];
+    }
+  }
+  return text;
+}
+
+/// The file that a URI names, relative to the model's folder. A model must not reach the files of the machine that
+/// loads it, nor those of another bundle.
+std::string FileOfUri(const AssetFile& file, const std::string& uri) {
+  const std::string decoded = PercentDecoded(uri);
+  const size_t colon = decoded.find(':');
+  const Path path = (Path(file.path).parent_path() / decoded).lexically_normal();
+  if ((colon != std::string::npos && colon < decoded.find('/')) || decoded.starts_with('/') || path.empty() ||
+      *path.begin() == "..") {
+    throw Error("the model refers to \"{}\", which lies outside {}", uri, file.source.label());
+  }
+  const std::string* found = file.source.FindFileNamed(path.generic_string());
+  if (!found) throw Error("the model refers to \"{}\", and {} has no such file", uri, file.source.label());
+  return *found;
+}
+
+}  // namespace
+
+std::vector<std::string> FilesOfModel(const AssetFile& file) {
+  std::vector<std::string> files;
+  for (const std::string& uri : ModelData::ExternalUris(file.bytes)) files.push_back(FileOfUri(file, uri));
+  return files;
+}
+
 DecodedAsset ImportModel(AssetFile file) {
-  const auto model = std::make_shared<const ModelData>(ModelData::Decode(file.bytes));
-  return {[model, name = file.assetName()] { return MakeTemplate(*model, name); }};
+  std::map<std::string, std::string> external;
+  for (const std::string& uri : ModelData::ExternalUris(file.bytes)) {
+    external[uri] = file.source.Read(FileOfUri(file, uri));
+  }
+  const auto model = std::make_shared<const ModelData>(ModelData::Decode(file.bytes, external));
+  return {[model, name = file.assetName(), label = file.label()] {
+    // An artist learns here why a model looks flatter, or moves less, than in a viewer.
+    for (const std::string& warning : model->warnings) Console::Warning(fmt::format("{}: {}", label, warning));
+    return MakeTemplate(*model, name);
+  }};
 }
 
 }  // namespace orbis

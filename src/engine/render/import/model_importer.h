@@ -28,5 +28,8 @@ void SetModelExtension(std::function<void(ModelImport&)> extension);
 
 /// A glTF file becomes a template, with its meshes and materials as parts.
 DecodedAsset ImportModel(AssetFile file);
+/// The files of its source that a model's buffers and images lie in. Throws, naming the URI, for one that leaves the
+/// source's folder or names no file of it.
+std::vector<std::string> FilesOfModel(const AssetFile& file);
 
 }  // namespace orbis

@@ -174,6 +174,7 @@ RenderState Painter::StateFor(const Material& material, size_t pass, const DrawS
   state.stencil = item.stencil.value_or(material.stencil().value_or(state.stencil));
   state.depthTest = item.depthTest.value_or(state.depthTest);
   state.colorWrite = item.colorWrite.value_or(state.colorWrite && material.colorWrite());
+  if (material.doubleSided()) state.cull = CullMode::Off;
   if (m_Batch.mirrored && state.cull != CullMode::Off) {
     state.cull = state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
   }
