@@ -53,6 +53,18 @@ TEST_F(ScriptsTest, AFailedStartSaysWhyAndExitsWithOne) {
   EXPECT_THAT(run.output, testing::ContainsRegex("the game cannot start: .*attempt to index"));
 }
 
+TEST_F(ScriptsTest, MalformedBuildSettingsEndTheRunWithOneLineThatSaysWhere) {
+  WriteAsset("Resources/BuildSettings.toml", "SaveFileKey = \"0123456789abcdef0123456789abcdef\"\nZipPassword = \"x\n");
+  const ProcessResult run = Play();
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::vector<std::string> said = run.Lines();
+  EXPECT_EQ(
+      std::count_if(said.begin(), said.end(), [](const std::string& line) { return line.find("TOML") != line.npos; }),
+      1)
+      << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Resources/BuildSettings.toml is not valid TOML at line 2, column"));
+}
+
 TEST_F(ScriptsTest, ASaveSurvivesAKillInTheMiddleOfAWrite) {
   WriteAsset("LuaScripts/Test.lua", R"(
     function LogicMain.StartGame()

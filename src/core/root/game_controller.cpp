@@ -9,6 +9,7 @@
 #include "core/helpers/utils.h"
 #include "core/root/game_controller_update.h"
 #include "core/root/game_editor_setting.h"
+#include "engine/assets/build_settings.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
@@ -78,20 +79,44 @@ void GameController::ForgetInstance() {
 }
 
 void GameController::Awake() {
-  TimeWatcher::instance().Start();
-  VantorSDKTool().InitSdk();
-  m_HttpCreator = std::make_shared<HttpCreator>(this);
-  FixToPortrait(Engine::current().screen());
-  if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
-    Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
+  try {
+    // Most services read the build's settings as they start, so a malformed file is found before any of them is made.
+    BuildSettings::table();
+    TimeWatcher::instance().Start();
+    VantorSDKTool().InitSdk();
+    m_HttpCreator = std::make_shared<HttpCreator>(this);
+    FixToPortrait(Engine::current().screen());
+    if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
+      Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
+    }
+  } catch (const std::exception& error) {
+    FailStart(error);
   }
 }
 
 void GameController::Start() {
-  DontDestroyOnLoad(object());
-  Guarded(DeviceInfo::RequestGoogleAdID);
-  m_SocketManager->Init(*m_HttpCreator);
-  StartCoroutine(CoFirstStart());
+  if (m_Failed) return;
+  try {
+    DontDestroyOnLoad(object());
+    Guarded(DeviceInfo::RequestGoogleAdID);
+    m_SocketManager->Init(*m_HttpCreator);
+    StartCoroutine(CoFirstStart());
+  } catch (const std::exception& error) {
+    FailStart(error);
+  }
+}
+
+void GameController::FailStart(const std::exception& error) {
+  m_Failed = true;
+  m_Starting = true;
+  Destroy(object().GetComponent<GameControllerUpdate>());
+  // What a half-run start made of the scripts must not hear of pauses, quitting or events.
+  m_CoCallFunctions.Clear();
+  m_IapOperations.Clear();
+  Guarded([this] { ReleaseLua(); });
+  Console::SetEnabled(true);
+  Console::Error(fmt::format("the game cannot start: {}", error.what()));
+  Engine::current().RequestQuit(1);
 }
 
 Routine GameController::CoFirstStart() {
@@ -100,7 +125,7 @@ Routine GameController::CoFirstStart() {
 }
 
 void GameController::LoadNewGame() {
-  if (m_Starting) return;
+  if (m_Starting || m_Failed) return;
   ResourceManager::Required().SetToUnchecked();
   StartCoroutine(StartGame(true));
 }
@@ -111,9 +136,7 @@ Routine GameController::StartGame(bool loading) {
     co_await CoStartSteps(loading);
     m_Starting = false;
   } catch (const std::exception& error) {
-    Console::SetEnabled(true);
-    Console::Error(fmt::format("the game cannot start: {}", error.what()));
-    Engine::current().RequestQuit(1);
+    FailStart(error);
   }
 }
 
