@@ -160,6 +160,20 @@ TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
   EXPECT_EQ(FillingOf("a"), 'n');
 }
 
+TEST_F(InstallThreadTest, AnUpdateWhoseVersionIsNotThreeIntegersInstallsNothing) {
+  folder.Write(installed / "version.txt", "1.0.0");
+  for (const char* version : {"1.1", "1.1.0.1", "1.x.0", "1.1.0\n2.0.0", ""}) {
+    folder.Write(temp / "a", Bundle('n'));
+    folder.Write(temp / "version.txt", version);
+    EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "Parallel = 3")) << version;
+    console.ExpectError("is not a version");
+    EXPECT_THAT(ListFilesBelow(installed), ElementsAre("version.txt"));
+  }
+  folder.Write(temp / "version.txt", " 1.1.0\r\n");
+  EXPECT_TRUE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  EXPECT_THAT(ListFilesBelow(installed), ElementsAre("a", "version.txt"));
+}
+
 TEST_F(InstallThreadTest, TheNextStartFinishesACommittedInstallationAndDiscardsAnyOther) {
   folder.Write(installed / "version.txt", "1.0.0");
   folder.Write(installed / "moved", Bundle('n'));
