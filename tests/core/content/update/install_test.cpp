@@ -10,6 +10,7 @@
 #include "core/crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "engine/base/error.h"
+#include "support/zip_headers.h"
 
 namespace orbis {
 namespace {
@@ -136,6 +137,13 @@ TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
   EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "versionCode = '../../save'"));
   console.ExpectError("leaves its folder", 4);
   EXPECT_THAT(ListFilesBelow(folder / "Persistent"), ElementsAre("update/patches/a.zip"));
+}
+
+TEST_F(InstallThreadTest, AnEntryThatSaysItIsHugeIsRefusedBeforeItIsInflated) {
+  EXPECT_FALSE(Extract(Declaring(WriteZip({{"a", Bundle('a')}}, Compression::Deflated), 1u << 30)));
+  console.ExpectError("says it is too large");
+  EXPECT_FALSE(fs::exists(temp / "a"));
+  EXPECT_FALSE(fs::exists(temp / "a.unfinished"));
 }
 
 TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
