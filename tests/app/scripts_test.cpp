@@ -93,6 +93,37 @@ TEST_F(ScriptsTest, ASaveSurvivesAKillInTheMiddleOfAWrite) {
   EXPECT_TRUE(ChildProcess(command).AwaitOutput("> 4000000\n"));
 }
 
+TEST_F(ScriptsTest, ASignalEndsTheGameEvenWhileAScriptNeverLetsItsFrameEnd) {
+  struct Case {
+    int signal;
+    const char* spin;
+    int exitCode;
+    const char* said;
+  };
+  // Lua's hooks stop an interpreted loop, and the game then quits in order; nothing stops a compiled one.
+  const Case cases[] = {
+      {SIGTERM, "while true do end", 128 + SIGTERM, "it ends now"},
+      {SIGINT, "while true do end", 128 + SIGINT, "it ends now"},
+      {SIGTERM, "jit.off(); while true do local _ = tostring(1) end", 0, "the script has not let the frame end"},
+  };
+  for (const Case& spinning : cases) {
+    WriteAsset("LuaScripts/Test.lua", fmt::format(R"(
+      function LogicMain.OnApplicationQuit() print("> quit") end
+      function LogicMain.StartGame()
+        root:LuaCoCall(function() coroutine.yield() print("> spinning") {} end)
+      end
+    )",
+                                                  spinning.spin));
+    ChildProcess game(PackedCommand({"--fast"}));
+    ASSERT_TRUE(game.AwaitOutput("> spinning")) << game.output();
+    game.Signal(spinning.signal);
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, spinning.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(spinning.said));
+    EXPECT_EQ(run.Lines("> ").size(), spinning.exitCode == 0 ? 2u : 1u) << run.output;
+  }
+}
+
 TEST_F(ScriptsTest, AnEncipheredSaveOpensWithOpenSsl) {
   PlayScript("root.playerSetting:WriteEncryptTable({gold = 120}, 'save.lua'); Engine.Application.Quit(0)");
   const Path save = folder / "Persistent/PlayerSetting/save.lua";

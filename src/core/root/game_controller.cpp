@@ -7,6 +7,7 @@
 #include "core/content/resource_controller.h"
 #include "core/content/resource_manager.h"
 #include "core/helpers/utils.h"
+#include "core/lua/script_watch.h"
 #include "core/root/game_controller_update.h"
 #include "core/root/game_editor_setting.h"
 #include "engine/assets/build_settings.h"
@@ -184,13 +185,17 @@ Routine GameController::InitBundleManager() {
 void GameController::InitLua() {
   Service<RootIdentity>().mainThreadId = std::this_thread::get_id();
   const auto lua = m_LogicController = std::make_shared<LuaController>(DeviceInfo::Is64Bit());
+  ScriptWatch::Attach(lua->lua().state());
   m_CoCallThreads.Reset(nullptr);
   m_CoCallFunctions.Clear();
   m_IapOperations.Clear();
 
   // The scripts start before the first tick, and must not find the clock at 1970.
   m_GameTime->UpdateTime();
-  lua->DoFile("GameEngineInit.lua");
+  {
+    const ScriptWatch::Running running("GameEngineInit.lua");
+    lua->DoFile("GameEngineInit.lua");
+  }
   m_CoCallThreads.Reset(lua->GetRawFunction("CoController.Start"));
   m_LogicMain = {.update = lua->GetRawFunction("LogicMain.Update"),
                  .lateUpdate = lua->GetRawFunction("LogicMain.LateUpdate"),
@@ -212,9 +217,9 @@ void GameController::ReleaseLua() {
 void GameController::OnApplicationPause(bool paused) {
   if (paused) {
     Console::Info("paused");
-    CallIfSet(m_LogicMain.onPause);
+    CallIfSet(m_LogicMain.onPause, "LogicMain.OnPause");
   } else {
-    CallIfSet(m_LogicMain.onResume);
+    CallIfSet(m_LogicMain.onResume, "LogicMain.OnResume");
     Console::Info("resume");
   }
 }
@@ -222,7 +227,7 @@ void GameController::OnApplicationPause(bool paused) {
 void GameController::OnApplicationQuit() {
   Utils::Log("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
-  Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit); });
+  Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit, "LogicMain.OnApplicationQuit"); });
   Guarded(CustomerServiceTool::onAppExit);
   VantorSDKTool::Shutdown();
   m_SocketManager->Clear();

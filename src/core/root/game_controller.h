@@ -200,7 +200,7 @@ class GameController : public Component {
   void EnablePanelHits(bool enabled);
 
   /// By value, since the function may end the Lua state.
-  static void CallIfSet(LuaFunctionRef function);
+  static void CallIfSet(LuaFunctionRef function, std::string_view name);
   void StartCoCall(const CoCallFucntion& call);
 
   Ref<Camera> mMainCamera;
