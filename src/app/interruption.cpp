@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 /// How long a frame may go on after the signal before its scripts are stopped, and before the process ends.
 constexpr auto kFrameGrace = 500ms;
 constexpr auto kProcessGrace = 1500ms;
+constexpr auto kInterruptionInterval = 100ms;
 constexpr auto kLogPatience = 300ms;
 
 sem_t signalled;
@@ -69,7 +70,9 @@ void Interruption::Watch() {
   std::unique_lock lock(m_Mutex);
   if (m_Stopping) return;
   const auto began = std::chrono::steady_clock::now();
-  if (!m_Changed.wait_until(lock, began + kFrameGrace, [this] { return m_FramesEnded || m_Stopping; })) {
+  // Again and again, in case the script catches the error and goes on.
+  for (auto next = began + kFrameGrace; next < began + kProcessGrace; next += kInterruptionInterval) {
+    if (m_Changed.wait_until(lock, next, [this] { return m_FramesEnded || m_Stopping; })) break;
     ScriptWatch::Interrupt();
   }
   if (m_Changed.wait_until(lock, began + kProcessGrace, [this] { return m_Stopping; })) return;

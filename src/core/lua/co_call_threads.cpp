@@ -36,16 +36,17 @@ void CoCallThreads::Reset(LuaFunctionRef coStart) {
 }
 
 std::string CoCallThreads::NameOf(const LuaFunctionRef& function) {
-  std::string name = "of a function";
-  Guarded([&] {
+  try {
     if (!m_PlaceOf) {
       m_PlaceOf = function.vm().DoString<LuaFunctionRef>(
           "local getinfo = debug.getinfo\n"
           "return function(f) local i = getinfo(f, 'S') return i.short_src .. ':' .. i.linedefined end");
     }
-    name = m_PlaceOf.Call<std::string>(function);
-  });
-  return name;
+    return m_PlaceOf.Call<std::string>(function);
+  } catch (const std::exception&) {
+    // A name only serves a report, and a state without the means to give one must still run its co-calls.
+    return "of a function";
+  }
 }
 
 void CoCallThreads::Start(const LuaFunctionRef& function, std::span<const LuaValue> arguments, std::string_view path) {

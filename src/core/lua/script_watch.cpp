@@ -45,8 +45,9 @@ void OnHook(lua_State* L, lua_Debug* /*event*/) {
   {
     const std::scoped_lock lock(watched.mutex);
     done = std::exchange(watched.tracebackDone, nullptr);
-    interrupt = watched.interrupting;
-    if (!interrupt) lua_sethook(L, nullptr, 0, 0);
+    // Once: whoever interrupts asks again if the script catches the error and goes on.
+    interrupt = std::exchange(watched.interrupting, false);
+    lua_sethook(L, nullptr, 0, 0);
   }
   if (done) {
     luaL_traceback(L, L, nullptr, 0);

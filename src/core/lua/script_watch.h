@@ -39,7 +39,8 @@ class ScriptWatch {
   /// when there is no state. Compiled code takes no hooks, so `done` may never be called.
   static bool RequestTraceback(std::function<void(const std::string& traceback)> done);
   static void CancelTraceback();
-  /// Raises an error in the running script before each instruction that Lua interprets, until `StopInterrupting`.
+  /// Raises an error in the running script before the next instruction that Lua interprets, unless
+  /// `StopInterrupting` comes first.
   static void Interrupt();
 };
 
