@@ -1,11 +1,11 @@
 #include "app/run_game.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <random>
 
 #include "app/frame_pacer.h"
+#include "app/interruption.h"
+#include "core/lua/frame_watchdog.h"
 #include "engine/assets/packer.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_source.h"
@@ -22,19 +22,6 @@ namespace orbis {
 namespace {
 
 constexpr double kFramePeriod = 1.0 / 60;
-
-std::atomic<bool> interrupted = false;
-
-/// The first interruption lets the game quit in order; a second one ends the process at once.
-void HandleSignals() {
-  struct sigaction action = {};
-  action.sa_handler = [](int) { interrupted = true; };
-  action.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  // A peer that has gone away shows as an error of the write.
-  std::signal(SIGPIPE, SIG_IGN);
-}
 
 Path UserDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -79,13 +66,17 @@ void ConnectPlayer(Engine& engine, Display& display) {
   Service<AudioOutput>().open = OpenSpeakers;
 }
 
-void RunFrames(Engine& engine, Display* display, const RunOptions& options) {
+void RunFrames(Engine& engine, Display* display, const RunOptions& options, Interruption& interruption) {
   FramePacer pacer;
-  while (!engine.exitCode() && !interrupted && engine.clock().frameCount() != options.frames) {
+  FrameWatchdog watchdog;
+  while (!engine.exitCode() && !interruption.requested() && engine.clock().frameCount() != options.frames) {
     const double seconds = options.fast && !engine.paused() ? kFramePeriod : pacer.AwaitFrame(kFramePeriod);
     if (display) display->PollEvents();
+    watchdog.FrameBegan();
     if (!engine.paused()) engine.Step(seconds);
+    watchdog.FrameEnded();
   }
+  interruption.FramesEnded();
 }
 
 /// An edit must show in the next run; the packer rewrites only bundles whose content differs, so this costs little.
@@ -99,14 +90,14 @@ void PackChanges(const Path& game) {
 }  // namespace
 
 int RunGame(const RunOptions& options) {
-  HandleSignals();
+  Interruption interruption;
   EngineSettings settings = SettingsFor(options);
   if (!options.packed) PackChanges(options.game);
   Engine engine(std::move(settings));
   const std::unique_ptr<Display> display = OpenDisplay(engine, options);
   if (!options.headless) ConnectPlayer(engine, *display);
   SceneManager::LoadScene(options.scene);
-  RunFrames(engine, display.get(), options);
+  RunFrames(engine, display.get(), options, interruption);
   if (!options.screenshot.empty()) SafeWrite(options.screenshot, Graphics::Get().ReadPixels().EncodePng());
   return engine.exitCode().value_or(0);
 }

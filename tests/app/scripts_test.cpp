@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <csignal>
 
 #include "core/crypto/digest.h"
@@ -53,6 +55,18 @@ TEST_F(ScriptsTest, AFailedStartSaysWhyAndExitsWithOne) {
   EXPECT_THAT(run.output, testing::ContainsRegex("the game cannot start: .*attempt to index"));
 }
 
+TEST_F(ScriptsTest, MalformedBuildSettingsEndTheRunWithOneLineThatSaysWhere) {
+  WriteAsset("Resources/BuildSettings.toml", "SaveFileKey = \"0123456789abcdef0123456789abcdef\"\nZipPassword = \"x\n");
+  const ProcessResult run = Play();
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::vector<std::string> said = run.Lines();
+  EXPECT_EQ(
+      std::count_if(said.begin(), said.end(), [](const std::string& line) { return line.find("TOML") != line.npos; }),
+      1)
+      << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Resources/BuildSettings.toml is not valid TOML at line 2, column"));
+}
+
 TEST_F(ScriptsTest, ASaveSurvivesAKillInTheMiddleOfAWrite) {
   WriteAsset("LuaScripts/Test.lua", R"(
     function LogicMain.StartGame()
@@ -79,6 +93,37 @@ TEST_F(ScriptsTest, ASaveSurvivesAKillInTheMiddleOfAWrite) {
   }
   ASSERT_TRUE(exists(unfinished));
   EXPECT_TRUE(ChildProcess(command).AwaitOutput("> 4000000\n"));
+}
+
+TEST_F(ScriptsTest, ASignalEndsTheGameEvenWhileAScriptNeverLetsItsFrameEnd) {
+  struct Case {
+    int signal;
+    const char* spin;
+    int exitCode;
+    const char* said;
+  };
+  // Lua's hooks stop an interpreted loop, and the game then quits in order; nothing stops a compiled one.
+  const Case cases[] = {
+      {SIGTERM, "while true do end", 128 + SIGTERM, "it ends now"},
+      {SIGINT, "while true do end", 128 + SIGINT, "it ends now"},
+      {SIGTERM, "jit.off(); while true do local _ = tostring(1) end", 0, "the script has not let the frame end"},
+  };
+  for (const Case& spinning : cases) {
+    WriteAsset("LuaScripts/Test.lua", fmt::format(R"(
+      function LogicMain.OnApplicationQuit() print("> quit") end
+      function LogicMain.StartGame()
+        root:LuaCoCall(function() coroutine.yield() print("> spinning") {} end)
+      end
+    )",
+                                                  spinning.spin));
+    ChildProcess game(PackedCommand({"--fast"}));
+    ASSERT_TRUE(game.AwaitOutput("> spinning")) << game.output();
+    game.Signal(spinning.signal);
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, spinning.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(spinning.said));
+    EXPECT_EQ(run.Lines("> ").size(), spinning.exitCode == 0 ? 2u : 1u) << run.output;
+  }
 }
 
 TEST_F(ScriptsTest, AnEncipheredSaveOpensWithOpenSsl) {

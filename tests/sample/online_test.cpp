@@ -96,6 +96,21 @@ TEST_F(SampleOnlineThreadTest, PlaysItsOwnContentWithoutAServerOrWithAForgedUpda
   EXPECT_THAT(Lua<std::string>("return Update.Notice()"), testing::StartsWith("The realm is quiet"));
 }
 
+TEST_F(SampleOnlineThreadTest, AnUpdateThatDoesNotBringItsVersionRestartsTheGameOnce) {
+  const std::string zip = WriteZip({{"version.txt", "1.0.0"}}, Compression::Stored);
+  const std::string description =
+      fmt::format(R"({{"version": "1.0.1", "url": "{}", "zipfile": "x.zip", "size": {}, "sha256": "{}"}})",
+                  server.http.Url(), zip.size(), ToHex(Sha256(zip)));
+  server.http.Route("/update/latest",
+                    [description](const ServedRequest&) { return ServedAnswer{.body = description}; });
+  server.http.Route("/x.zip", [zip](const ServedRequest&) { return ServedAnswer{.body = zip}; });
+  Play(server.http.Url());
+  Step(10);
+  EXPECT_EQ(console.Count("Installed content 1.0.1. Restarting."), 1);
+  EXPECT_EQ(console.Count("Content 1.0.1 was installed, but content 1.0.0 runs after the restart for it"), 1);
+  Lua("assert(Update.state == 'failed' and Update.version == '1.0.0' and Login.state == 'online')");
+}
+
 using SampleUpdateTest = EndToEndTest;
 
 TEST_F(SampleUpdateTest, AProcessKilledInEachStepIsMadeGoodByTheNext) {

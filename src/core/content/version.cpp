@@ -13,6 +13,11 @@ bool Version::Supersedes(const Version& other) const {
   return Split(m_Version, '.').size() != Split(other.m_Version, '.').size() || Numbers() > other.Numbers();
 }
 
+void Version::RequireWellFormed() const {
+  if (Split(Trim(m_Version), '.').size() != 3) throw Error("\"{}\" is not a version", Trim(m_Version));
+  Numbers();
+}
+
 std::array<int, 3> Version::Numbers() const {
   const std::vector<std::string_view> parts = Split(m_Version, '.');
   std::array<int, 3> numbers{};

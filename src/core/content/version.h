@@ -13,6 +13,8 @@ class Version {
 
   /// Also true when the two have different numbers of parts. Throws unless both begin with three integers.
   bool Supersedes(const Version& other) const;
+  /// Throws unless it is three integers and nothing else, as the version of installed content must be.
+  void RequireWellFormed() const;
 
  private:
   std::array<int, 3> Numbers() const;

@@ -10,11 +10,13 @@ namespace orbis {
 namespace {
 
 constexpr std::string_view kConfigName = "TomlGameConfig";
+constexpr std::string_view kConfigFile = "Resources/TomlGameConfig.toml";
 constexpr std::string_view kLogGate = "IsEnableLog";
 
 struct GameConfig {
   std::mutex mutex;
   std::optional<TomlTable> table;
+  bool reported = false;
 };
 
 void WriteGated(LogLevel level, std::string_view message) {
@@ -26,7 +28,15 @@ void WriteGated(LogLevel level, std::string_view message) {
 TomlTable Utils::TomlTableNode() {
   GameConfig& config = Service<GameConfig>();
   std::scoped_lock lock(config.mutex);
-  if (!config.table) config.table = TomlTable::Parse(LoadResourcesText(kConfigName), kConfigName);
+  if (config.table) return *config.table;
+  try {
+    config.table = TomlTable::Parse(LoadResourcesText(kConfigName), kConfigFile);
+  } catch (const std::exception& error) {
+    // Its reads answer false and nothing, which would pass for a configuration that says so; and the log gate, which
+    // reads it too, is closed.
+    if (!std::exchange(config.reported, true)) Console::Error(error.what());
+    throw;
+  }
   return *config.table;
 }
 

@@ -33,13 +33,28 @@ void Log::PrepareLogSystem() {
   Log& log = engine.services().Provide<Log>(std::make_shared<Log>(engine.settings().persistentFolder / "log"));
   engine.stopping.Subscribe([&log] { log.m_Unwritten = log.m_Chan.Close(); });
   engine.workers().Run([&log] {
-    while (const auto lines = log.m_Chan.Get()) log.Write(*lines);
+    while (const auto lines = log.m_Chan.Get()) {
+      log.Write(*lines);
+      {
+        const std::scoped_lock lock(log.m_CountMutex);
+        log.m_WrittenCount += lines->size();
+      }
+      log.m_Written.notify_all();
+    }
   });
 }
 
 Path Log::Dir() {
   const Log* log = SharedInstance();
   return log ? log->m_LogDir : Path();
+}
+
+void Log::Flush(std::chrono::milliseconds patience) {
+  Log* log = SharedInstance();
+  if (!log) return;
+  std::unique_lock lock(log->m_CountMutex);
+  const uint64_t put = log->m_PutCount;
+  log->m_Written.wait_for(lock, patience, [&] { return log->m_WrittenCount >= put; });
 }
 
 std::string Log::FormatLog(std::string_view type, std::string_view trace, std::string_view format,
@@ -60,6 +75,10 @@ void Log::Put(std::string_view tag, Trace trace, const LogFormat& format, const 
   if (trace == Trace::All) stack += StackText(2, -1);
   std::string line = FormatLog(tag, stack, format.text, args);
   if (log) {
+    {
+      const std::scoped_lock lock(log->m_CountMutex);
+      ++log->m_PutCount;
+    }
     log->m_Chan.Put(std::move(line));
   } else {
     PrintStream().Write(line);

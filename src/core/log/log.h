@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +37,8 @@ class Log {
   static void PrepareLogSystem();
   /// Empty until the writer exists.
   static Path Dir();
+  /// From any thread: waits, at most `patience`, until the lines put so far have been written.
+  static void Flush(std::chrono::milliseconds patience);
 
   static void Info(LogFormat format, const auto&... args) { Put("[info]", Trace::None, format, Texts(args...)); }
   static void Warn(LogFormat format, const auto&... args) { Put("[warn]", Trace::Caller, format, Texts(args...)); }
@@ -76,6 +82,10 @@ class Log {
   void Write(const std::vector<std::string>& lines);
 
   chan<std::string> m_Chan;
+  std::mutex m_CountMutex;
+  std::condition_variable m_Written;
+  uint64_t m_PutCount = 0;
+  uint64_t m_WrittenCount = 0;
   std::vector<std::unique_ptr<IOStream>> m_Outputs;
   Path m_LogDir;
   /// What the worker had not taken when the engine began to stop.

@@ -7,6 +7,7 @@
 #include "core/lua/lua_custom_res_loader.h"
 #include "core/lua/lua_table_expand.h"
 #include "core/lua/lua_table_text.h"
+#include "core/lua/script_watch.h"
 #include "engine/base/console.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_builder.h"
@@ -41,6 +42,14 @@ LuaController::LuaController(bool is64Bit) {
   if (is64Bit) loader.luaBundleName = "luascripts64";
   m_LuaState->SetFileLoader([loader](std::string_view name) { return loader.Find(name); });
   TimeWatcher::instance().Start();
+}
+
+LuaController::~LuaController() { Release(); }
+
+void LuaController::Release() {
+  // A watchdog must not reach a state that is gone.
+  if (m_LuaState) ScriptWatch::Detach(m_LuaState->state());
+  m_LuaState = nullptr;
 }
 
 LuaVM& LuaController::lua() const {

@@ -19,8 +19,11 @@ class LuaController {
   /// `is64Bit` chooses the script bundle.
   explicit LuaController(bool is64Bit = sizeof(void*) == 8);
 
+  LuaController(const LuaController&) = delete;
+  LuaController& operator=(const LuaController&) = delete;
+  ~LuaController();
   /// Closes the state: its handles turn empty, the beats do nothing and all else throws.
-  void Release() { m_LuaState = nullptr; }
+  void Release();
   LuaVM& lua() const;
 
   template <class R = void>

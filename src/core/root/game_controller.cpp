@@ -7,8 +7,10 @@
 #include "core/content/resource_controller.h"
 #include "core/content/resource_manager.h"
 #include "core/helpers/utils.h"
+#include "core/lua/script_watch.h"
 #include "core/root/game_controller_update.h"
 #include "core/root/game_editor_setting.h"
+#include "engine/assets/build_settings.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
@@ -78,20 +80,44 @@ void GameController::ForgetInstance() {
 }
 
 void GameController::Awake() {
-  TimeWatcher::instance().Start();
-  VantorSDKTool().InitSdk();
-  m_HttpCreator = std::make_shared<HttpCreator>(this);
-  FixToPortrait(Engine::current().screen());
-  if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
-    Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
+  try {
+    // Most services read the build's settings as they start, so a malformed file is found before any of them is made.
+    BuildSettings::table();
+    TimeWatcher::instance().Start();
+    VantorSDKTool().InitSdk();
+    m_HttpCreator = std::make_shared<HttpCreator>(this);
+    FixToPortrait(Engine::current().screen());
+    if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
+      Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
+    }
+  } catch (const std::exception& error) {
+    FailStart(error);
   }
 }
 
 void GameController::Start() {
-  DontDestroyOnLoad(object());
-  Guarded(DeviceInfo::RequestGoogleAdID);
-  m_SocketManager->Init(*m_HttpCreator);
-  StartCoroutine(CoFirstStart());
+  if (m_Failed) return;
+  try {
+    DontDestroyOnLoad(object());
+    Guarded(DeviceInfo::RequestGoogleAdID);
+    m_SocketManager->Init(*m_HttpCreator);
+    StartCoroutine(CoFirstStart());
+  } catch (const std::exception& error) {
+    FailStart(error);
+  }
+}
+
+void GameController::FailStart(const std::exception& error) {
+  m_Failed = true;
+  m_Starting = true;
+  Destroy(object().GetComponent<GameControllerUpdate>());
+  // What a half-run start made of the scripts must not hear of pauses, quitting or events.
+  m_CoCallFunctions.Clear();
+  m_IapOperations.Clear();
+  Guarded([this] { ReleaseLua(); });
+  Console::SetEnabled(true);
+  Console::Error(fmt::format("the game cannot start: {}", error.what()));
+  Engine::current().RequestQuit(1);
 }
 
 Routine GameController::CoFirstStart() {
@@ -100,7 +126,7 @@ Routine GameController::CoFirstStart() {
 }
 
 void GameController::LoadNewGame() {
-  if (m_Starting) return;
+  if (m_Starting || m_Failed) return;
   ResourceManager::Required().SetToUnchecked();
   StartCoroutine(StartGame(true));
 }
@@ -111,9 +137,7 @@ Routine GameController::StartGame(bool loading) {
     co_await CoStartSteps(loading);
     m_Starting = false;
   } catch (const std::exception& error) {
-    Console::SetEnabled(true);
-    Console::Error(fmt::format("the game cannot start: {}", error.what()));
-    Engine::current().RequestQuit(1);
+    FailStart(error);
   }
 }
 
@@ -161,13 +185,17 @@ Routine GameController::InitBundleManager() {
 void GameController::InitLua() {
   Service<RootIdentity>().mainThreadId = std::this_thread::get_id();
   const auto lua = m_LogicController = std::make_shared<LuaController>(DeviceInfo::Is64Bit());
+  ScriptWatch::Attach(lua->lua().state());
   m_CoCallThreads.Reset(nullptr);
   m_CoCallFunctions.Clear();
   m_IapOperations.Clear();
 
   // The scripts start before the first tick, and must not find the clock at 1970.
   m_GameTime->UpdateTime();
-  lua->DoFile("GameEngineInit.lua");
+  {
+    const ScriptWatch::Running running("GameEngineInit.lua");
+    lua->DoFile("GameEngineInit.lua");
+  }
   m_CoCallThreads.Reset(lua->GetRawFunction("CoController.Start"));
   m_LogicMain = {.update = lua->GetRawFunction("LogicMain.Update"),
                  .lateUpdate = lua->GetRawFunction("LogicMain.LateUpdate"),
@@ -189,9 +217,9 @@ void GameController::ReleaseLua() {
 void GameController::OnApplicationPause(bool paused) {
   if (paused) {
     Console::Info("paused");
-    CallIfSet(m_LogicMain.onPause);
+    CallIfSet(m_LogicMain.onPause, "LogicMain.OnPause");
   } else {
-    CallIfSet(m_LogicMain.onResume);
+    CallIfSet(m_LogicMain.onResume, "LogicMain.OnResume");
     Console::Info("resume");
   }
 }
@@ -199,7 +227,7 @@ void GameController::OnApplicationPause(bool paused) {
 void GameController::OnApplicationQuit() {
   Utils::Log("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
-  Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit); });
+  Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit, "LogicMain.OnApplicationQuit"); });
   Guarded(CustomerServiceTool::onAppExit);
   VantorSDKTool::Shutdown();
   m_SocketManager->Clear();

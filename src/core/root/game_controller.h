@@ -54,7 +54,8 @@ class GameController : public Component {
   static bool IsMainThread();
 
   // Starting (game_controller.cpp).
-  /// Tears down what a former run left and starts the scripts anew; a failure asks the engine to quit with 1.
+  /// Tears down what a former run left and starts the scripts anew. A failure here, or in waking or starting the root,
+  /// drops what the start had made of the scripts and asks the engine to quit with 1; the root then does nothing more.
   Routine StartGame(bool loading);
   /// Restarts behind the scene "Loading", from the next frame on. Ignored while a start is under way.
   void LoadNewGame();
@@ -192,13 +193,14 @@ class GameController : public Component {
 
   Routine CoFirstStart();
   Routine CoStartSteps(bool loading);
+  void FailStart(const std::exception& error);
   void TearDown();
   void ClearPanels();
   void ForgetInstance();
   void EnablePanelHits(bool enabled);
 
   /// By value, since the function may end the Lua state.
-  static void CallIfSet(LuaFunctionRef function);
+  static void CallIfSet(LuaFunctionRef function, std::string_view name);
   void StartCoCall(const CoCallFucntion& call);
 
   Ref<Camera> mMainCamera;
@@ -228,6 +230,7 @@ class GameController : public Component {
   LockFreeQueue<std::shared_ptr<IAPOperation>> m_IapOperations;
 
   bool m_Starting = true;
+  bool m_Failed = false;
   bool m_InTick = false;
   bool m_InUpdate = false;
   bool m_InLateUpdate = false;

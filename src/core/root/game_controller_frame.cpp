@@ -1,5 +1,6 @@
 #include "core/clock/game_time.h"
 #include "core/helpers/engine_extend.h"
+#include "core/lua/script_watch.h"
 #include "core/root/game_controller.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
@@ -23,8 +24,14 @@ Routine CoCallAfterFrames(LuaFunctionRef function, int frames) {
 void GameController::Tick() {
   if (m_InTick) return;
   const ScopedValue inTick(m_InTick, true);
-  m_GameTime->Update();
-  m_SocketManager->Update();
+  {
+    const ScriptWatch::Running running("the timers of the game clock");
+    m_GameTime->Update();
+  }
+  {
+    const ScriptWatch::Running running("the receive functions of the connections");
+    m_SocketManager->Update();
+  }
   m_BillboardController->UpdateAll();
   CallLogicUpdate();
 }
@@ -33,7 +40,7 @@ void GameController::CallLogicUpdate() {
   if (!m_LogicController || m_InUpdate) return;
   const ScopedValue inUpdate(m_InUpdate, true);
   m_LogicController->Update();
-  CallIfSet(m_LogicMain.update);
+  CallIfSet(m_LogicMain.update, "LogicMain.Update");
 
   CoCallFucntion call;
   for (int started = 0; started < kQueuedCoCallsPerFrame && m_CoCallFunctions.Dequeue(call); ++started) {
@@ -47,18 +54,20 @@ void GameController::CallLogicLateUpdate() {
   if (!m_LogicController || m_InLateUpdate) return;
   const ScopedValue inLateUpdate(m_InLateUpdate, true);
   m_LogicController->LateUpdate();
-  CallIfSet(m_LogicMain.lateUpdate);
+  CallIfSet(m_LogicMain.lateUpdate, "LogicMain.LateUpdate");
 }
 
 void GameController::CallLogicFixedUpdate() {
   if (!m_LogicController || m_InFixedUpdate) return;
   const ScopedValue inFixedUpdate(m_InFixedUpdate, true);
   m_LogicController->FixedUpdate();
-  CallIfSet(m_LogicMain.fixedUpdate);
+  CallIfSet(m_LogicMain.fixedUpdate, "LogicMain.FixedUpdate");
 }
 
-void GameController::CallIfSet(LuaFunctionRef function) {
-  if (function) function.Call();
+void GameController::CallIfSet(LuaFunctionRef function, std::string_view name) {
+  if (!function) return;
+  const ScriptWatch::Running running{std::string(name)};
+  function.Call();
 }
 
 LuaController& GameController::RequireLua() {
@@ -82,7 +91,7 @@ void GameController::LuaCoCall(CoCallFucntion call) {
 void GameController::StartCoCall(const CoCallFucntion& call) {
   const LuaFunctionRef function = call.Path.empty() ? call.LuaFunction : GetRawLuaFunction(call.Path);
   if (m_LogicController && function) {
-    m_CoCallThreads.Start(function, call.Param);
+    m_CoCallThreads.Start(function, call.Param, call.Path);
   } else {
     Console::Warning(fmt::format("a co-call{}{} is dropped: there is no {}", call.Path.empty() ? "" : " of ", call.Path,
                                  m_LogicController ? "such function" : "Lua state"));

@@ -16,10 +16,7 @@ std::shared_ptr<const AssetSource> ReadIndex(const Path& path, const std::string
 }
 
 std::monostate Recompress(const Path& input, const Path& output) {
-  const ZipReader zip(input);
-  ZipContents contents;
-  for (const std::string& file : zip.files()) contents[file] = zip.Read(file);
-  SafeWrite(output, WriteZip(contents, Compression::Stored));
+  WriteStoredCopy(input, output);
   return {};
 }
 

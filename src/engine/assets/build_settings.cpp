@@ -7,7 +7,7 @@ namespace orbis {
 
 BuildSettings::BuildSettings() : BuildSettings(Resources::ReadText("BuildSettings").value_or("")) {}
 
-BuildSettings::BuildSettings(std::string_view toml) : m_Table(TomlTable::Parse(toml, "BuildSettings.toml")) {}
+BuildSettings::BuildSettings(std::string_view toml) : m_Table(TomlTable::Parse(toml, "Resources/BuildSettings.toml")) {}
 
 const TomlTable& BuildSettings::table() { return Service<BuildSettings>().m_Table; }
 

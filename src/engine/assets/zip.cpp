@@ -9,7 +9,6 @@
 namespace orbis {
 namespace {
 
-constexpr size_t kLargestEntry = size_t{512} << 20;
 // 1 January 1980, the earliest day that the format knows.
 constexpr zip_uint16_t kFixedDosDate = (1 << 5) | 1;
 // The archive without entries, for which libzip writes nothing at all.
@@ -79,21 +78,64 @@ void ZipReader::ListFiles() {
 }
 
 std::string ZipReader::Read(const std::string& file, const std::string& password) const {
+  std::string bytes;
+  ReadInto(
+      file, [&](std::string_view block) { bytes.append(block); }, password);
+  return bytes;
+}
+
+void ZipReader::ReadInto(const std::string& file, const std::function<void(std::string_view block)>& sink,
+                         const std::string& password, uint64_t limit) const {
   const auto failure = [&](std::string_view why) { return Error("cannot read {} from {}: {}", file, m_Name, why); };
   std::scoped_lock lock(m_Mutex);
+  zip_stat_t declared;
+  zip_stat_init(&declared);
+  if (zip_stat(m_Archive.get(), file.c_str(), 0, &declared) != 0) throw failure(zip_strerror(m_Archive.get()));
+  if ((declared.valid & ZIP_STAT_SIZE) && declared.size > limit) throw failure("it says it is too large");
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
       zip_fopen_encrypted(m_Archive.get(), file.c_str(), 0, password.empty() ? nullptr : password.c_str()), zip_fclose);
   if (!entry) throw failure(zip_strerror(m_Archive.get()));
 
-  // The size that the entry declares may be a lie, so nothing is reserved by it.
-  std::string bytes;
+  // The size that the entry declares may be a lie, so the bytes are counted as they come.
+  uint64_t size = 0;
   std::array<char, 65536> block;
   while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
     if (count < 0) throw failure(zip_file_strerror(entry.get()));
-    if (bytes.size() + count > kLargestEntry) throw failure("it is too large");
-    bytes.append(block.data(), count);
+    size += count;
+    if (size > limit) throw failure("it is too large");
+    sink(std::string_view(block.data(), count));
   }
-  return bytes;
+}
+
+void WriteStoredCopy(const Path& input, const Path& output) {
+  const std::string name = input.string();
+  const Archive source = Open(FileSource(input), ZIP_RDONLY, name);
+  SafeFileWriter writer(output);
+  const zip_int64_t count = zip_get_num_entries(source.get(), 0);
+  if (count == 0) {
+    writer.Write({kEmptyArchive.begin(), kEmptyArchive.end()});
+    return writer.Commit();
+  }
+  Archive copy = Open(FileSource(writer.temporary()), ZIP_CREATE | ZIP_TRUNCATE, writer.temporary().string());
+  const auto failure = [&] { return Error("cannot copy the archive {}: {}", name, zip_strerror(copy.get())); };
+  for (zip_int64_t index = 0; index < count; ++index) {
+    const char* file = zip_get_name(source.get(), index, 0);
+    if (!file) throw Error("cannot list the archive {}: {}", name, zip_strerror(source.get()));
+    if (std::string_view(file).ends_with('/')) continue;
+    // Read as the copy is written, with the CRC checked at the end of each file.
+    const Source entry(zip_source_zip(copy.get(), source.get(), index, 0, 0, -1), zip_source_free);
+    const zip_int64_t added = entry ? zip_file_add(copy.get(), file, entry.get(), ZIP_FL_ENC_UTF_8) : -1;
+    if (added < 0) throw failure();
+    zip_source_keep(entry.get());
+    if (zip_set_file_compression(copy.get(), added, ZIP_CM_STORE, 0) != 0 ||
+        zip_file_set_dostime(copy.get(), added, 0, kFixedDosDate, 0) != 0) {
+      throw failure();
+    }
+  }
+  if (zip_close(copy.get()) != 0) throw failure();
+  // Closing has freed it.
+  std::ignore = copy.release();
+  writer.Commit();
 }
 
 std::string WriteZip(const ZipContents& contents, Compression compression, const std::string& password) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +13,9 @@
 struct zip;
 
 namespace orbis {
+
+/// Beyond any plausible size of one file of content.
+inline constexpr uint64_t kLargestZipEntry = uint64_t{512} << 20;
 
 /// An open zip archive, usable from any thread. Whatever is wrong with it is an Error that names it.
 class ZipReader {
@@ -24,6 +29,10 @@ class ZipReader {
 
   /// Checks the entry's CRC, and refuses one that inflates beyond any plausible size.
   std::string Read(const std::string& file, const std::string& password = {}) const;
+  /// The same, handing the bytes to `sink` a block at a time. An entry that says it is larger than `limit` is refused
+  /// before any byte, and one that turns out to be, before the byte that passes the limit.
+  void ReadInto(const std::string& file, const std::function<void(std::string_view block)>& sink,
+                const std::string& password = {}, uint64_t limit = kLargestZipEntry) const;
 
  private:
   void ListFiles();
@@ -39,6 +48,10 @@ class ZipReader {
 using ZipContents = std::map<std::string, std::string>;
 
 enum class Compression { Stored, Deflated };
+
+/// Writes the archive at `input` again at `output`, as `SafeWrite` does, with every file stored as it is: a block at a
+/// time, and checked against its CRC.
+void WriteStoredCopy(const Path& input, const Path& output);
 
 /// The bytes of an archive. Without a password, the same contents always give the same bytes; with one, entries are
 /// enciphered with AES-256.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/error.h"
 
@@ -33,16 +34,6 @@ class Descriptor {
   int m_Number;
 };
 
-void WriteToDisk(const Path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.number(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) Fail("write", path);
-    if (written > 0) bytes.remove_prefix(written);
-  }
-  if (fsync(file.number()) != 0) Fail("write", path);
-}
-
 }  // namespace
 
 std::string ReadFile(const Path& path) {
@@ -57,20 +48,53 @@ std::string ReadFile(const Path& path) {
 }
 
 void SafeWrite(const Path& path, std::string_view bytes) {
-  const Path folder = std::filesystem::absolute(path).parent_path();
-  // A fixed name, so that the next write clears what a killed one left.
-  const Path temporary = Path(path).concat(kUnfinishedExtension);
+  SafeFileWriter writer(path);
+  writer.Write(bytes);
+  writer.Commit();
+}
+
+SafeFileWriter::SafeFileWriter(Path path)
+    : m_Path(std::move(path)),
+      // A fixed name, so that the next write clears what a killed one left.
+      m_Temporary(Path(m_Path).concat(kUnfinishedExtension)) {
   std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  try {
-    WriteToDisk(temporary, bytes);
-    if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
-  } catch (const Error&) {
-    std::filesystem::remove(temporary, ignored);
-    throw;
+  std::filesystem::create_directories(std::filesystem::absolute(m_Path).parent_path(), ignored);
+}
+
+SafeFileWriter::~SafeFileWriter() {
+  Close();
+  std::error_code ignored;
+  if (!m_Committed) std::filesystem::remove(m_Temporary, ignored);
+}
+
+void SafeFileWriter::Open(int flags) {
+  if (m_File >= 0) return;
+  m_File = open(m_Temporary.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (m_File < 0) Fail("open", m_Temporary);
+}
+
+void SafeFileWriter::Close() {
+  if (m_File >= 0) close(std::exchange(m_File, -1));
+}
+
+void SafeFileWriter::Write(std::string_view bytes) {
+  Open(O_WRONLY | O_CREAT | O_TRUNC);
+  while (!bytes.empty()) {
+    const ssize_t written = write(m_File, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("write", m_Path);
+    if (written > 0) bytes.remove_prefix(written);
   }
+}
+
+void SafeFileWriter::Commit() {
+  // Opened anew if another writer has made the file, and made if nothing has been written.
+  Open(O_WRONLY | O_CREAT);
+  if (fsync(m_File) != 0) Fail("write", m_Path);
+  Close();
+  if (rename(m_Temporary.c_str(), m_Path.c_str()) != 0) Fail("replace", m_Path);
+  m_Committed = true;
   // The rename itself only lasts once the folder has reached the disk.
-  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number());
+  fsync(Descriptor(std::filesystem::absolute(m_Path).parent_path(), O_RDONLY | O_DIRECTORY).number());
 }
 
 bool IsUnfinishedWrite(const Path& path) { return path.extension() == kUnfinishedExtension; }

@@ -134,7 +134,7 @@ bool LuaThreadRef::Resume() const {
   return ResumeHeld(L, held);
 }
 
-void ResumeEach(std::vector<LuaThreadRef>& threads) {
+void ResumeEach(std::vector<LuaThreadRef>& threads, void (*before)(const LuaThreadRef& thread)) {
   const auto open =
       std::find_if(threads.begin(), threads.end(), [](const LuaThreadRef& thread) { return bool(thread); });
   if (open == threads.end()) return threads.clear();
@@ -143,6 +143,7 @@ void ResumeEach(std::vector<LuaThreadRef>& threads) {
   const LuaCore::Entry L(*core);
   std::erase_if(threads, [&](const LuaThreadRef& thread) {
     const LuaSlot* held = LuaCore::SlotOf(thread);
+    if (before) before(thread);
     bool waits = false;
     Guarded([&] { waits = held && held->core == core && core->open() && ResumeHeld(L, *held); });
     return !waits;

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using UtilsTest = ContentTest;
 
 TEST_F(UtilsTest, TheConfigurationGatesTheLog) {
-  for (const char* closed : {"", "IsEnableLog = false", "IsEnableLog = 1", "IsEnableLog = = true"}) {
+  for (const char* closed : {"", "IsEnableLog = false", "IsEnableLog = 1"}) {
     RestartEngine();
     WriteAsset("Resources/TomlGameConfig.toml", closed);
     Lua("Utils.LogError('hidden'); assert(not Utils.GetTomlValueWithBoolType('Other'))");
@@ -27,6 +27,18 @@ TEST_F(UtilsTest, TheConfigurationGatesTheLog) {
   EXPECT_EQ(Utils::GetTomlValueWithStringType("Count"), "3");
   EXPECT_FALSE(Utils::GetTomlValueWithBoolType("Name"));
   console.ExpectError("Name");
+}
+
+TEST_F(UtilsTest, AConfigurationThatDoesNotParseIsReportedOnceWhateverTheGate) {
+  WriteAsset("Resources/TomlGameConfig.toml", "VersionCode = '1.0.0'\nIsEnableLog = = true\n");
+  Lua(R"(
+    Utils.Log("hidden")
+    assert(not Utils.GetTomlValueWithBoolType("IsEnablePoco"))
+    assert(Utils.GetTomlValueWithStringType("VersionCode") == nil)
+  )");
+  EXPECT_FALSE(Utils::GetTomlValueWithBoolType("IsEnableLog"));
+  console.ExpectError("Resources/TomlGameConfig.toml is not valid TOML at line 2");
+  EXPECT_EQ(console.lines().size(), 1u);
 }
 
 // The cipher texts are from `openssl enc`.

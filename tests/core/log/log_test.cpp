@@ -59,6 +59,14 @@ TEST_F(LogThreadTest, EveryQueuedLineReachesTheFileBeforeTheEngineEnds) {
   EXPECT_THAT(ReadFile(LogFile("2024_05_02_14.log")), testing::EndsWith("[info]:This is a info log\n\n"));
 }
 
+TEST_F(LogThreadTest, AFlushFromAnotherThreadWaitsForTheLinesPutBeforeIt) {
+  Log::PrepareLogSystem();
+  for (int line = 0; line < 500; ++line) Log::Debug("line {0}", line);
+  // As a process that has to end while its main thread is busy would.
+  std::jthread([] { Log::Flush(std::chrono::seconds(30)); }).join();
+  EXPECT_THAT(ReadFile(LogFile("2024_05_02_14.log")), testing::EndsWith("[debug]:line 499\n\n"));
+}
+
 TEST_F(LogThreadTest, AFailingOutputIsReportedAndLoggingGoesOn) {
   const Path obstacle = folder.Write("Persistent/log", "a file where the folder should be");
   Log::PrepareLogSystem();

@@ -67,19 +67,34 @@ TEST_F(StartTest, ARestartFromInsideAScriptLeavesNothingOfTheOldRun) {
   EXPECT_EQ(root().liveCoCallCount(), 0u);
 }
 
-TEST_F(StartTest, AFailedStartSaysWhyAndRunsNoFrames) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"error('bad set-up')", "bad set-up"},
-      {"LogicMain.DaemonBundles = nil", "LogicMain.DaemonBundles"},
-      {"CoController.Start = nil", "CoController.Start"},
+TEST_F(StartTest, AFailedStartSaysWhyAndLeavesNothingThatLaterCallbacksReach) {
+  struct Failure {
+    const char* script;
+    const char* settings;
+    const char* why;
   };
-  for (const auto& failure : cases) {
+  const Failure cases[] = {
+      {"error('bad set-up')", "", "bad set-up"},
+      {"LogicMain.DaemonBundles = nil", "", "LogicMain.DaemonBundles"},
+      {"CoController.Start = nil", "", "CoController.Start"},
+      {"", "SaveFileKey = \"unterminated\n", "Resources/BuildSettings.toml is not valid TOML at line 1, column"},
+  };
+  for (const Failure& failure : cases) {
+    const int failedBefore = console.Count("the game cannot start");
     RestartEngine();
-    Boot(std::string("LogicMain.Update = note; LogicMain.FirstEnterGame = note; ") + failure.first);
+    WriteAsset("Resources/BuildSettings.toml", failure.settings);
+    Boot(std::string("for _, name in ipairs({'Update', 'FirstEnterGame', 'OnPause', 'OnApplicationQuit'}) do ") +
+         "LogicMain[name] = function() print('> ' .. name) end end; " + failure.script);
     Step(3);
-    console.ExpectError(failure.second);
+    engine().SetPaused(true);
+    root().LoadNewGame();
+    Step(3);
+    engine().Quit();
+    console.ExpectError(failure.why);
+    EXPECT_EQ(console.Count("the game cannot start"), failedBefore + 1) << failure.why;
     EXPECT_EQ(engine().exitCode(), 1);
-    EXPECT_THAT(TakeNotes(), IsEmpty());
+    EXPECT_EQ(console.Count("> "), 0) << failure.why;
+    EXPECT_FALSE(root().logicController());
   }
 }
 

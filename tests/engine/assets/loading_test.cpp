@@ -209,7 +209,7 @@ TEST_F(Loading, ReadsBuiltInResourcesAndSettings) {
   EXPECT_EQ(BuildSettings::Text("Key"), "secret");
   EXPECT_EQ(BuildSettings::table().Integer("Server.Port"), 80);
   EXPECT_EQ(ErrorOf([] { BuildSettings("\nKey = secret"); }),
-            "BuildSettings.toml is not valid TOML at line 2, column 7");
+            "Resources/BuildSettings.toml is not valid TOML at line 2, column 7");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
+#include "support/temp_folder.h"
+#include "support/zip_headers.h"
 
 namespace orbis {
 namespace {
@@ -39,6 +41,55 @@ TEST(Zip, RefusesDamage) {
 
   bytes[1000] = 'y';
   EXPECT_THROW(ZipReader("test", bytes).Read("a/long.txt"), Error);
+}
+
+TEST(Zip, StopsAtTheLimitBeforeAByteBeyondIt) {
+  constexpr uint64_t kLimit = 1 << 20;
+  struct Case {
+    const char* what;
+    std::string zip;
+    uint64_t mostHandedOn;
+  };
+  const std::string zeros = WriteZip({{"zeros", std::string(3 << 20, '\0')}}, Compression::Deflated);
+  const Case cases[] = {
+      {"says it is too large", zeros, 0},
+      {"says it is too large", Declaring(WriteZip({{"zeros", "tiny"}}, Compression::Deflated), 1u << 30), 0},
+      {"is too large", Declaring(zeros, 1000), kLimit},
+  };
+  for (const Case& bomb : cases) {
+    uint64_t handedOn = 0;
+    const auto count = [&](std::string_view block) { handedOn += block.size(); };
+    try {
+      ZipReader("bomb", bomb.zip).ReadInto("zeros", count, {}, kLimit);
+      ADD_FAILURE() << bomb.what;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(bomb.what));
+    }
+    EXPECT_LE(handedOn, bomb.mostHandedOn) << bomb.what;
+  }
+  uint64_t handedOn = 0;
+  ZipReader("zeros", zeros).ReadInto("zeros", [&](std::string_view block) { handedOn += block.size(); });
+  EXPECT_EQ(handedOn, 3u << 20);
+}
+
+TEST(Zip, CopiesAnArchiveStored) {
+  const TempFolder folder;
+  folder.Write("deflated", WriteZip(kContents, Compression::Deflated));
+  WriteStoredCopy(folder / "deflated", folder / "stored");
+  const ZipReader copy(folder / "stored");
+  for (const auto& [file, expected] : kContents) EXPECT_EQ(copy.Read(file), expected);
+  EXPECT_GT(std::filesystem::file_size(folder / "stored"), 5000u);
+  folder.Write("empty", WriteZip({}, Compression::Deflated));
+  WriteStoredCopy(folder / "empty", folder / "copy");
+  EXPECT_THAT(ZipReader(folder / "copy").files(), ElementsAre());
+
+  std::string damaged = ReadFile(folder / "stored");
+  damaged[1000] = 'y';
+  folder.Write("damaged", damaged);
+  EXPECT_THROW(WriteStoredCopy(folder / "damaged", folder / "copy"), Error);
+  EXPECT_THAT(ZipReader(folder / "copy").files(), ElementsAre());
+  // Nothing of the failed copy is left beside the files.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ local ContentUpdate = {
 }
 
 local DOWNLOAD_ATTEMPTS = 3
+--- Names the version that the game last restarted for, until the start that follows.
+local RESTARTED_FOR = "restarted_for.txt"
 
 local function Manager() return Game.GameUpdate.ResourceManager.Instance end
 
@@ -91,6 +93,9 @@ end
 
 function ContentUpdate.Start()
   ContentUpdate.version = RunningVersion()
+  local records = CustomFileSystem(Engine.Application.persistentDataPath .. "/update")
+  local restartedFor = records:Exists(RESTARTED_FOR) and records:Read(RESTARTED_FOR) or nil
+  records:Delete(RESTARTED_FOR)
   local latest = Web.GetJson("/update/latest")
   ContentUpdate.latest = latest
 
@@ -98,8 +103,14 @@ function ContentUpdate.Start()
     ContentUpdate.state = "offline"
   elseif not IsNewer(latest.version, ContentUpdate.version) then
     ContentUpdate.state = "current"
+  elseif restartedFor == latest.version then
+    -- What was installed is not what the server describes, and another round would end the same way.
+    print(("Content %s was installed, but content %s runs after the restart for it; playing that until the next start.")
+      :format(latest.version, ContentUpdate.version))
+    ContentUpdate.state = "failed"
   elseif Install(latest) then
     print(("Installed content %s. Restarting."):format(latest.version))
+    records:Write(RESTARTED_FOR, latest.version)
     ContentUpdate.state = "restarting"
     GameController.instance:LoadNewGame()
     return false

@@ -1,6 +1,8 @@
 #include "core/content/update/installation.h"
 
 #include "core/content/update/staged_files.h"
+#include "core/content/version.h"
+#include "engine/assets/text_asset.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -49,6 +51,14 @@ Installation Installation::OfExtracted(const Path& folder, const Path& marker) {
   Installation installation = {.source = folder};
   for (const std::string& name : ListFilesBelow(folder)) {
     (name.ends_with(".txt") ? installation.texts : installation.bundles).push_back(name);
+  }
+  // A version that cannot be read would leave the content ever out of date, and the game updating it for ever.
+  if (const Path version = folder / "version.txt"; std::filesystem::exists(version)) {
+    try {
+      Version(TextAsset::WithoutByteOrderMark(ReadFile(version))).RequireWellFormed();
+    } catch (const Error& error) {
+      throw Error("nothing was installed: version.txt of the update: {}", error.what());
+    }
   }
   installation.callBack = [folder, marker] {
     std::filesystem::remove_all(folder);

@@ -71,7 +71,11 @@ void ExtractAll(const ZipReader& zip, const Path& folder, const std::string& pas
   static std::mutex turn;
   const std::scoped_lock taking(turn);
   for (const std::string& file : zip.files()) {
-    SafeWrite(folder / file, zip.Read(file, password));
+    // A block at a time, since an entry may be as large as the limit, or claim to be smaller and inflate to it.
+    SafeFileWriter writer(folder / file);
+    zip.ReadInto(
+        file, [&](std::string_view block) { writer.Write(block); }, password);
+    writer.Commit();
     if (onFile) onFile();
   }
 }

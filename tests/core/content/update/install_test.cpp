@@ -10,6 +10,7 @@
 #include "core/crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "engine/base/error.h"
+#include "support/zip_headers.h"
 
 namespace orbis {
 namespace {
@@ -138,6 +139,13 @@ TEST_F(InstallThreadTest, NothingOfAnUnverifiedOrUnsafeZipIsExtracted) {
   EXPECT_THAT(ListFilesBelow(folder / "Persistent"), ElementsAre("update/patches/a.zip"));
 }
 
+TEST_F(InstallThreadTest, AnEntryThatSaysItIsHugeIsRefusedBeforeItIsInflated) {
+  EXPECT_FALSE(Extract(Declaring(WriteZip({{"a", Bundle('a')}}, Compression::Deflated), 1u << 30)));
+  console.ExpectError("says it is too large");
+  EXPECT_FALSE(fs::exists(temp / "a"));
+  EXPECT_FALSE(fs::exists(temp / "a.unfinished"));
+}
+
 TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
   folder.Write(installed / "a", Bundle('o'));
   folder.Write(installed / "version.txt", "1.0.0");
@@ -158,6 +166,20 @@ TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
   fs::remove(installed / "c");
   EXPECT_TRUE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
   EXPECT_EQ(FillingOf("a"), 'n');
+}
+
+TEST_F(InstallThreadTest, AnUpdateWhoseVersionIsNotThreeIntegersInstallsNothing) {
+  folder.Write(installed / "version.txt", "1.0.0");
+  for (const char* version : {"1.1", "1.1.0.1", "1.x.0", "1.1.0\n2.0.0", ""}) {
+    folder.Write(temp / "a", Bundle('n'));
+    folder.Write(temp / "version.txt", version);
+    EXPECT_FALSE(Run("RecompressAssetBundleFromTemp", "Parallel = 3")) << version;
+    console.ExpectError("is not a version");
+    EXPECT_THAT(ListFilesBelow(installed), ElementsAre("version.txt"));
+  }
+  folder.Write(temp / "version.txt", " 1.1.0\r\n");
+  EXPECT_TRUE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  EXPECT_THAT(ListFilesBelow(installed), ElementsAre("a", "version.txt"));
 }
 
 TEST_F(InstallThreadTest, TheNextStartFinishesACommittedInstallationAndDiscardsAnyOther) {
