@@ -20,6 +20,9 @@ struct Script {
 };
 
 constexpr Script kStatic{"for i = 1, 1000 do Counter.Scale(i, 0.5) end", nullptr};
+// A member with overloads takes the general road, which chooses one by the arguments; the baseline is as above.
+constexpr Script kOverloaded{"for i = 1, 1000 do Counter.Mix(i, 0.5) end",
+                             "for i = 1, 1000 do Counter.Scale(i, 0.5) end"};
 constexpr Script kMethod{"local counter = counter for _ = 1, 1000 do counter:Add(1.5) end", nullptr};
 constexpr Script kVector{"local counter, point = counter, point for _ = 1, 1000 do counter:Offset(point) end", nullptr};
 constexpr Script kRead{"local counter, sum = counter, 0 for _ = 1, 1000 do sum = sum + counter.total end", nullptr};
@@ -36,7 +39,9 @@ struct Counter : Component {
     type.Property("total", &Counter::total)
         .Method("Add", &Counter::Add)
         .Method("Offset", [](const Counter&, Vector3 point) { return point + kRight; })
-        .Static("Scale", [](double value, double factor) { return value * factor; });
+        .Static("Scale", [](double value, double factor) { return value * factor; })
+        .Static("Mix", [](double value, double factor) { return value * factor; })
+        .Static("Mix", [](const std::string& text) { return static_cast<double>(text.size()); });
   }
   double Add(double amount) { return total += amount; }
 
@@ -129,6 +134,8 @@ Claim Against(std::string name, const Script& script, double atMost) {
 }
 
 const Benchmark kStatics(Against("1,000 static calls, 2 numbers / a checked lua_CFunction", kStatic, 1.05));
+const Benchmark kOverloads(Against("1,000 calls of 2 overloads / a checked lua_CFunction", kOverloaded,
+                                   Claim::kNoTarget));
 const Benchmark kMethods(Against("1,000 method calls, a number / a checked lua_CFunction", kMethod, 1.05));
 const Benchmark kVectors(Against("1,000 calls, Vector3 in and out / a checked lua_CFunction", kVector, 1.05));
 const Benchmark kReads(Against("1,000 property reads / a hand-written __index", kRead, 1.0));

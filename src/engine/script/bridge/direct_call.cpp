@@ -157,14 +157,41 @@ int DirectCall::Call(lua_State* L, const Binding& binding) const {
     if (!proxy || !proxy->type->IsA(*binding.type) || !(self = proxy->instance())) return -1;
   }
   const int first = 1 + binding.skipped + !binding.isStatic;
+  // The guard has checked the count and the kinds, and filled in the defaults. This is most calls, so the results that
+  // are numbers are pushed here and the rest out of line.
   const Callable& callable = binding.overloads[0];
-  // The guard has checked the count and the kinds, and filled in the defaults.
-  if (m_Numbers) {
-    double numbers[Slots::kCapacity];
-    for (int at = 0; at < m_Count; ++at) numbers[at] = lua_tonumber(L, first + at);
-    return Finish(L, binding, [&](void* result) { return callable.numbers(callable, self, numbers, result); });
+  const auto call = [&](const auto& invoke) {
+    Word result;
+    switch (m_Give) {
+      case Give::Nothing:
+        return invoke(nullptr) ? 0 : -1;
+      case Give::Double:
+        if (!invoke(&result)) return -1;
+        lua_pushnumber(L, result.real);
+        return 1;
+      case Give::Float:
+        if (!invoke(&result)) return -1;
+        lua_pushnumber(L, result.single);
+        return 1;
+      default:
+        return Finish(L, binding, invoke);
+    }
+  };
+  if (!guarded()) {
+    if (lua_gettop(L) >= first) return -1;
+    return call([&](void* place) {
+      callable(self, nullptr, place);
+      return true;
+    });
   }
+  if (!m_Numbers) return CallWithWords(L, binding, self, first);
+  double numbers[Slots::kCapacity];
+  for (int at = 0; at < m_Count; ++at) numbers[at] = lua_tonumber(L, first + at);
+  return call([&](void* place) { return callable.numbers(callable, self, numbers, place); });
+}
 
+int DirectCall::CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const {
+  const Callable& callable = binding.overloads[0];
   Word values[Slots::kCapacity];
   void* addresses[Slots::kCapacity];
   for (int at = 0; at < m_Count; ++at) {

@@ -19,6 +19,8 @@ class DirectCall {
   /// Builds the road in `memory`, which holds `SizeFor(binding)` bytes and outlives it.
   static const DirectCall* Make(const Binding& binding, void* memory);
 
+  /// Whether calls go through a guard: a member without parameters has nothing to check but the count.
+  bool guarded() const { return m_Count > 0; }
   /// The text of a chunk that, given this road's function and the general one, answers the guard.
   std::string GuardChunk(const Binding& binding) const;
   /// Answers the number of results, or -1 with nothing called when the arguments are not for this road.
@@ -36,9 +38,11 @@ class DirectCall {
 
   DirectCall() = default;
   static bool Takes(const Parameter& parameter);
+  /// Reads the arguments one by one as their kinds say.
+  [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
   /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result.
   template <class Invoke>
-  int Finish(lua_State* L, const Binding& binding, const Invoke& invoke) const;
+  [[gnu::noinline]] int Finish(lua_State* L, const Binding& binding, const Invoke& invoke) const;
   /// Kept apart, as its slots would otherwise make every call's frame large.
   template <class Invoke>
   [[gnu::noinline]] static int PushOther(lua_State* L, const Binding& binding, const Invoke& invoke);

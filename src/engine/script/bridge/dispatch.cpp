@@ -141,6 +141,7 @@ void PushBinding(lua_State* L, const Binding& binding) {
   if (!direct) return lua_pushcclosure(L, Exposed<CallBinding>, 1);
 
   held->direct = DirectCall::Make(binding, held + 1);
+  if (!held->direct->guarded()) return lua_pushcclosure(L, Exposed<CallDirect>, 1);
   const int upvalue = lua_gettop(L);
   PushGuardMaker(*binding.core, L, held->direct->GuardChunk(binding));
   lua_pushvalue(L, upvalue);
