@@ -151,10 +151,11 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
       {"guard.Reach(far, far, Engine.Vector3(), true)",
        "Test.Guard.Reach: self: expected Test.Guard, got Engine.Transform"}};
   for (const auto& [call, expected] : errors) {
-    const auto messages = Lua<std::vector<std::string>>(fmt::format(
-        "local messages = {{}} for i = 1, 300 do messages[i] = select(2, pcall(function() return {} end)) end "
-        "return messages",
-        call));
+    const auto messages =
+        Lua<std::vector<std::string>>(fmt::format("local messages = {{}} for i = 1, 300 do messages[i] = "
+                                                  "tostring(select(2, pcall(function() return {} end))) end "
+                                                  "return messages",
+                                                  call));
     EXPECT_EQ(std::set(messages.begin(), messages.end()).size(), 1u) << call;
     EXPECT_THAT(messages.front(), HasSubstr(expected)) << call;
   }
