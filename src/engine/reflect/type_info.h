@@ -24,9 +24,14 @@ struct Any {
 /// One C++ function behind a uniform way of calling it.
 struct Callable {
   using Thunk = void (*)(const Callable& callable, void* self, void** arguments, void* result);
+  /// Takes every argument as a number, converted as its parameter is. Refuses, calling nothing, an argument that is out
+  /// of range for an integer parameter, or not-a-number for a `float`.
+  using NumbersThunk = bool (*)(const Callable& callable, void* self, const double* arguments, void* result);
 
   const Signature* signature = nullptr;
   Thunk thunk = nullptr;
+  /// Set where there are parameters and all are numbers, so that scripts can call without going through shapes.
+  NumbersThunk numbers = nullptr;
   /// The bytes of the function or member pointer.
   std::array<std::byte, 16> target{};
   /// Values for the last parameters.

@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "engine/reflect/type_builder.h"
@@ -37,6 +38,9 @@ class Guard : public Component {
         .Method("Alarm", [](Guard& self, int level) { self.onAlarm.Invoke(level, "intruder"); })
         .Method("Ask", [](Guard& self, int number) { return self.judge(number); })
         .Method("Aim", [](Guard&, float bearing, double range) { return bearing + range; })
+        .Method("Reach", [](const Guard&, const Transform& to, Vector3 step,
+                            bool twice) { return to.position() + step * (twice ? 2.0f : 1.0f); })
+        .Method("Count", [](const Guard&, int8_t small, uint32_t large) { return small + static_cast<double>(large); })
         .Static("Name", [](int) { return "integer"; })
         .Static("Name", [](float) { return "real"; })
         .Static("Name", [](const std::string&) { return "text"; })
@@ -107,6 +111,64 @@ TEST_F(LuaBridge, OverloadsDefaultsAndFurtherResults) {
   for (const auto& [call, expected] : cases) {
     EXPECT_EQ(Lua<std::string>(fmt::format("return table.concat({{{}}}, ' ')", call)), expected) << call;
   }
+}
+
+// Members with one overload of plain parameters take a road of their own, which a loop soon compiles; each case runs
+// often enough for that, and must give the same answer or the same error every time.
+TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
+  Lua("far = Engine.SceneObject('Far').transform; far.position = Engine.Vector3(1, 2, 3)");
+  const std::pair<const char*, const char*> cases[] = {
+      {"tostring(Engine.Vector3())", "(0, 0, 0)"},
+      {"tostring(Engine.Vector3(1, nil, 3))", "(1, 0, 3)"},
+      {"tostring(Engine.Color(0.5, 0.5, 0.5))", "(0.5, 0.5, 0.5, 1)"},
+      {"Engine.Quaternion(0, 0, 0).w", "1"},
+      {"tostring(guard:Reach(far, Engine.Vector3(1, 0, 0), true))", "(3, 2, 3)"},
+      {"guard:Aim(1.5, 2)", "3.5"},
+      {"guard:Count(-128.9, 4294967295)", "4294967167"},
+      {"Engine.Vector3(1, 2, 3).magnitude > 3.7", "true"},
+      {"select('#', Engine.Vector3.Dot(Engine.Vector3.up, Engine.Vector3.up))", "1"}};
+  for (const auto& [expression, expected] : cases) {
+    const auto answers = Lua<std::vector<std::string>>(
+        fmt::format("local answers = {{}} for i = 1, 300 do answers[i] = tostring({}) end return answers", expression));
+    EXPECT_EQ(std::set(answers.begin(), answers.end()), std::set<std::string>{expected}) << expression;
+  }
+
+  const std::pair<const char*, const char*> errors[] = {
+      {"Engine.Vector3(1, 2, 3, 4)", "Engine.Vector3."},
+      {"Engine.Vector3('1')", "argument 1: expected number, got string"},
+      {"Engine.Vector3(1, 0/0)", "argument 2"},
+      {"guard:Aim(1, 2, nil)", "Test.Guard.Aim: too many arguments"},
+      {"guard:Aim(1)", "Test.Guard.Aim: argument 2: expected number, got nothing"},
+      {"guard:Aim(1, true)", "Test.Guard.Aim: argument 2: expected number, got boolean"},
+      {"guard:Alarm(2^31)", "Test.Guard.Alarm: argument 1"},
+      {"guard:Count(128, 1)", "Test.Guard.Count: argument 1"},
+      {"guard:Count(1, -1)", "Test.Guard.Count: argument 2"},
+      {"guard:Count(1, 2^32)", "Test.Guard.Count: argument 2"},
+      {"guard:Reach(far, Engine.Vector3(), 1)", "Test.Guard.Reach: argument 3: expected boolean, got the number 1"},
+      {"guard:Reach(far, Engine.Vector2(), true)", "Test.Guard.Reach: argument 2: expected Engine.Vector3"},
+      {"guard:Reach(guard, Engine.Vector3(), true)", "Test.Guard.Reach: argument 1: expected Engine.Transform"},
+      {"guard:Reach(nil, Engine.Vector3(), true)", "Test.Guard.Reach: argument 1"},
+      {"guard.Reach(far, far, Engine.Vector3(), true)",
+       "Test.Guard.Reach: self: expected Test.Guard, got Engine.Transform"}};
+  for (const auto& [call, expected] : errors) {
+    const auto messages =
+        Lua<std::vector<std::string>>(fmt::format("local messages = {{}} for i = 1, 300 do messages[i] = "
+                                                  "tostring(select(2, pcall(function() return {} end))) end "
+                                                  "return messages",
+                                                  call));
+    EXPECT_EQ(std::set(messages.begin(), messages.end()).size(), 1u) << call;
+    EXPECT_THAT(messages.front(), HasSubstr(expected)) << call;
+  }
+
+  // A destroyed object, as self and as an argument, and scripts that replace the functions which the checks use.
+  Lua("type, select = nil, nil");
+  EXPECT_EQ(Lua<double>("local sum = 0 for i = 1, 300 do sum = sum + guard:Aim(1, 1) end return sum"), 600);
+  Lua("Engine.Object.DestroyImmediate(far.object)");
+  EXPECT_THAT(LuaError("guard:Reach(far, Engine.Vector3(), true)"),
+              HasSubstr("Test.Guard.Reach: argument 1: expected Engine.Transform, got a destroyed Engine.Transform"));
+  Lua("Engine.Object.DestroyImmediate(guard.object)");
+  EXPECT_THAT(LuaError("for i = 1, 300 do guard:Aim(1, 2) end"),
+              HasSubstr("Test.Guard.Aim: self: expected Test.Guard, got a destroyed Test.Guard"));
 }
 
 TEST_F(LuaBridge, MisuseIsAnErrorThatNamesClassAndMember) {

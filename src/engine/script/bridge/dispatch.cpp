@@ -89,44 +89,28 @@ void* CheckSelf(lua_State* L, const Binding& binding) {
   throw Error("{0}.{1}: self: expected {0}, got {2}", binding.type->name, binding.member, ValueName(L, 1));
 }
 
-bool TakesOnlyNumbers(const Binding& binding) {
-  if (binding.overloads.size() != 1) return false;
-  const Signature& signature = *binding.overloads[0].signature;
-  if (signature.parameters.size() > Slots::kCapacity) return false;
-  const auto isReal = [](const Shape* shape) { return shape->kind == Kind::Real; };
-  return (!signature.result || isReal(signature.result)) &&
-         std::all_of(signature.parameters.begin(), signature.parameters.end(),
-                     [&](const Parameter& parameter) { return !parameter.out && isReal(parameter.shape); });
-}
+int CallBinding(lua_State* L) { return Dispatch(L, *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)))); }
 
-/// Answers the number of results, or -1 with nothing called when the arguments are not just as many numbers.
-int TryNumbers(lua_State* L, const Binding& binding) {
-  void* const self = binding.isStatic ? nullptr : CheckSelf(L, binding);
-  const int first = 1 + binding.skipped + !binding.isStatic;
-  const Callable& callable = binding.overloads[0];
-  const Signature& signature = *callable.signature;
-  if (lua_gettop(L) != first - 1 + std::ssize(signature.parameters)) return -1;
-  double values[Slots::kCapacity];
-  void* addresses[Slots::kCapacity];
-  for (size_t at = 0; at < signature.parameters.size(); ++at) {
-    const int index = first + static_cast<int>(at);
-    addresses[at] = &values[at];
-    const ValueView slot{signature.parameters[at].shape, &values[at]};
-    if (lua_type(L, index) != LUA_TNUMBER || !StoreReal(slot, lua_tonumber(L, index))) return -1;
-  }
-  double result;
-  callable(self, addresses, &result);
-  if (!signature.result) return 0;
-  lua_pushnumber(L, LoadReal({signature.result, &result}));
-  return 1;
-}
-
-int CallBinding(lua_State* L) {
+int CallDirect(lua_State* L) {
   const Binding& binding = *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
-  if (binding.numbersOnly) {
-    if (const int results = TryNumbers(L, binding); results >= 0) return results;
-  }
+  if (const int results = binding.direct->Call(L, binding); results >= 0) return results;
   return Dispatch(L, binding);
+}
+
+/// Pushes the function that makes guards of this text, compiling it the first time.
+void PushGuardMaker(LuaCore& core, lua_State* L, const std::string& chunk) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, core.guardMakers);
+  PushString(L, chunk);
+  lua_rawget(L, -2);
+  if (lua_isnil(L, -1)) {
+    lua_pop(L, 1);
+    if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=[native member]") != 0)
+      throw Error("a guard does not compile: {}", StringAt(L, -1));
+    PushString(L, chunk);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+  }
+  lua_remove(L, -2);
 }
 
 /// A native callback, kept behind the closure that calls it.
@@ -151,9 +135,23 @@ int CallHeldCallee(lua_State* L) {
 }  // namespace
 
 void PushBinding(lua_State* L, const Binding& binding) {
-  Binding* const held = new (lua_newuserdata(L, sizeof binding)) Binding(binding);
-  held->numbersOnly = TakesOnlyNumbers(binding);
+  if (!lua_checkstack(L, 8)) throw Error("Lua stack overflow");
+  const size_t direct = DirectCall::SizeFor(binding);
+  Binding* const held = new (lua_newuserdata(L, sizeof binding + direct)) Binding(binding);
+  if (!direct) return lua_pushcclosure(L, Exposed<CallBinding>, 1);
+
+  held->direct = DirectCall::Make(binding, held + 1);
+  if (!held->direct->guarded()) return lua_pushcclosure(L, Exposed<CallDirect>, 1);
+  const int upvalue = lua_gettop(L);
+  PushGuardMaker(*binding.core, L, held->direct->GuardChunk(binding));
+  lua_pushvalue(L, upvalue);
+  lua_pushcclosure(L, Exposed<CallDirect>, 1);
+  lua_pushvalue(L, upvalue);
   lua_pushcclosure(L, Exposed<CallBinding>, 1);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->select);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->type);
+  lua_call(L, 4, 1);
+  lua_replace(L, upvalue);
 }
 
 int Dispatch(lua_State* L, const Binding& binding) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/script/bridge/lua_core.h"
+#include "engine/script/bridge/direct_call.h"
 
 // Calls from Lua into described members.
 namespace orbis {
@@ -14,9 +14,9 @@ struct Binding {
   bool isStatic;
   /// How many arguments come before the member's own and its instance, as the class does in `Class(...)`.
   int skipped = 0;
-  /// Set by `PushBinding` for one overload that takes and gives only numbers, which a call reads off the stack as they
-  /// are, and takes the general road only when they do not fit.
-  bool numbersOnly = false;
+  /// Set by `PushBinding` where the member can take the direct road; a call takes the general road when it does not
+  /// fit.
+  const DirectCall* direct = nullptr;
 };
 
 /// Pushes a function that makes the call.

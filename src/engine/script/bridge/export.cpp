@@ -91,6 +91,13 @@ int Construct(lua_State* L) {
   if (type.constructor.overloads.empty()) throw Error("{} cannot be constructed", type.name);
   Binding binding = Bind(CoreOf(L), type, type.constructor);
   binding.skipped = 1;
+  // From the next call on, the class calls a binding of its own, which a constructor of plain values makes fast.
+  const int top = lua_gettop(L);
+  if (lua_getmetatable(L, 1)) {
+    PushBinding(L, binding);
+    lua_setfield(L, -2, "__call");
+  }
+  lua_settop(L, top);
   return Dispatch(L, binding);
 }
 
@@ -193,6 +200,11 @@ void ExportTypes(LuaCore& core) {
   core.classes = NewRegistryTable(L);
   luaL_loadbuffer(L, kIndexer.data(), kIndexer.size(), "=[native member]");
   core.makeIndexer = luaL_ref(L, LUA_REGISTRYINDEX);
+  core.guardMakers = NewRegistryTable(L);
+  lua_getglobal(L, "select");
+  core.select = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_getglobal(L, "type");
+  core.type = luaL_ref(L, LUA_REGISTRYINDEX);
 
   lua_rawgeti(L, LUA_REGISTRYINDEX, core.classes);
   for (const auto& entry : TypeRegistry::global().types()) {

@@ -76,6 +76,11 @@ class LuaCore : public std::enable_shared_from_this<LuaCore> {
   /// A class table to its `TypeInfo`.
   int classes = LUA_NOREF;
   int makeIndexer = LUA_NOREF;
+  /// The text of a guard of the direct road to the function that makes such guards.
+  int guardMakers = LUA_NOREF;
+  /// The base library's `select` and `type` as the state began, which guards use whatever scripts do to the globals.
+  int select = LUA_NOREF;
+  int type = LUA_NOREF;
   /// By `TypeInfo::index`, made on first use.
   std::vector<int> metatables;
 
