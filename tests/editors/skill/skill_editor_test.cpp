@@ -195,13 +195,41 @@ TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSa
                         "                    jumpPower = 2.5,\n                    jumpTimes = 1,\n"
                         "                    flyTime = 300,\n                },\n"));
 
-  // Loading the hero again reads the file back into the same skill, whose actions may come in another order.
+  // Loading the hero again reads the file back into the same skill, its actions in the order they were saved.
   ChooseHero();
   Click(EntryReading("100102 - 旋风斩"));
   Click(EntryReading("主动者行动开始"));
   std::vector<std::string> actions;
   for (const auto& action : editor().currentTrigger()->SkillActionList) actions.push_back(action->ToString());
-  EXPECT_THAT(actions, testing::UnorderedElementsAre(effects, "        playPauseAction={\n        },\n"));
+  EXPECT_THAT(actions, ElementsAre(effects, "        playPauseAction={\n        },\n"));
+}
+
+TEST_F(SkillEditorTest, SavingAnUnchangedSkillGivesTheSameBytesAndAnEditChangesOnlyItsOwnLine) {
+  // Triggers and actions in an order that neither their ids, their keys nor a Lua table would give.
+  const auto block = [](std::string_view key, std::string_view body = "") {
+    return fmt::format("        {}={{\n{}        }},\n", key, body);
+  };
+  const std::string pause =
+      "            {\n                startTime = 0,\n                duration = 1000,\n            },\n";
+  const std::string file = "local const        = _G.Database.const\nlocal skill = {\n    [const.TRI_HURT_NEW]={\n" +
+                           block("playShakeAction") + block("playPauseAction", pause) + block("playAudioAction") +
+                           block("playEffectsAction") +
+                           "    },\n    --主动者行动开始\n    [const.TRI_ACTION_BEGIN_NEW]={\n" +
+                           block("playTimeLineAction") + block("playActiveAction") + block("playAnimationAction") +
+                           block("playOutLineAction") + block("playDmageTipsAction") +
+                           "    },\n    [const.TRI_SKILL_EFFECT_NEW]={\n    },\n}\nreturn skill\n";
+  SafeWrite(skillFile(100101), file);
+  for (int visit = 0; visit < 3; ++visit) {
+    ChooseHero();
+    Click(EntryReading("100101 - 斩击"));
+    Click("SaveButton");
+    ASSERT_EQ(ReadFile(skillFile(100101)), file) << "visit " << visit;
+  }
+
+  Click(EntryReading("受到伤害"));
+  TypeInto("CommonStart/StartTimeInput", *Forms()[0], "120");
+  Click("SaveButton");
+  EXPECT_EQ(ReadFile(skillFile(100101)), ReplaceAll(file, "startTime = 0,", "startTime = 120,"));
 }
 
 TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
