@@ -232,6 +232,60 @@ TEST_F(SkillEditorTest, SavingAnUnchangedSkillGivesTheSameBytesAndAnEditChangesO
   EXPECT_EQ(ReadFile(skillFile(100101)), ReplaceAll(file, "startTime = 0,", "startTime = 120,"));
 }
 
+TEST_F(SkillEditorTest, AFieldShowsWhatWillBeSavedOnceItsEditingEnds) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  // In the order of the file: the animation, then the shake.
+  Transform& animation = *Forms()[0];
+  const auto& param = dynamic_cast<SkillActionParamAnimation&>(
+      *animation.object().GetComponent<UIConfigSkill_ActionParamItem>()->skillActionParam());
+  const auto shown = [&](std::string_view field) {
+    return Shown(field, &animation).object().GetComponent<InputField>()->text();
+  };
+  // Refused, whether the editing ends with Return or with a click elsewhere.
+  TypeInto("SetNormal/NormalInput", animation, "abc");
+  console.ExpectError("请输入整数");
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "abc");
+  player.Strike(KeyCode::Return);
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "1");
+  TypeInto("CommonDuration/DurationInput", animation, "12x");
+  console.ExpectError("请输入数字");
+  Click("Strength/StrengthInPut", Forms()[1]);
+  EXPECT_EQ(param.Duration, 500);
+  EXPECT_EQ(shown("CommonDuration/DurationInput"), "500");
+
+  // A number on its way stands while it is typed.
+  TypeInto("SetNormal/NormalInput", animation, "-");
+  console.ExpectError("请输入整数");
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "-");
+  player.Type("5");
+  player.Strike(KeyCode::Return);
+  EXPECT_EQ(param.NormalValue, -5);
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "-5");
+}
+
+TEST_F(SkillEditorTest, AnAddedActionIsChosenAndTheTipSaysHowItGetsItsForm) {
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddTriggerBtn", "技能生效");
+  Click(EntryReading("技能生效"));
+  Menu("AddActionButton", "播放特效");
+  ASSERT_TRUE(editor().currentAction());
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playEffectsAction");
+  EXPECT_EQ(ColorOf(EntryReading("播放特效")), kChosen);
+  EXPECT_EQ(Tip(), "已添加“播放特效”：右键 → 添加参数，为它添加参数");
+  Menu("AddActionParamButton");
+  EXPECT_EQ(Forms().size(), 1u);
+
+  // A second one of the same kind is refused, and the choice stays where it was.
+  Menu("AddActionButton", "暂停");
+  Menu("AddActionButton", "暂停");
+  console.ExpectError("已经存在相同的action，不能同时存在多个");
+  EXPECT_EQ(Tip(), "已经存在相同的action，不能同时存在多个");
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playPauseAction");
+}
+
 TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
   ChooseHero();
   Click(EntryReading("100101 - 斩击"));
