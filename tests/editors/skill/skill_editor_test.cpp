@@ -286,6 +286,49 @@ TEST_F(SkillEditorTest, AnAddedActionIsChosenAndTheTipSaysHowItGetsItsForm) {
   EXPECT_EQ(editor().currentAction()->LuaKey, "playPauseAction");
 }
 
+TEST_F(SkillEditorTest, TheFileDialogMarksOnOneClickOpensOnTwoAndStartsWhereTheLastChoiceWas) {
+  const auto dialog = [](std::string_view path) -> Transform& { return Shown(path, &Shown("FileDialog")); };
+  const auto entry = [&](std::string_view name) -> Transform& {
+    return dialog(fmt::format("Window/List/View/Entries/{}", name));
+  };
+  const auto listed = [&](std::string_view name) {
+    const Transform* found = Shown("FileDialog").Find(fmt::format("Window/List/View/Entries/{}", name));
+    return found && found->object().activeInHierarchy();
+  };
+  const auto typed = [&] { return dialog("Window/Path").object().GetComponent<InputField>()->text(); };
+
+  Click("SelectHeroButton");
+  EXPECT_EQ(dialog("Window/Title").object().GetComponent<Text>()->text(), "打开文件");
+  EXPECT_EQ(typed(), (folder / "Assets" / "").string());
+  // One click, and a second one long after, mark the folder without entering it.
+  Click(entry("Bundles"));
+  EXPECT_EQ(typed(), (folder / "Assets/Bundles").string());
+  StepFor(0.5);
+  Click(entry("Bundles"));
+  EXPECT_TRUE(listed("Bundles"));
+  StepFor(0.5);
+  // A double click goes one level down, and Return opens what is marked.
+  Click(entry("Bundles"));
+  Click(entry("Bundles"));
+  EXPECT_TRUE(listed("hero") && !listed("Bundles") && !listed("Knight_battle.json"));
+  Click(entry("hero"));
+  player.Strike(KeyCode::Return);
+  ASSERT_TRUE(listed("Knight_battle.json"));
+  Click(entry("Knight_battle.json"));
+  Click(entry("Knight_battle.json"));
+  EXPECT_FALSE(SceneObject::Find("FileDialog"));
+  ASSERT_TRUE(editor().Hero);
+  EXPECT_EQ(editor().Hero->HeroName, "Knight");
+
+  // The next run opens the dialog in the hero's folder.
+  RestartEngine();
+  engine().screen().size = {1600, 900};
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  Click("SelectHeroButton");
+  EXPECT_EQ(typed(), (folder / "Assets/Bundles/hero" / "").string());
+}
+
 TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
   ChooseHero();
   Click(EntryReading("100101 - 斩击"));
