@@ -329,6 +329,36 @@ TEST_F(SkillEditorTest, TheFileDialogMarksOnOneClickOpensOnTwoAndStartsWhereTheL
   EXPECT_EQ(typed(), (folder / "Assets/Bundles/hero" / "").string());
 }
 
+/// Whether the ground plane lies under that point of the screen, seen through the camera.
+bool GroundUnder(const Camera& camera, const Transform& ground, Vector2 point) {
+  const Ray ray = camera.ScreenPointToRay(point);
+  if (ray.direction.y >= 0) return false;
+  const Vector3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
+  // The plane's mesh is ten units a side.
+  const Vector3 half = ground.localScale() * 5.0f;
+  return std::abs(hit.x - ground.position().x) <= half.x && std::abs(hit.z - ground.position().z) <= half.z;
+}
+
+TEST_F(SkillEditorTest, TheStageFillsTheWindowAndItsHeroesFaceEachOther) {
+  ChooseHero();
+  const Camera& camera = *SceneObject::Find("SceneCamera")->GetComponent<Camera>();
+  const Transform& ground = SceneObject::Find("Ground")->transform();
+  for (const Vector2& corner :
+       {Vector2{0, 0}, Vector2{1599, 0}, Vector2{0, 300}, Vector2{1599, 300}, Vector2{800, 0}}) {
+    EXPECT_TRUE(GroundUnder(camera, ground, corner)) << corner.x << ", " << corner.y;
+  }
+  const Transform& hero = editor().Hero->HeroObject->transform();
+  const Transform& target = editor().Hero->RelatedHeroObject->transform();
+  const Vector3 across = glm::normalize(target.position() - hero.position());
+  EXPECT_NEAR(glm::dot(hero.forward(), across), 1, 0.01);
+  EXPECT_NEAR(glm::dot(target.forward(), -across), 1, 0.01);
+  // The floor says so too, since the models are round: each wedge points from its hero to the other.
+  for (const auto& [stand, toward] : {std::pair("1_center_3", across), std::pair("2_center_3", -across)}) {
+    const Transform& wedge = *SceneObject::Find(stand)->transform().Find("Facing");
+    EXPECT_NEAR(glm::dot(wedge.up(), toward), 1, 0.01) << stand;
+  }
+}
+
 TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
   ChooseHero();
   Click(EntryReading("100101 - 斩击"));
