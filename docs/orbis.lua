@@ -4165,7 +4165,6 @@ UIResourceFieldItemFlyControl = {}
 
 ---@class UISelectHero : Engine.Component
 ---@field IsAutoRunBattle boolean
----@field LoadResources boolean
 ---@field AutoRunBattle fun(self: UISelectHero)
 ---@field AutoRandomHero fun(self: UISelectHero)
 ---@field OnFinishBattle fun(self: UISelectHero)
