@@ -44,7 +44,7 @@ def label(name, x, z, y=2.6):
     return node(name, part("RectTransform", sizeDelta=[320, 60]), part("Canvas", renderMode="WorldSpace"),
                 position=[x, y, z], scale=[0.01, 0.01, 0.01],
                 children=[node("Text", part("RectTransform", sizeDelta=[320, 60]),
-                               words("", 20, INK, "MiddleCenter", fontStyle="Bold"))])
+                               words("", 16, INK, "MiddleCenter", fontStyle="Bold"))])
 
 
 def curve():
