@@ -274,17 +274,25 @@ Routine UISelectHero::CoRestoreLineup() {
     Console::Error(fmt::format("the battle editor cannot read {}", kLineupFile));
     co_return;
   }
+  // Written once, when every place is back, so that a place that fails to load cannot cut the file short.
+  m_Restoring = true;
   for (const nlohmann::json& hero : lineup) {
-    if (!hero.is_object()) continue;
-    const auto& side = hero.value("Team", "") == "A" ? _UIPlayerHeroList : _UIEnemyHeroList;
-    const int pos = hero.value("Pos", 0);
-    if (pos < 1 || pos > static_cast<int>(side.size()) || !side[pos - 1]) continue;
-    side[pos - 1]->Restore(hero.value("HeroName", ""), hero.value("Rank", 1), hero.value("Star", 1),
-                           hero.value("Level", 1), hero.value("ByHand", false));
+    // A place that does not read is reported and left empty; the others still come back.
+    Guarded([&] {
+      if (!hero.is_object()) return;
+      const auto& side = hero.value("Team", "") == "A" ? _UIPlayerHeroList : _UIEnemyHeroList;
+      const int pos = hero.value("Pos", 0);
+      if (pos < 1 || pos > static_cast<int>(side.size()) || !side[pos - 1]) return;
+      side[pos - 1]->Restore(hero.value("HeroName", ""), hero.value("Rank", 1), hero.value("Star", 1),
+                             hero.value("Level", 1), hero.value("ByHand", false));
+    });
   }
+  m_Restoring = false;
+  SaveLineup();
 }
 
 void UISelectHero::SaveLineup() const {
+  if (m_Restoring) return;
   nlohmann::json lineup = nlohmann::json::array();
   for (const auto* side : {&_UIPlayerHeroList, &_UIEnemyHeroList}) {
     for (const auto& slot : *side) {

@@ -114,6 +114,8 @@ class UISelectHero : public Component {
   /// The picker and the buttons that start a battle go while one plays; the bar with the automatic toggle stays.
   void ShowPicker(bool shown);
   void HandOver(const std::string& report);
+
+  bool m_Restoring = false;
   void RequestBatttle(HttpQuery query);
   /// The battle editor's server, from the build's settings.
   static std::string ServerAddress();

@@ -317,6 +317,18 @@ TEST_F(BattleEditorTest, RandomFillsTheOtherPlacesTheSettingsFollowAndTheLineupO
   EXPECT_TRUE(slot("B", 5).HasHero());
 }
 
+TEST_F(BattleEditorTest, APlaceOfTheKeptLineupThatDoesNotReadIsReportedAndTheOthersComeBack) {
+  folder.Write("Persistent/battle_editor_lineup.json", R"([{"Team": "A", "Pos": "one", "HeroName": "Knight"},
+    {"Team": "B", "Pos": 2, "HeroName": "Knight", "Rank": 4, "Star": 5, "Level": 9, "ByHand": true}])");
+  Open("");
+  Step(2);
+  console.ExpectError("type must be number");
+  EXPECT_FALSE(slot("A", 1).HasHero());
+  ASSERT_TRUE(slot("B", 2).HasHero());
+  EXPECT_EQ(Shown(slot("B", 2), "layerLv/lvTxt"), "Lv.9");
+  EXPECT_EQ(Shown(slot("B", 2), "Rank"), "4阶");
+}
+
 TEST_F(BattleEditorTest, AReportWithNoControllerToTakeItIsAnErrorAndThePickerStays) {
   Open("");
   const Ref<UISelectHero> select = &picker();
