@@ -4545,7 +4545,6 @@ UIResourceFieldItemFlyControl = {}
 --- The picker of the heroes of both sides, which asks the battle server for a battle between them.
 ---@class UISelectHero : Engine.Component
 ---@field IsAutoRunBattle boolean
----@field LoadResources boolean
 ---@field AutoRunBattle fun(self: UISelectHero)
 ---@field AutoRandomHero fun(self: UISelectHero)
 ---@field OnFinishBattle fun(self: UISelectHero)

@@ -2,8 +2,8 @@
 """Writes the battle editor's scene, Scenes/BattleEditor.json, and the small hero icons that its places show,
 Bundles/icon/smallheroicon."""
 
-from editor_look import (ACCENT, BAR, BUTTON, CLEAR, DANGER, FIELD, GOLD, INK, MUTED, PANEL, UI_LAYER, box, button,
-                         canvas, fill, instance, node, part, plate, top_strip, words, write_json)
+from editor_look import (ACCENT, BAR, BUTTON, CLEAR, DANGER, FIELD, FIT_HEIGHT, GOLD, INK, MUTED, PANEL, UI_LAYER, box,
+                         button, canvas, column, fill, instance, node, part, plate, top_strip, words, write_json)
 
 HEROES = {1001: ("Knight", "#3b67c4"), 1002: ("Archer", "#3c9a52"), 1003: ("Mage", "#8a4cc0")}
 STAR_COLORS = {**{n: "#ffc85a" for n in range(1, 6)}, **{n: "#d070ff" for n in range(6, 10)}, 10: "#ff5a4a"}
@@ -65,36 +65,54 @@ def toggle_with(name, text, x):
         node("Label", box((0, 0.5), 36, 0, 150, 36), words(text, 15, INK))])
 
 
-def picker():
-    url = instance("Input", "UrlField", box((1, 0.5), -16, 0, 420, 36))
-    bar = node("Bar", top_strip(60), plate(BAR), children=[
+def bar():
+    """The editor's own bar. It is no part of the picker, so that it stays while a battle plays: the automatic mode
+    can then be switched off, and the line at its right keeps the last battle's end in view."""
+    url = instance("Input", "UrlField", box((1, 0.5), -16, 0, 330, 36))
+    return node("Bar", top_strip(60), plate(BAR), children=[
         node("Title", box((0, 0.5), 16, 0, 200, 40), words("战斗编辑器", 22, GOLD)),
         button("RandomHeroesButton", "随机英雄", box((0, 0.5), 220, 0, 130, 40)),
         button("PlayBattleButton", "开始战斗", box((0, 0.5), 360, 0, 130, 40), ACCENT),
         toggle_with("AutoRunToggle", "自动连续战斗", 510),
-        toggle_with("LoadResourceToggle", "播放内置战报", 700),
-        node("UrlLabel", box((1, 0.5), -446, 0, 160, 36), words("请求地址(可空)", 15, MUTED, "MiddleRight")),
+        button("LoadResourceButton", "播放内置战报", box((0, 0.5), 700, 0, 140, 40)),
+        node("BattleStatus", box((0, 0.5), 856, 0, 240, 36), words("", 15, GOLD)),
+        node("UrlLabel", box((1, 0.5), -356, 0, 150, 36), words("请求地址(可空)", 15, MUTED, "MiddleRight")),
         url,
     ])
+
+
+def picker():
     select = part("UISelectHero", TempLateUIHeroItem="#TempLateUIHeroItem", PlayerHeroNode="#PlayerHeroNode",
                   EnemyHeroNode="#EnemyHeroNode", PlayBattleButton="#PlayBattleButton", AutoRunToggle="#AutoRunToggle",
-                  LoadResourceToggle="#LoadResourceToggle", InputField="#UrlField",
-                  RandomHeroesButton="#RandomHeroesButton")
+                  LoadResourceButton="#LoadResourceButton", InputField="#UrlField",
+                  RandomHeroesButton="#RandomHeroesButton", StatusText="#BattleStatus")
     return node("UISelectHero", fill(), select, children=[
-        bar, side("PlayerHeroNode", "我方 A", 440), side("EnemyHeroNode", "敌方 B", 100), slot()])
+        side("PlayerHeroNode", "我方 A", 440), side("EnemyHeroNode", "敌方 B", 100), slot()])
 
 
 def battle_view():
-    return node("BattleView", fill(), plate("#000000b0"), active=False, children=[
-        node("Window", box((0.5, 0.5), 0, 0, 900, 680), plate(PANEL), children=[
-            node("Heading", top_strip(44, 8, 20, 20), words("战斗过程", 22, GOLD)),
-            node("Log", fill(24, 20, 24, 60), words("", 17, INK, "UpperLeft"))])])
+    """The log of every battle since the editor started, under the bar; it stays after a battle until it is closed or
+    the next one begins."""
+    lines = node("Lines", top_strip(0), column(0, (0, 0, 4, 4)), FIT_HEIGHT, children=[
+        node("Log", part("RectTransform"), words("", 17, INK, "UpperLeft", horizontalOverflow="Wrap"))])
+    handle = node("Handle", fill(), plate("#8592ab99"))
+    scroll_bar = node("Bar", fill(-6, low=(1, 0)), part("Scrollbar", direction="BottomToTop", handleRect="#/Handle"),
+                      children=[handle])
+    scroll = part("ScrollRect", content="#/View/Lines", viewport="#/View", verticalScrollbar="#/Bar",
+                  horizontal=False, movementType="Clamped")
+    log = node("LogScroll", fill(24, 20, 20, 60), part("Image", color=CLEAR), scroll,
+               children=[node("View", fill(right=12), part("RectMask2D"), children=[lines]), scroll_bar])
+    return node("BattleView", fill(top=60), plate("#000000b0"), active=False, children=[
+        node("Window", box((0.5, 0.5), 0, 0, 1000, 760), plate(PANEL), children=[
+            node("Heading", top_strip(44, 8, 20, 160), words("战斗过程", 22, GOLD)),
+            button("CloseButton", "关闭", box((1, 1), -16, -10, 110, 36)),
+            log])])
 
 
 def scene():
     controller = part("HeroBattleEditorController", UiSelectHero="#UISelectHero", BattleScene="HB_Church")
     ui = node("BattleEditorCanvas", *canvas(renderMode="ScreenSpaceCamera", worldCamera="#EditorCamera"),
-              layer=UI_LAYER, children=[picker(), battle_view()])
+              layer=UI_LAYER, children=[picker(), battle_view(), bar()])
     camera = node("EditorCamera", part("Camera", orthographic=True, clearFlags="SolidColor",
                                        backgroundColor="#2a3142", cullingMask=32), position=[0, -2000, 0])
     return {"objects": [node("BattleEditor", controller), camera, ui]}

@@ -20,8 +20,11 @@ def shape(name, mesh, position, scale, color):
 def hero(name, hp):
     swing = {"curves": [{"path": "Body", "property": "localRotation",
                          "keys": [[0, 0, 0, 0], [0.15, 25, 0, 0], [0.4, 0, 0, 0]]}]}
+    # The dead fall backwards from their feet and stay down: the state has no way back by itself.
+    fall = {"curves": [{"path": "Body", "property": "localRotation", "keys": [[0, 0, 0, 0], [0.35, -82, 0, 0]]}]}
     animator = part("Animator", controller={"layers": [{"states": [
-        {"name": "Idle"}, {"name": "Attack", "clip": swing, "transitions": [{"to": "Idle"}]}]}]})
+        {"name": "Idle"}, {"name": "Attack", "clip": swing, "transitions": [{"to": "Idle"}]},
+        {"name": "Dead", "clip": fall}]}]})
     battle_hero = part("BattleHero", _HPValue=hp, _HPMaxValue=hp, _nodeNames=["hit", "head"],
                        _nodes=[f"#{name}Hit", f"#{name}Head"])
     return node(name, animator, battle_hero, children=[
@@ -37,11 +40,11 @@ def slot(name, team, position, x, z, who=None, hp=0):
                 rotation=[0, 90 if team == "Player" else -90, 0], children=[hero(who, hp)] if who else [])
 
 
-def label(name, x, z, y=2.5):
+def label(name, x, z, y=2.6):
     return node(name, part("RectTransform", sizeDelta=[320, 60]), part("Canvas", renderMode="WorldSpace"),
                 position=[x, y, z], scale=[0.01, 0.01, 0.01],
                 children=[node("Text", part("RectTransform", sizeDelta=[320, 60]),
-                               words("", 20, INK, "MiddleCenter", fontStyle="Bold"))])
+                               words("", 16, INK, "MiddleCenter", fontStyle="Bold"))])
 
 
 def curve():
@@ -73,12 +76,14 @@ def scene():
                        _nodeNameList=["1_center", "2_center"], _nodeList=["#A1", "#B1"]),
                   children=[slot("A1", "Player", 1, -1.8, -0.6, "Knight", 1900), slot("A2", "Player", 2, -3.6, 1.2, "Mage", 1900),
                             slot("B1", "Enemy", 1, 1.8, -0.6, "Archer", 1700), slot("B2", "Enemy", 2, 3.6, 1.2)])
-    labels = node("Labels", children=[label("Label11", -1.8, -0.6), label("Label12", -3.6, 1.2, 3.2), label("Label21", 1.8, -0.6)])
+    # Each at the same height over its hero, so that every label sits alike.
+    labels = node("Labels", children=[label("Label11", -1.8, -0.6), label("Label12", -3.6, 1.2), label("Label21", 1.8, -0.6)])
     camera = node("SceneCamera", part("Camera", isMain=True, fieldOfView=38, clearFlags="SolidColor",
                                       backgroundColor="#2a3142", cullingMask=1), position=[0, 3.2, -9],
                   rotation=[12, 0, 0])
     sun = node("Light", part("Light", color="#fff4e0", intensity=1.1), rotation=[50, -30, 0])
-    ground = shape("Ground", "Plane", [0, 0, 1], [1.2, 1, 0.8], "#4a5a48")
+    # Wide and deep enough to reach the window's lower edge and its sides, whatever the window's shape.
+    ground = shape("Ground", "Plane", [0, 0, 6], [4, 1, 2.4], "#4a5a48")
     ui_camera = node("UICamera", part("Camera", orthographic=True, depth=100, clearFlags="Depth", cullingMask=32),
                      position=[0, -1000, 0])
     return {"objects": [battle, labels, curve(), camera, sun, ground, ui_camera, controls()]}

@@ -212,8 +212,14 @@ def picker():
     return instance("ColorPicker", "ColorPicker", box((0.5, 0.5), 0, 0, 250, 230) | {"pivot": [0, 1]}, active=False)
 
 
-def stand(name, x):
-    return node(name, position=[x, 0, 0])
+def stand(name, x, toward):
+    """Where a hero stands, with a wedge on the floor that points the way it faces: at the other hero. The models are
+    round, so without it a hero seen from the side would seem to face the camera."""
+    wedge = node("Facing", part("MeshFilter", mesh="@Engine/Meshes/Cone"),
+                 part("MeshRenderer", materials=[{"type": "Material", "shader": "@Engine/Shaders/Lit",
+                                                  "colors": {"_Color": "#ffc85a"}}]),
+                 position=[0.75 * toward, 0.03, 0], rotation=[0, 0, -90 * toward], scale=[0.05, 0.55, 0.5])
+    return node(name, position=[x, 0, 0], children=[wedge])
 
 
 def previews():
@@ -237,12 +243,14 @@ def scene():
         ui_canvas])
     camera = node("SceneCamera", part("Camera", isMain=True, fieldOfView=28, clearFlags="SolidColor",
                                       backgroundColor="#2a3142", cullingMask=1),
-                  position=[0, 1.9, -9], rotation=[5, 0, 0])
+                  position=[0, 3.6, -9], rotation=[15, 0, 0])
     sun = node("Light", part("Light", color="#fff4e0", intensity=1.1), rotation=[50, -30, 0])
+    # Wide and deep enough to reach the window's lower edge and its sides, whatever the window's shape.
     ground = node("Ground", part("MeshFilter", mesh="@Engine/Meshes/Plane"),
-                  part("MeshRenderer", materials=["@Resources/SkillEditor/Ground"]), scale=[0.9, 1, 0.45])
+                  part("MeshRenderer", materials=["@Resources/SkillEditor/Ground"]), position=[0, 0, 6],
+                  scale=[4, 1, 2.4])
     return {"objects": [node("SkillEditor", controller, children=[previews()]), camera, sun, ground,
-                        stand("1_center_3", -0.9), stand("2_center_3", 0.9), node("EffectLayer"), ui]}
+                        stand("1_center_3", -0.9, 1), stand("2_center_3", 0.9, -1), node("EffectLayer"), ui]}
 
 
 if __name__ == "__main__":

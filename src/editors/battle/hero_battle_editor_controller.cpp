@@ -6,6 +6,7 @@
 #include "editors/common/editor_start.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
+#include "engine/base/error.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -49,6 +50,12 @@ void HeroBattleEditorController::Describe(TypeBuilder<HeroBattleEditorController
 
 HeroBattleEditorController* HeroBattleEditorController::Instance() {
   return Service<BattleEditorInstance>().controller.get();
+}
+
+HeroBattleEditorController& TheBattleEditor() {
+  HeroBattleEditorController* editor = HeroBattleEditorController::Instance();
+  if (!editor) throw Error("the battle editor has no controller");
+  return *editor;
 }
 
 void HeroBattleEditorController::Awake() {

@@ -51,6 +51,9 @@ class HeroBattleEditorController : public Component {
   std::string _currenetSceneName;
 };
 
+/// The battle editor's controller; throws when the scene has none, as a report has nowhere to go then.
+HeroBattleEditorController& TheBattleEditor();
+
 /// Carried by a battle's scene: its end is the battle's.
 class CheckBattle : public Component {
  private:

@@ -1,5 +1,7 @@
 #include "editors/battle/ui_select_hero.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/resource_controller.h"
 #include "core/helpers/engine_extend.h"
 #include "core/helpers/parse_number.h"
@@ -11,6 +13,8 @@
 #include "engine/assets/build_settings.h"
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -18,6 +22,7 @@
 #include "engine/http/http_client.h"
 #include "engine/http/http_service.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 
 namespace orbis {
@@ -29,6 +34,7 @@ constexpr Color kEnemySide{0, 1, 0, 1};
 constexpr float kMenuOffset = 180;
 constexpr float kIconSize = 210;
 constexpr std::string_view kServerSetting = "BattleTestServerAddress";
+constexpr std::string_view kLineupFile = "battle_editor_lineup.json";
 
 void SetText(const Transform& root, std::string_view path, const std::string& text) {
   if (Transform* found = root.Find(path); found && found->object().GetComponent<Text>()) {
@@ -86,25 +92,47 @@ void UISelectHero_HeroItem::SetHasHero(bool has) {
   AddHeroBtn->object().SetActive(!has);
 }
 
+void UISelectHero_HeroItem::ShowNumbers() {
+  HeroRankInput->SetTextWithoutNotify(std::to_string(Rank));
+  HeroStarInput->SetTextWithoutNotify(std::to_string(Star));
+  HeroLevelInput->SetTextWithoutNotify(std::to_string(Level));
+}
+
+void UISelectHero_HeroItem::Changed() const {
+  if (changed) changed();
+}
+
+void UISelectHero_HeroItem::Restore(const std::string& heroName, int rank, int star, int level, bool byHand) {
+  HeroName = heroName;
+  Rank = rank;
+  Star = star;
+  Level = level;
+  m_ChosenByHand = byHand;
+  ShowNumbers();
+  SetHasHero(true);
+  LoadHero();
+}
+
 void UISelectHero_HeroItem::Start() {
   SetHasHero(false);
   HeroMenuPanel->SetActive(false);
   if (auto* menu = RectTransform::Of(&HeroMenuPanel->transform())) {
     menu->SetAnchoredPosition({0, Team == "A" ? kMenuOffset : -kMenuOffset});
   }
-  HeroRankInput->SetTextWithoutNotify(std::to_string(Rank));
-  HeroStarInput->SetTextWithoutNotify(std::to_string(Star));
-  HeroLevelInput->SetTextWithoutNotify(std::to_string(Level));
+  ShowNumbers();
 
   AddHeroBtn->onClick.Subscribe(*this, [this] {
     const HeroBattleEditorController* editor = HeroBattleEditorController::Instance();
     if (!editor || !editor->FinishLoading) return Console::Error("正在初始化管理器,请稍后");
-    FileDialog::Open("Open File", [self = Ref(this)](std::optional<Path> chosen) {
+    FileDialog::Open("打开文件", [self = Ref(this)](std::optional<Path> chosen) {
       if (self) self->ChooseFile(chosen ? chosen->generic_string() : "");
     });
   });
   HeroMenuBtn->onClick.Subscribe(*this, [this] { HeroMenuPanel->SetActive(!HeroMenuPanel->activeSelf()); });
-  DeleteHeroBtn->onClick.Subscribe(*this, [this] { SetHasHero(false); });
+  DeleteHeroBtn->onClick.Subscribe(*this, [this] {
+    SetHasHero(false);
+    Changed();
+  });
   for (const auto& [input, field] :
        {std::pair(HeroRankInput, &Rank), {HeroStarInput, &Star}, {HeroLevelInput, &Level}}) {
     int* const value = field;
@@ -112,14 +140,18 @@ void UISelectHero_HeroItem::Start() {
       const std::optional<int> number = ParseTypedNumber<int>(text);
       if (!number) return Console::Error("请输入整数");
       *value = *number;
+      m_ChosenByHand = true;
       LoadHero();
     });
+    // As in the skill editor's forms: once the editing ends, the field shows the number that is sent.
+    input->onEndEdit.Subscribe(*this, [this](const std::string&) { ShowNumbers(); });
   }
 }
 
 void UISelectHero_HeroItem::ChooseFile(const std::string& path) {
   if (path.empty() || !path.ends_with(".json")) return Console::Error("必须选中英雄的预制体文件");
   HeroName = HeroNameOfModel(path);
+  m_ChosenByHand = true;
   SetHasHero(true);
   LoadHero();
 }
@@ -131,6 +163,9 @@ void UISelectHero_HeroItem::RandomHero() {
   Level = 100;
   Rank = 6;
   Star = 5;
+  m_ChosenByHand = false;
+  // The settings, open or not, show the numbers that go to the server.
+  ShowNumbers();
   Utils::Log("随机到了英雄 " + HeroName);
   LoadHero();
 }
@@ -142,10 +177,12 @@ void UISelectHero_HeroItem::LoadHero() {
   if (!entry) {
     // A name the list does not hold has no type to ask the server for, so the place stays empty.
     SetHasHero(false);
+    Changed();
     return Console::Error("未能加载出英雄");
   }
   HeroType = LuaTableExpand::GetInt(entry, "heroType", 0);
   HeroData = std::make_shared<orbis::HeroData>(orbis::HeroData{Team, Pos, HeroType, Rank, Star, Level});
+  Changed();
 
   int modelRank = 1;
   bool found = false;
@@ -164,6 +201,8 @@ void UISelectHero_HeroItem::LoadHero() {
   icon->transform().SetLocalScale({1, 1, 1});
   SetText(icon->transform(), "nameTxt", fmt::format("{} star {}", Star, HeroName));
   SetText(icon->transform(), "layerLv/lvTxt", fmt::format("Lv.{}", Level));
+  // The badge tells the rank that is sent, in the word that the settings use for it.
+  SetText(icon->transform(), "Rank", fmt::format("{}阶", Rank));
   if (auto* rect = RectTransform::Of(&icon->transform())) rect->SetSizeDelta({kIconSize, kIconSize});
   ShowStars(*icon);
 }
@@ -184,11 +223,11 @@ void UISelectHero::Describe(TypeBuilder<UISelectHero>& type) {
       .Stored("EnemyHeroNode", &UISelectHero::EnemyHeroNode)
       .Stored("PlayBattleButton", &UISelectHero::PlayBattleButton)
       .Stored("AutoRunToggle", &UISelectHero::AutoRunToggle)
-      .Stored("LoadResourceToggle", &UISelectHero::LoadResourceToggle)
+      .Stored("LoadResourceButton", &UISelectHero::LoadResourceButton)
+      .Stored("StatusText", &UISelectHero::StatusText)
       .Stored("InputField", &UISelectHero::InputField)
       .Stored("RandomHeroesButton", &UISelectHero::RandomHeroesButton)
       .Property("IsAutoRunBattle", &UISelectHero::IsAutoRunBattle)
-      .Property("LoadResources", &UISelectHero::LoadResources)
       .Method("AutoRunBattle", &UISelectHero::AutoRunBattle)
       .Method("AutoRandomHero", &UISelectHero::AutoRandomHero)
       .Method("OnFinishBattle", &UISelectHero::OnFinishBattle);
@@ -205,6 +244,7 @@ void UISelectHero::Awake() {
       slot.SetHasHero(false);
       slot.Pos = pos;
       slot.Team = player ? "A" : "B";
+      slot.changed = [this] { SaveLineup(); };
       (player ? _UIPlayerHeroList : _UIEnemyHeroList).push_back(&slot);
     }
   }
@@ -213,17 +253,79 @@ void UISelectHero::Awake() {
   AutoRunToggle->SetIsOnWithoutNotify(IsAutoRunBattle);
   AutoRunToggle->onValueChanged.Subscribe(*this, [this](bool on) {
     IsAutoRunBattle = on;
-    if (!on) return;
+    // Switched on while a battle plays, the next one follows that battle's end.
+    if (!on || !object().activeSelf()) return;
     AutoRandomHero();
     AutoRunBattle();
   });
-  LoadResourceToggle->SetIsOnWithoutNotify(LoadResources);
-  LoadResourceToggle->onValueChanged.Subscribe(*this, [this](bool on) {
-    LoadResources = on;
-    if (!on) return;
-    HeroBattleEditorController::Instance()->StartBattle(Resources::ReadText("GuideHeroBattleReport.txt").value_or(""));
-    object().SetActive(false);
-  });
+  LoadResourceButton->onClick.Subscribe(
+      *this, [this] { HandOver(Resources::ReadText("GuideHeroBattleReport.txt").value_or("")); });
+}
+
+Routine UISelectHero::CoRestoreLineup() {
+  co_await NextFrame();
+  while (!HeroBattleEditorController::Instance() || !HeroBattleEditorController::Instance()->FinishLoading) {
+    co_await NextFrame();
+  }
+  const Path file = Engine::current().settings().persistentFolder / kLineupFile;
+  if (!std::filesystem::exists(file)) co_return;
+  const nlohmann::json lineup = nlohmann::json::parse(ReadFile(file), nullptr, false);
+  if (!lineup.is_array()) {
+    Console::Error(fmt::format("the battle editor cannot read {}", kLineupFile));
+    co_return;
+  }
+  // Written once, when every place is back, so that a place that fails to load cannot cut the file short.
+  m_Restoring = true;
+  for (const nlohmann::json& hero : lineup) {
+    // A place that does not read is reported and left empty; the others still come back.
+    Guarded([&] {
+      if (!hero.is_object()) return;
+      const auto& side = hero.value("Team", "") == "A" ? _UIPlayerHeroList : _UIEnemyHeroList;
+      const int pos = hero.value("Pos", 0);
+      if (pos < 1 || pos > static_cast<int>(side.size()) || !side[pos - 1]) return;
+      side[pos - 1]->Restore(hero.value("HeroName", ""), hero.value("Rank", 1), hero.value("Star", 1),
+                             hero.value("Level", 1), hero.value("ByHand", false));
+    });
+  }
+  m_Restoring = false;
+  SaveLineup();
+}
+
+void UISelectHero::SaveLineup() const {
+  if (m_Restoring) return;
+  nlohmann::json lineup = nlohmann::json::array();
+  for (const auto* side : {&_UIPlayerHeroList, &_UIEnemyHeroList}) {
+    for (const auto& slot : *side) {
+      if (!slot || !slot->HasHero()) continue;
+      lineup.push_back({{"Team", slot->Team},
+                        {"Pos", slot->Pos},
+                        {"HeroName", slot->HeroName},
+                        {"Rank", slot->Rank},
+                        {"Star", slot->Star},
+                        {"Level", slot->Level},
+                        {"ByHand", slot->chosenByHand()}});
+    }
+  }
+  // Only a convenience: a folder that cannot be written must not stop the editor.
+  Guarded([&] { SafeWrite(Engine::current().settings().persistentFolder / kLineupFile, lineup.dump(1) + "\n"); });
+}
+
+void UISelectHero::ShowPicker(bool shown) {
+  object().SetActive(shown);
+  for (const Ref<Button>& starts : {PlayBattleButton, RandomHeroesButton, LoadResourceButton}) {
+    if (starts) starts->SetInteractable(shown);
+  }
+}
+
+void UISelectHero::HandOver(const std::string& report) {
+  // Away first: a battle without rounds may end within the hand-over, and its end brings the picker back.
+  ShowPicker(false);
+  try {
+    TheBattleEditor().StartBattle(report);
+  } catch (const std::exception&) {
+    ShowPicker(true);
+    throw;
+  }
 }
 
 std::vector<const HeroData*> UISelectHero::ChosenHeroes() const {
@@ -238,6 +340,11 @@ std::vector<const HeroData*> UISelectHero::ChosenHeroes() const {
 
 void UISelectHero::AutoRunBattle() {
   std::string url = InputField->text();
+  if (url.empty() && ChosenHeroes().empty()) {
+    // The server would fight a battle of nobody, and nothing would show.
+    if (StatusText) StatusText->SetText("阵容为空：请先添加英雄");
+    return;
+  }
   if (url.empty()) {
     const std::string server = ServerAddress();
     // An empty address switches the request off.
@@ -250,7 +357,7 @@ void UISelectHero::AutoRunBattle() {
 void UISelectHero::AutoRandomHero() {
   for (const auto* side : {&_UIPlayerHeroList, &_UIEnemyHeroList}) {
     for (const auto& slot : *side) {
-      if (slot) slot->RandomHero();
+      if (slot && (!slot->HasHero() || !slot->chosenByHand())) slot->RandomHero();
     }
   }
 }
@@ -268,13 +375,12 @@ void UISelectHero::RequestBatttle(HttpQuery query) {
     }
     if (response.isHttpError()) return Console::Error(fmt::format("the battle request failed: {}", response.error));
     if (response.status != 200) return;
-    HeroBattleEditorController::Instance()->StartBattle(response.body);
-    self->object().SetActive(false);
+    self->HandOver(response.body);
   });
 }
 
 void UISelectHero::OnFinishBattle() {
-  object().SetActive(true);
+  ShowPicker(true);
   if (!IsAutoRunBattle) return;
   AutoRandomHero();
   AutoRunBattle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/text/text.h"
 #include "engine/http/http_message.h"
+#include "engine/scene/routine.h"
 
 namespace orbis {
 
@@ -35,9 +38,17 @@ class UISelectHero_HeroItem : public Component {
   bool HasHero() const { return _hasHero; }
   /// Shows the hero's part exactly while it holds one, and the add button otherwise.
   void SetHasHero(bool has);
+  /// A random hero at level 100, rank 6 and star 5, which the settings show at once.
   void RandomHero();
   void LoadHero();
   void ChooseFile(const std::string& path);
+  /// Whether the tester chose this hero, or its numbers, rather than the random.
+  bool chosenByHand() const { return m_ChosenByHand; }
+  /// The hero a lineup file names, with its numbers; `byHand` as `chosenByHand`.
+  void Restore(const std::string& heroName, int rank, int star, int level, bool byHand);
+
+  /// Called after every change of the hero or its numbers.
+  std::function<void()> changed;
 
   std::string Team;
   int Pos = 0;
@@ -60,8 +71,11 @@ class UISelectHero_HeroItem : public Component {
  private:
   void Start() override;
   void ShowStars(const SceneObject& icon) const;
+  void ShowNumbers();
+  void Changed() const;
 
   bool _hasHero = false;
+  bool m_ChosenByHand = false;
 };
 
 /// The picker of the heroes of both sides, which asks the battle server for a battle between them.
@@ -70,10 +84,13 @@ class UISelectHero : public Component {
   static void Describe(TypeBuilder<UISelectHero>& type);
 
   void AutoRunBattle();
+  /// Fills the places that hold no hero, and those that the random filled, and keeps those chosen by hand.
   void AutoRandomHero();
   /// The heroes of both sides, the player's first, each in place order; only places that hold one.
   std::vector<const orbis::HeroData*> ChosenHeroes() const;
   void OnFinishBattle();
+  /// Writes the heroes of the places to the persistent folder, which the next start reads back.
+  void SaveLineup() const;
 
   Ref<UISelectHero_HeroItem> TempLateUIHeroItem;
   Ref<Transform> PlayerHeroNode;
@@ -83,13 +100,22 @@ class UISelectHero : public Component {
   Ref<Button> PlayBattleButton;
   bool IsAutoRunBattle = false;
   Ref<Toggle> AutoRunToggle;
-  bool LoadResources = false;
-  Ref<Toggle> LoadResourceToggle;
+  /// Plays the built-in report; a button, since it starts something rather than setting anything.
+  Ref<Button> LoadResourceButton;
   Ref<orbis::InputField> InputField;
   Ref<Button> RandomHeroesButton;
+  /// The bar's line that says why nothing was asked, or how the last battle ended.
+  Ref<Text> StatusText;
 
  private:
   void Awake() override;
+  void Start() override { StartCoroutine(CoRestoreLineup()); }
+  Routine CoRestoreLineup();
+  /// The picker and the buttons that start a battle go while one plays; the bar with the automatic toggle stays.
+  void ShowPicker(bool shown);
+  void HandOver(const std::string& report);
+
+  bool m_Restoring = false;
   void RequestBatttle(HttpQuery query);
   /// The battle editor's server, from the build's settings.
   static std::string ServerAddress();

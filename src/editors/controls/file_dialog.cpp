@@ -4,10 +4,12 @@
 
 #include "core/helpers/engine_extend.h"
 #include "engine/assets/resources.h"
+#include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/frame_clock.h"
 #include "engine/scene/instantiate.h"
 
 namespace orbis {
@@ -16,10 +18,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Color kMarkedEntry{0.55f, 0.85f, 1, 1};
+/// The longest time between the two clicks of a double click, in seconds of the unscaled clock.
+constexpr double kDoubleClick = 0.4;
+constexpr std::string_view kLastFolderFile = "file_dialog_folder.txt";
 
-struct LastChoice {
-  Path folder = Engine::current().settings().dataFolder;
-};
+/// The folder of the last file chosen, kept in the persistent folder so that the next start opens there too.
+Path LastFolder() {
+  const Path remembered = Engine::current().settings().persistentFolder / kLastFolderFile;
+  std::error_code unreadable;
+  if (fs::exists(remembered, unreadable)) {
+    const Path folder(std::string(Trim(ReadFile(remembered))));
+    if (fs::is_directory(folder, unreadable)) return folder;
+  }
+  return Engine::current().settings().dataFolder;
+}
+
+void RememberFolder(const Path& folder) {
+  // Only a convenience: a folder that cannot be written must not stop the choice.
+  Guarded([&] { SafeWrite(Engine::current().settings().persistentFolder / kLastFolderFile, folder.string() + "\n"); });
+}
 
 struct FolderEntry {
   Path path;
@@ -58,7 +75,7 @@ FileDialog& FileDialog::Open(const std::string& title, Completion onClosed) {
   FileDialog& dialog = Instantiate(*look->GetComponent<FileDialog>());
   dialog.m_Title->SetText(title);
   dialog.m_OnClosed = std::move(onClosed);
-  dialog.Browse(Service<LastChoice>().folder);
+  dialog.Browse(LastFolder());
   return dialog;
 }
 
@@ -78,6 +95,7 @@ void FileDialog::Update() {
 
 void FileDialog::Browse(const Path& folder) {
   m_Folder = folder.has_filename() ? folder : folder.parent_path();
+  m_Marked.clear();
   m_PathField->SetText((m_Folder / "").string());
   EngineExtend::ClearChildren(*m_List->content);
   m_List->StopMovement();
@@ -93,8 +111,13 @@ void FileDialog::AddEntry(const Path& path, bool isFolder) {
   entry.SetName(path.filename().string());
   entry.object().GetComponentInChildren<Text>(true)->SetText(entry.name());
   entry.object().SetActive(true);
-  entry.onClick.Subscribe(*this, [this, path, isFolder] {
-    if (isFolder || typedPath() == path) return Accept(path);
+  entry.onClick.Subscribe(*this, [this, path] {
+    // One click marks the entry, and a second one on it soon after opens it, as Return does.
+    const double now = Time().unscaledTime();
+    const bool twice = m_Marked == path && now - m_MarkedAt <= kDoubleClick;
+    m_Marked = path;
+    m_MarkedAt = now;
+    if (twice) return Accept(path);
     m_PathField->SetText(path.string());
     for (const Transform* row : m_List->content->children()) {
       row->object().GetComponent<Graphic>()->SetColor(row->name() == path.filename() ? kMarkedEntry : kWhite);
@@ -107,7 +130,7 @@ void FileDialog::Accept(const Path& path) {
   if (fs::is_directory(path, unreadable)) {
     Browse(path);
   } else if (fs::is_regular_file(path, unreadable)) {
-    Service<LastChoice>().folder = path.parent_path();
+    RememberFolder(path.parent_path());
     Close(path);
   } else {
     m_Notice->SetText("找不到此文件");

@@ -11,8 +11,8 @@
 
 namespace orbis {
 
-/// Lets the user choose one file, over everything else. A click opens a folder or marks a file, and a second click
-/// takes the file; a path can also be typed.
+/// Lets the user choose one file, over everything else. A click marks an entry, and a double click or Return opens
+/// the folder or takes the file; a path can also be typed.
 class FileDialog : public Component {
  public:
   /// Gets the file's absolute path, or nothing when the user cancels.
@@ -20,7 +20,8 @@ class FileDialog : public Component {
 
   static void Describe(TypeBuilder<FileDialog>& type);
 
-  /// Shows the built-in template "Editor/FileDialog", in the folder of the last choice or else in the data folder.
+  /// Shows the built-in template "Editor/FileDialog", in the folder of the last choice, also one of an earlier run,
+  /// or else in the data folder.
   static FileDialog& Open(const std::string& title, Completion onClosed);
 
  private:
@@ -45,6 +46,9 @@ class FileDialog : public Component {
   Ref<Button> m_CancelButton;
 
   Path m_Folder;
+  /// The entry that the last click marked, and when.
+  Path m_Marked;
+  double m_MarkedAt = 0;
   Completion m_OnClosed;
 };
 

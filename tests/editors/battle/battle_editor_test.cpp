@@ -2,6 +2,7 @@
 #include "editors/battle/ui_select_hero.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/camera.h"
 #include "server/sample_server.h"
@@ -75,8 +76,11 @@ class BattleEditorTest : public ContentTest {
   }
   std::string BattleLog() {
     Transform* view = SceneObject::Find("BattleEditorCanvas")->transform().Find("BattleView");
-    return view->object().activeSelf() ? view->Find("Window/Log")->object().GetComponent<Text>()->text() : "";
+    return view->object().activeSelf()
+               ? view->Find("Window/LogScroll/View/Lines/Log")->object().GetComponent<Text>()->text()
+               : "";
   }
+  static std::string Status() { return SceneObject::Find("BattleStatus")->GetComponent<Text>()->text(); }
 
   /// What the battle server has been asked, oldest first.
   static std::vector<ServedRequest> Battles(const TestHttpServer& server) {
@@ -163,15 +167,18 @@ TEST_F(BattleEditorTest, TheRequestNamesTheChosenHeroesInPlaceOrderPercentEncode
   server.Answer("/ip", {.body = "127.0.0.1\n"});
   server.Answer("/battle", {.body = "oops", .status = 500});
   Open(server.Url());
-  AskInVain();
-  EXPECT_EQ(Battles(server).at(0).parameters.at("herodata"), "[ \n  ]");
+  // With nobody chosen the server is not asked, and the bar says why.
+  Click(*picker().PlayBattleButton);
+  StepFor(0.5);
+  EXPECT_TRUE(Battles(server).empty());
+  EXPECT_EQ(Status(), "阵容为空：请先添加英雄");
 
   for (const auto& [team, pos] : std::vector<std::pair<std::string, int>>{{"A", 5}, {"B", 2}, {"A", 1}, {"A", 3}}) {
     AddHero(slot(team, pos), "Bundles/hero/Knight_battle.json");
   }
   AskInVain();
   EXPECT_TRUE(picker().object().activeSelf());
-  const ServedRequest sent = Battles(server).at(1);
+  const ServedRequest sent = Battles(server).at(0);
   const auto hero = [](std::string_view team, int pos) {
     return fmt::format(
         "{{ \n    \"Team\": \"{}\", \n    \"Pos\": {}, \n    \"Type\": 1001, \n    \"Level\": 1, "
@@ -185,7 +192,7 @@ TEST_F(BattleEditorTest, TheRequestNamesTheChosenHeroesInPlaceOrderPercentEncode
   // A typed address is sent as it stands.
   TypeInto(*picker().InputField, server.Url("/battle?herodata=typed"));
   AskInVain();
-  EXPECT_EQ(Battles(server).at(2).parameters.at("herodata"), "typed");
+  EXPECT_EQ(Battles(server).at(1).parameters.at("herodata"), "typed");
 }
 
 TEST_F(BattleEditorTest, AServerThatIsNotThereIsReportedWithoutItsAddress) {
@@ -194,6 +201,7 @@ TEST_F(BattleEditorTest, AServerThatIsNotThereIsReportedWithoutItsAddress) {
     return closed.Url();
   }();
   Open(gone);
+  AddHero(slot("A", 1), "Bundles/hero/Knight_battle.json");
   AskInVain();
   for (const std::string& line : console.lines()) EXPECT_THAT(line, testing::Not(HasSubstr(gone))) << line;
   EXPECT_TRUE(picker().object().activeSelf());
@@ -202,28 +210,135 @@ TEST_F(BattleEditorTest, AServerThatIsNotThereIsReportedWithoutItsAddress) {
 TEST_F(BattleEditorTest, InAutomaticModeEveryBattlesEndAsksForTheNext) {
   TestHttpServer server;
   server.Answer("/ip", {.body = "127.0.0.1\n"});
-  server.Answer("/battle", {.body = "{ heroes = {}, rounds = {}, winner = 0 }"});
+  server.Answer("/battle", {.body = "{ heroes = {}, rounds = { { caster = 11, target = 21, damage = 5, hp = 0 } }, "
+                                    "winner = 1 }"});
   Open(server.Url());
   Click(*picker().AutoRunToggle);
   EXPECT_TRUE(slot("B", 5).HasHero());
   ASSERT_TRUE(StepUntil([&] { return Battles(server).size() >= 3; }));
   EXPECT_THAT(Battles(server).at(2).parameters.at("herodata"), HasSubstr("\"Level\": 100"));
 
-  // The picker shows only between two battles.
-  StepUntil([&] { return picker().object().activeSelf(); });
-  picker().AutoRunToggle->SetIsOn(false);
-  StepUntil([&] { return picker().object().activeSelf(); });
+  // While a battle plays, the picker is away but the bar stays, and its toggle ends the series with that battle.
+  ASSERT_TRUE(StepUntil([&] { return !picker().object().activeSelf(); }));
+  EXPECT_FALSE(picker().PlayBattleButton->IsInteractable());
+  Click(*picker().AutoRunToggle);
+  EXPECT_FALSE(picker().IsAutoRunBattle);
+  ASSERT_TRUE(StepUntil([&] { return picker().object().activeSelf(); }));
+  EXPECT_TRUE(picker().PlayBattleButton->IsInteractable());
   const size_t asked = Battles(server).size();
   StepFor(3);
   EXPECT_EQ(Battles(server).size(), asked);
+  EXPECT_TRUE(picker().object().activeSelf());
 }
 
-TEST_F(BattleEditorTest, TheBuiltInReportPlaysWithoutAServer) {
+TEST_F(BattleEditorTest, TheBuiltInReportPlaysAtEachPressAndTheLogKeepsEveryBattleAndItsEnd) {
   Open("");
-  Click(*picker().LoadResourceToggle);
+  Click(*picker().LoadResourceButton);
   EXPECT_FALSE(picker().object().activeSelf());
-  StepUntil([&] { return BattleLog().find("我方获胜") != std::string::npos; });
-  EXPECT_THAT(BattleLog(), HasSubstr("5. 我方2号(1003) 攻击 敌方1号(1002)，伤害 610，剩余生命 0"));
+  EXPECT_EQ(Status(), "第 1 场战斗中……");
+  ASSERT_TRUE(StepUntil([&] { return picker().object().activeSelf(); }));
+  EXPECT_THAT(BattleLog(), HasSubstr("5. 我方2号(1003) 攻击 敌方1号(1002)，伤害 610，剩余生命 0\n我方获胜"));
+  // The end stays in the bar and in the log, long after the battle.
+  StepFor(5);
+  EXPECT_EQ(Status(), "第 1 场：我方获胜");
+  EXPECT_THAT(BattleLog(), testing::EndsWith("我方获胜"));
+
+  // A button: each press plays it again, and the log goes on from the first battle, its newest line in view.
+  for (int battle = 2; battle <= 6; ++battle) {
+    Click(*picker().LoadResourceButton);
+    ASSERT_TRUE(StepUntil([&] { return picker().object().activeSelf(); }));
+  }
+  EXPECT_EQ(Status(), "第 6 场：我方获胜");
+  const std::string log = BattleLog();
+  EXPECT_EQ(log.find("—— 第 1 场"), 0u);
+  EXPECT_NE(log.find("—— 第 6 场"), std::string::npos);
+  const Transform& scroll = *SceneObject::Find("LogScroll")->transform().Find("View");
+  const auto& lines = *RectTransform::Of(scroll.Find("Lines"));
+  EXPECT_GT(lines.rect().height, RectTransform::Of(const_cast<Transform*>(&scroll))->rect().height);
+  EXPECT_NEAR(SceneObject::Find("LogScroll")->GetComponent<ScrollRect>()->verticalNormalizedPosition(), 0, 0.01);
+  player.Wheel(PointOf(scroll), 100);
+  Step(3);
+  EXPECT_NEAR(SceneObject::Find("LogScroll")->GetComponent<ScrollRect>()->verticalNormalizedPosition(), 1, 0.01);
+
+  Click(SceneObject::Find("CloseButton")->transform());
+  EXPECT_EQ(BattleLog(), "");
+}
+
+TEST_F(BattleEditorTest, RandomFillsTheOtherPlacesTheSettingsFollowAndTheLineupOutlivesARestart) {
+  Open("");
+  AddHero(slot("A", 1), "Bundles/hero/Knight_battle.json");
+  UISelectHero_HeroItem& knight = slot("A", 1);
+  Click(*knight.HeroMenuBtn);
+  TypeInto(*knight.HeroRankInput, "3");
+  player.Strike(KeyCode::Return);
+  // The badge and the settings name the rank alike.
+  EXPECT_EQ(Shown(knight, "Rank"), "3阶");
+  EXPECT_EQ(knight.HeroRankInput->text(), "3");
+  UISelectHero_HeroItem& other = slot("B", 4);
+  Click(*picker().RandomHeroesButton);
+  EXPECT_EQ(knight.HeroName, "Knight");
+  EXPECT_EQ(knight.Rank, 3);
+  EXPECT_EQ(Shown(knight, "nameTxt"), "1 star Knight");
+  ASSERT_TRUE(other.HasHero());
+  Click(*other.HeroMenuBtn);
+  EXPECT_EQ(other.HeroLevelInput->text(), "100");
+  EXPECT_EQ(other.HeroRankInput->text(), "6");
+  EXPECT_EQ(Shown(other, "Rank"), "6阶");
+
+  // A second press draws the random ones again and still keeps the knight.
+  Click(*picker().RandomHeroesButton);
+  EXPECT_EQ(knight.HeroName, "Knight");
+  std::vector<std::string> lineup;
+  for (const std::string_view team : {"A", "B"}) {
+    for (int pos = 1; pos <= 5; ++pos)
+      lineup.push_back(fmt::format("{} {}", slot(team, pos).HeroName, slot(team, pos).Rank));
+  }
+  Click(*slot("B", 5).DeleteHeroBtn);
+  lineup.back() = "";
+
+  RestartEngine();
+  engine().screen().size = {1600, 900};
+  SceneManager::LoadScene("BattleEditor");
+  StepUntil(
+      [] { return HeroBattleEditorController::Instance() && HeroBattleEditorController::Instance()->FinishLoading; });
+  Step(3);
+  std::vector<std::string> restored;
+  for (const std::string_view team : {"A", "B"}) {
+    for (int pos = 1; pos <= 5; ++pos) {
+      restored.push_back(
+          slot(team, pos).HasHero() ? fmt::format("{} {}", slot(team, pos).HeroName, slot(team, pos).Rank) : "");
+    }
+  }
+  EXPECT_EQ(restored, lineup);
+  EXPECT_EQ(Shown(slot("A", 1), "Rank"), "3阶");
+  // Still chosen by hand after the restart.
+  Click(*picker().RandomHeroesButton);
+  EXPECT_EQ(slot("A", 1).HeroName, "Knight");
+  EXPECT_TRUE(slot("B", 5).HasHero());
+}
+
+TEST_F(BattleEditorTest, APlaceOfTheKeptLineupThatDoesNotReadIsReportedAndTheOthersComeBack) {
+  folder.Write("Persistent/battle_editor_lineup.json", R"([{"Team": "A", "Pos": "one", "HeroName": "Knight"},
+    {"Team": "B", "Pos": 2, "HeroName": "Knight", "Rank": 4, "Star": 5, "Level": 9, "ByHand": true}])");
+  Open("");
+  Step(2);
+  console.ExpectError("type must be number");
+  EXPECT_FALSE(slot("A", 1).HasHero());
+  ASSERT_TRUE(slot("B", 2).HasHero());
+  EXPECT_EQ(Shown(slot("B", 2), "layerLv/lvTxt"), "Lv.9");
+  EXPECT_EQ(Shown(slot("B", 2), "Rank"), "4阶");
+}
+
+TEST_F(BattleEditorTest, AReportWithNoControllerToTakeItIsAnErrorAndThePickerStays) {
+  Open("");
+  const Ref<UISelectHero> select = &picker();
+  Destroy(Ref(SceneObject::Find("BattleEditor")));
+  Step();
+  Click(*select->LoadResourceButton);
+  console.ExpectError("the battle editor has no controller");
+  EXPECT_TRUE(select->object().activeSelf());
+  EXPECT_TRUE(select->PlayBattleButton->IsInteractable());
+  EXPECT_FALSE(SceneObject::Find("HB_Church"));
 }
 
 /// The sample's game already running when the battle editor opens.

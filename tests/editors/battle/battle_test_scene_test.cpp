@@ -69,6 +69,52 @@ TEST_F(BattleTestSceneTest, TheSlotsHeroesJoinTheBattleAndTheScriptsPlayTheDescr
   EXPECT_EQ(TextOf("BattleStatus"), "已清除");
 }
 
+/// The screen height of a point of the world, or of an interface element's top or bottom edge.
+float ScreenY(const Transform& element, bool top) {
+  const RectTransform& rect = *RectTransform::Of(const_cast<Transform*>(&element));
+  const Vector3 point = rect.TransformPoint({rect.rect().center().x, top ? rect.rect().yMax() : rect.rect().y, 0});
+  const Camera* camera = Canvas::Above(const_cast<Transform*>(&element))->eventCamera();
+  return camera ? camera->WorldToScreenPoint(point).y : point.y;
+}
+float ScreenY(Vector3 point) {
+  return SceneObject::Find("SceneCamera")->GetComponent<Camera>()->WorldToScreenPoint(point).y;
+}
+
+TEST_F(BattleTestSceneTest, TheGamesBarKeepsBelowTheEditorsTheDeadFallAndClearTakesTheBattleAway) {
+  const auto head = [](std::string_view hero) {
+    return SceneObject::Find(hero)->transform().Find("Body/Head")->position();
+  };
+  const float standing = head("Archer").y;
+  Click("LoadButton");
+  Click("RunButton");
+  StepFor(1);
+  const Transform& bar = SceneObject::Find("BattleTestCanvas")->transform().Find("Bar")->object().transform();
+  const Transform& hud = *Ref(SceneObject::Find("UIPveBattle"))->transform().Find("TopBar");
+  EXPECT_LE(ScreenY(hud, true), ScreenY(bar, false) + 0.5f);
+
+  // The archer's hit points end at 0 in the last round.
+  StepFor(3);
+  EXPECT_EQ(TextOf("BattleStatus"), "我方获胜");
+  EXPECT_LT(head("Archer").y, standing / 2);
+  EXPECT_NEAR(head("Knight").y, standing, 0.01);
+
+  Click("ClearButton");
+  EXPECT_EQ(TextOf("BattleStatus"), "已清除");
+  for (const char* label : {"Label11", "Label12", "Label21"}) EXPECT_EQ(TextOf(label), "") << label;
+  EXPECT_NEAR(head("Archer").y, standing, 0.01);
+  EXPECT_FALSE(SceneObject::Find("UIPveBattle"));
+}
+
+TEST_F(BattleTestSceneTest, EveryLabelSitsAsHighOverItsHeroAsTheOthers) {
+  std::vector<float> gaps;
+  for (const auto& [label, hero] : {std::pair("Label11", "Knight"), {"Label12", "Mage"}, {"Label21", "Archer"}}) {
+    const Vector3 top = SceneObject::Find(hero)->transform().Find(fmt::format("{}Head", hero))->position();
+    gaps.push_back(ScreenY(SceneObject::Find(label)->transform().position()) - ScreenY(top));
+  }
+  EXPECT_GT(*std::min_element(gaps.begin(), gaps.end()), 0);
+  EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()), 15);
+}
+
 TEST_F(BattleTestSceneTest, ADescriptionFromARequestIsReadAsDataAndNeverRunInTheGamesState) {
   scene()->RunRequestBattle(
       R"((function() HeroBattleHacked = true return { heroes = {}, rounds = {}, winner = 2 } end)())");

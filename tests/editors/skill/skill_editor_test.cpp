@@ -195,13 +195,168 @@ TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSa
                         "                    jumpPower = 2.5,\n                    jumpTimes = 1,\n"
                         "                    flyTime = 300,\n                },\n"));
 
-  // Loading the hero again reads the file back into the same skill, whose actions may come in another order.
+  // Loading the hero again reads the file back into the same skill, its actions in the order they were saved.
   ChooseHero();
   Click(EntryReading("100102 - 旋风斩"));
   Click(EntryReading("主动者行动开始"));
   std::vector<std::string> actions;
   for (const auto& action : editor().currentTrigger()->SkillActionList) actions.push_back(action->ToString());
-  EXPECT_THAT(actions, testing::UnorderedElementsAre(effects, "        playPauseAction={\n        },\n"));
+  EXPECT_THAT(actions, ElementsAre(effects, "        playPauseAction={\n        },\n"));
+}
+
+TEST_F(SkillEditorTest, SavingAnUnchangedSkillGivesTheSameBytesAndAnEditChangesOnlyItsOwnLine) {
+  // Triggers and actions in an order that neither their ids, their keys nor a Lua table would give.
+  const auto block = [](std::string_view key, std::string_view body = "") {
+    return fmt::format("        {}={{\n{}        }},\n", key, body);
+  };
+  const std::string pause =
+      "            {\n                startTime = 0,\n                duration = 1000,\n            },\n";
+  const std::string file = "local const        = _G.Database.const\nlocal skill = {\n    [const.TRI_HURT_NEW]={\n" +
+                           block("playShakeAction") + block("playPauseAction", pause) + block("playAudioAction") +
+                           block("playEffectsAction") +
+                           "    },\n    --主动者行动开始\n    [const.TRI_ACTION_BEGIN_NEW]={\n" +
+                           block("playTimeLineAction") + block("playActiveAction") + block("playAnimationAction") +
+                           block("playOutLineAction") + block("playDmageTipsAction") +
+                           "    },\n    [const.TRI_SKILL_EFFECT_NEW]={\n    },\n}\nreturn skill\n";
+  SafeWrite(skillFile(100101), file);
+  for (int visit = 0; visit < 3; ++visit) {
+    ChooseHero();
+    Click(EntryReading("100101 - 斩击"));
+    Click("SaveButton");
+    ASSERT_EQ(ReadFile(skillFile(100101)), file) << "visit " << visit;
+  }
+
+  Click(EntryReading("受到伤害"));
+  TypeInto("CommonStart/StartTimeInput", *Forms()[0], "120");
+  Click("SaveButton");
+  EXPECT_EQ(ReadFile(skillFile(100101)), ReplaceAll(file, "startTime = 0,", "startTime = 120,"));
+}
+
+TEST_F(SkillEditorTest, AFieldShowsWhatWillBeSavedOnceItsEditingEnds) {
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  // In the order of the file: the animation, then the shake.
+  Transform& animation = *Forms()[0];
+  const auto& param = dynamic_cast<SkillActionParamAnimation&>(
+      *animation.object().GetComponent<UIConfigSkill_ActionParamItem>()->skillActionParam());
+  const auto shown = [&](std::string_view field) {
+    return Shown(field, &animation).object().GetComponent<InputField>()->text();
+  };
+  // Refused, whether the editing ends with Return or with a click elsewhere.
+  TypeInto("SetNormal/NormalInput", animation, "abc");
+  console.ExpectError("请输入整数");
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "abc");
+  player.Strike(KeyCode::Return);
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "1");
+  TypeInto("CommonDuration/DurationInput", animation, "12x");
+  console.ExpectError("请输入数字");
+  Click("Strength/StrengthInPut", Forms()[1]);
+  EXPECT_EQ(param.Duration, 500);
+  EXPECT_EQ(shown("CommonDuration/DurationInput"), "500");
+
+  // A number on its way stands while it is typed.
+  TypeInto("SetNormal/NormalInput", animation, "-");
+  console.ExpectError("请输入整数");
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "-");
+  player.Type("5");
+  player.Strike(KeyCode::Return);
+  EXPECT_EQ(param.NormalValue, -5);
+  EXPECT_EQ(shown("SetNormal/NormalInput"), "-5");
+}
+
+TEST_F(SkillEditorTest, AnAddedActionIsChosenAndTheTipSaysHowItGetsItsForm) {
+  ChooseHero();
+  Click(EntryReading("100103 - 盾击"));
+  Menu("AddTriggerBtn", "技能生效");
+  Click(EntryReading("技能生效"));
+  Menu("AddActionButton", "播放特效");
+  ASSERT_TRUE(editor().currentAction());
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playEffectsAction");
+  EXPECT_EQ(ColorOf(EntryReading("播放特效")), kChosen);
+  EXPECT_EQ(Tip(), "已添加“播放特效”：右键 → 添加参数，为它添加参数");
+  Menu("AddActionParamButton");
+  EXPECT_EQ(Forms().size(), 1u);
+
+  // A second one of the same kind is refused, and the choice stays where it was.
+  Menu("AddActionButton", "暂停");
+  Menu("AddActionButton", "暂停");
+  console.ExpectError("已经存在相同的action，不能同时存在多个");
+  EXPECT_EQ(Tip(), "已经存在相同的action，不能同时存在多个");
+  EXPECT_EQ(editor().currentAction()->LuaKey, "playPauseAction");
+}
+
+TEST_F(SkillEditorTest, TheFileDialogMarksOnOneClickOpensOnTwoAndStartsWhereTheLastChoiceWas) {
+  const auto dialog = [](std::string_view path) -> Transform& { return Shown(path, &Shown("FileDialog")); };
+  const auto entry = [&](std::string_view name) -> Transform& {
+    return dialog(fmt::format("Window/List/View/Entries/{}", name));
+  };
+  const auto listed = [&](std::string_view name) {
+    const Transform* found = Shown("FileDialog").Find(fmt::format("Window/List/View/Entries/{}", name));
+    return found && found->object().activeInHierarchy();
+  };
+  const auto typed = [&] { return dialog("Window/Path").object().GetComponent<InputField>()->text(); };
+
+  Click("SelectHeroButton");
+  EXPECT_EQ(dialog("Window/Title").object().GetComponent<Text>()->text(), "打开文件");
+  EXPECT_EQ(typed(), (folder / "Assets" / "").string());
+  // One click, and a second one long after, mark the folder without entering it.
+  Click(entry("Bundles"));
+  EXPECT_EQ(typed(), (folder / "Assets/Bundles").string());
+  StepFor(0.5);
+  Click(entry("Bundles"));
+  EXPECT_TRUE(listed("Bundles"));
+  StepFor(0.5);
+  // A double click goes one level down, and Return opens what is marked.
+  Click(entry("Bundles"));
+  Click(entry("Bundles"));
+  EXPECT_TRUE(listed("hero") && !listed("Bundles") && !listed("Knight_battle.json"));
+  Click(entry("hero"));
+  player.Strike(KeyCode::Return);
+  ASSERT_TRUE(listed("Knight_battle.json"));
+  Click(entry("Knight_battle.json"));
+  Click(entry("Knight_battle.json"));
+  EXPECT_FALSE(SceneObject::Find("FileDialog"));
+  ASSERT_TRUE(editor().Hero);
+  EXPECT_EQ(editor().Hero->HeroName, "Knight");
+
+  // The next run opens the dialog in the hero's folder.
+  RestartEngine();
+  engine().screen().size = {1600, 900};
+  SceneManager::LoadScene("SkillEditor");
+  Step(3);
+  Click("SelectHeroButton");
+  EXPECT_EQ(typed(), (folder / "Assets/Bundles/hero" / "").string());
+}
+
+/// Whether the ground plane lies under that point of the screen, seen through the camera.
+bool GroundUnder(const Camera& camera, const Transform& ground, Vector2 point) {
+  const Ray ray = camera.ScreenPointToRay(point);
+  if (ray.direction.y >= 0) return false;
+  const Vector3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
+  // The plane's mesh is ten units a side.
+  const Vector3 half = ground.localScale() * 5.0f;
+  return std::abs(hit.x - ground.position().x) <= half.x && std::abs(hit.z - ground.position().z) <= half.z;
+}
+
+TEST_F(SkillEditorTest, TheStageFillsTheWindowAndItsHeroesFaceEachOther) {
+  ChooseHero();
+  const Camera& camera = *SceneObject::Find("SceneCamera")->GetComponent<Camera>();
+  const Transform& ground = SceneObject::Find("Ground")->transform();
+  for (const Vector2& corner :
+       {Vector2{0, 0}, Vector2{1599, 0}, Vector2{0, 300}, Vector2{1599, 300}, Vector2{800, 0}}) {
+    EXPECT_TRUE(GroundUnder(camera, ground, corner)) << corner.x << ", " << corner.y;
+  }
+  const Transform& hero = editor().Hero->HeroObject->transform();
+  const Transform& target = editor().Hero->RelatedHeroObject->transform();
+  const Vector3 across = glm::normalize(target.position() - hero.position());
+  EXPECT_NEAR(glm::dot(hero.forward(), across), 1, 0.01);
+  EXPECT_NEAR(glm::dot(target.forward(), -across), 1, 0.01);
+  // The floor says so too, since the models are round: each wedge points from its hero to the other.
+  for (const auto& [stand, toward] : {std::pair("1_center_3", across), std::pair("2_center_3", -across)}) {
+    const Transform& wedge = *SceneObject::Find(stand)->transform().Find("Facing");
+    EXPECT_NEAR(glm::dot(wedge.up(), toward), 1, 0.01) << stand;
+  }
 }
 
 TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {

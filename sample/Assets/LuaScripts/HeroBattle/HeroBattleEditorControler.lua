@@ -1,18 +1,44 @@
 -- The battle editor's side of the scripts: it shows the report that the editor hands over, round by round, in the
--- battle's own scene object, and takes that object away at the end, which brings the picker back.
+-- battle's own scene object, and takes that object away at the end, which brings the picker back. The log keeps every
+-- battle since the editor started, and the bar's status keeps the last end until the next battle begins.
 HeroBattleEditorControler = HeroBattleEditorControler or {}
 local Editor = HeroBattleEditorControler
 
 local SIDES = { [1] = "我方", [2] = "敌方" }
 local ROUND_SECONDS = 0.2
 
+Editor.lines = Editor.lines or {}
+Editor.battles = Editor.battles or 0
+
 local function Describe(heroes, id)
   local hero = heroes[id]
   return hero and ("%s%d号(%d)"):format(SIDES[hero.team] or "?", hero.pos, hero.type) or tostring(id)
 end
 
-local function Show(view, lines)
-  view:Find("Window/Log"):GetComponent(Engine.Text).text = table.concat(lines, "\n", math.max(1, #lines - 17))
+local function Status(text)
+  local status = Engine.SceneObject.Find("BattleStatus")
+  if status then status:GetComponent(Engine.Text).text = text end
+end
+
+local function Say(view, line)
+  Editor.lines[#Editor.lines + 1] = line
+  local scroll = view:Find("Window/LogScroll")
+  scroll:Find("View/Lines/Log"):GetComponent(Engine.Text).text = table.concat(Editor.lines, "\n")
+  -- Laid out now, so that the newest line is the one scrolled to.
+  Engine.Canvas.ForceUpdateCanvases()
+  scroll:GetComponent(Engine.ScrollRect).verticalNormalizedPosition = 0
+end
+
+local function OpenView()
+  local view = Engine.SceneObject.Find("BattleEditorCanvas").transform:Find("BattleView")
+  if Editor.view ~= view then
+    Editor.view = view
+    view:Find("Window/CloseButton"):GetComponent(Engine.Button).onClick:AddListener(function()
+      view.object:SetActive(false)
+    end, view.object)
+  end
+  view.object:SetActive(true)
+  return view
 end
 
 --- `report` is the text, `data` its table.
@@ -20,28 +46,28 @@ function Editor.StartBattle(report, data)
   local editor = HeroBattleEditorController.Instance
   local battle = Engine.SceneObject(editor.currentSceneName)
   battle:AddComponent(CheckBattle)
+  Editor.battles = Editor.battles + 1
+  local number = Editor.battles
+  Status(("第 %d 场战斗中……"):format(number))
   -- A player of battle reports, where the game has one, shows it; otherwise the log below does.
   if HeroBattlePlayer and HeroBattlePlayer.PlayReport then
     return HeroBattlePlayer.PlayReport(data, function() Engine.Object.Destroy(battle) end)
   end
-  local view = Engine.SceneObject.Find("BattleEditorCanvas").transform:Find("BattleView")
-  view.object:SetActive(true)
+  local view = OpenView()
   CoController.Spawn(function()
-    local heroes, lines = {}, {}
-    for _, hero in ipairs(type(data) == "table" and data.heroes or {}) do heroes[hero.id] = hero end
-    lines[1] = ("%s：%d 位英雄出战"):format(editor.currentSceneName, #(data and data.heroes or {}))
-    Show(view, lines)
-    for index, round in ipairs(type(data) == "table" and data.rounds or {}) do
+    local heroes = {}
+    local table_data = type(data) == "table" and data or {}
+    for _, hero in ipairs(table_data.heroes or {}) do heroes[hero.id] = hero end
+    Say(view, ("—— 第 %d 场 · %s：%d 位英雄出战 ——"):format(number, editor.currentSceneName, #(table_data.heroes or {})))
+    for index, round in ipairs(table_data.rounds or {}) do
       CoController.WaitSeconds(ROUND_SECONDS)
-      lines[#lines + 1] = ("%d. %s 攻击 %s，伤害 %d，剩余生命 %d"):format(index, Describe(heroes, round.caster),
-        Describe(heroes, round.target), round.damage, round.hp)
-      Show(view, lines)
+      Say(view, ("%d. %s 攻击 %s，伤害 %d，剩余生命 %d"):format(index, Describe(heroes, round.caster),
+        Describe(heroes, round.target), round.damage, round.hp))
     end
-    local winner = type(data) == "table" and data.winner or 0
-    lines[#lines + 1] = winner == 0 and "平局" or (SIDES[winner] .. "获胜")
-    Show(view, lines)
-    CoController.WaitSeconds(1.5)
-    view.object:SetActive(false)
+    local winner = table_data.winner or 0
+    local result = winner == 0 and "平局" or (SIDES[winner] .. "获胜")
+    Say(view, result)
+    Status(("第 %d 场：%s"):format(number, result))
     Engine.Object.Destroy(battle)
   end)
 end

@@ -169,6 +169,11 @@ void UIConfigSkill_ActionParamItem::BindField(const ParamField& field) {
   input.onValueChanged.Subscribe(*this, [this, field](const std::string& text) {
     if (!Store(field, text)) Refuse(field);
   });
+  // While typing, a text on its way to a number ("-" before "-5") may stand; once the editing ends the field shows
+  // what will be saved, so that a refused text does not pass for an accepted one.
+  input.onEndEdit.Subscribe(*this, [field, typed = Ref(&input)](const std::string&) {
+    if (typed) typed->SetTextWithoutNotify(Shown(field));
+  });
 }
 
 void UIConfigSkill_ActionParamItem::BindColor(const ParamField& field) {

@@ -1,5 +1,9 @@
 #include "editors/skill/model/hero_skill.h"
 
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
 #include "editors/skill/model/param_kinds.h"
 #include "editors/skill/model/skill_editor_config.h"
 #include "engine/base/console.h"
@@ -18,6 +22,50 @@ std::string Blocks(const std::vector<std::shared_ptr<Node>>& nodes) {
   std::string text;
   for (const auto& node : nodes) text += node->ToString();
   return text;
+}
+
+constexpr size_t kNotFound = std::string::npos;
+
+bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+/// Where `key` is first written as a table key in `text` between `from` and `to`: a whole name, then "=".
+size_t KeyPlace(std::string_view text, std::string_view key, size_t from, size_t to) {
+  for (size_t at = text.find(key, from); at != kNotFound && at < to; at = text.find(key, at + 1)) {
+    if (at > 0 && IsNamePart(text[at - 1])) continue;
+    size_t after = at + key.size();
+    while (after < text.size() && (text[after] == ' ' || text[after] == '"' || text[after] == '\'' ||
+                                   text[after] == ']' || text[after] == '\t')) {
+      ++after;
+    }
+    if (after < text.size() && text[after] == '=' && (after + 1 >= text.size() || text[after + 1] != '=')) return at;
+  }
+  return kNotFound;
+}
+
+/// Puts the triggers, and the actions of each, in the order in which the file holds them, since a Lua table forgets
+/// it: saving a skill that nobody changed then gives the same bytes. What cannot be found goes last, by id or key.
+void OrderAsWritten(std::string_view text, std::vector<std::shared_ptr<SkillTrigger>>& triggers) {
+  std::vector<std::pair<size_t, std::shared_ptr<SkillTrigger>>> placed;
+  for (const auto& trigger : triggers) {
+    size_t at = text.find("[" + trigger->LuaKey + "]");
+    if (at == kNotFound || trigger->LuaKey.empty()) at = text.find(fmt::format("[{}]", trigger->TriggerID));
+    placed.emplace_back(at, trigger);
+  }
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first, a.second->TriggerID) < std::pair(b.first, b.second->TriggerID);
+  });
+  for (size_t index = 0; index < placed.size(); ++index) {
+    const size_t from = placed[index].first == kNotFound ? 0 : placed[index].first;
+    const size_t to = index + 1 < placed.size() ? placed[index + 1].first : kNotFound;
+    auto& actions = placed[index].second->SkillActionList;
+    std::vector<std::pair<size_t, std::shared_ptr<SkillAction>>> order;
+    for (const auto& action : actions) order.emplace_back(KeyPlace(text, action->LuaKey, from, to), action);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.first, a.second->LuaKey) < std::tie(b.first, b.second->LuaKey);
+    });
+    for (size_t at = 0; at < order.size(); ++at) actions[at] = order[at].second;
+  }
+  for (size_t index = 0; index < placed.size(); ++index) triggers[index] = placed[index].second;
 }
 
 std::string TriggerComment(std::string_view luaKey) {
@@ -112,11 +160,13 @@ void HeroSkill::OnTriggerChanged(int triggerId) {
 }
 
 void HeroSkill::TryLoadSkillFromConfig(SkillEditorConfig& config) {
-  if (!std::filesystem::exists(SkillEditorConfig::GetLuaConfigPath(SkillID))) return;
+  const Path file = SkillEditorConfig::GetLuaConfigPath(SkillID);
+  if (!std::filesystem::exists(file)) return;
   config.GetSkillLuaTableConfig(SkillID).ForEach([&](const LuaValue& key, const LuaValue& value) {
     const TriggerKind kind = config.TriggerAt(key);
     AddTrigger(kind.id, kind.luaKey, kind.textInEditor)->TryLoadActionFromConfig(RequireTable(key, value), config);
   });
+  OrderAsWritten(ReadFile(file), SkillTriggerList);
 }
 
 std::string HeroSkill::ToString() const {

@@ -153,9 +153,16 @@ void UIMouseMenu_ActionItem::Describe(TypeBuilder<UIMouseMenu_ActionItem>& type)
 
 void UIMouseMenu_ActionItem::Awake() {
   OnClick(*this, [this] {
-    TheSkillEditor().UiMouseMenu->CloseUI();
-    TheSkillEditor().AddAction(LuaKey, TextInEditor);
-    TheSkillEditor().RefreshActionUI();
+    SkillEditorContorller& editor = TheSkillEditor();
+    editor.UiMouseMenu->CloseUI();
+    const auto trigger = editor.currentTrigger();
+    const bool added = trigger && trigger->CheckCreateActionValid(LuaKey);
+    editor.AddAction(LuaKey, TextInEditor);
+    editor.RefreshActionUI();
+    if (!added) return;
+    // A new action has no parameters, so it shows no form: it is chosen, and the tip says how to give it one.
+    editor.ChangeAction(LuaKey);
+    editor.UiTips->ShowTips(fmt::format("已添加“{}”：右键 → 添加参数，为它添加参数", TextInEditor));
   });
 }
 

@@ -63,7 +63,7 @@ void UIMain::Awake() {
     });
   }
   SelectHeroButton->onClick.Subscribe(*this, [] {
-    FileDialog::Open("Open File", [](std::optional<Path> chosen) {
+    FileDialog::Open("打开文件", [](std::optional<Path> chosen) {
       const std::string path = chosen ? chosen->generic_string() : "";
       const size_t assets = path.find("Assets");
       if (!path.ends_with(".json") || assets == std::string::npos) {
