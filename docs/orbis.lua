@@ -2335,7 +2335,7 @@ Engine.World = {}
 ---@field TryGetValue fun(self: ExposedPropertyTable, key: string): Engine.Object|nil
 ---@field TryGetKey fun(self: ExposedPropertyTable, value: Engine.Object): string|nil The first key that holds the value.
 
---- Lets the user choose one file, over everything else. A click opens a folder or marks a file, and a second click takes the file; a path can also be typed.
+--- Lets the user choose one file, over everything else. A click marks an entry, and a double click or Return opens the folder or takes the file; a path can also be typed.
 ---@class FileDialog : Engine.Component
 FileDialog = {}
 
@@ -4546,7 +4546,7 @@ UIResourceFieldItemFlyControl = {}
 ---@class UISelectHero : Engine.Component
 ---@field IsAutoRunBattle boolean
 ---@field AutoRunBattle fun(self: UISelectHero)
----@field AutoRandomHero fun(self: UISelectHero)
+---@field AutoRandomHero fun(self: UISelectHero) Fills the places that hold no hero, and those that the random filled, and keeps those chosen by hand.
 ---@field OnFinishBattle fun(self: UISelectHero)
 UISelectHero = {}
 
@@ -4560,7 +4560,7 @@ UISelectHero = {}
 ---@field Level integer
 ---@field HeroName string
 ---@field HasHero boolean Shows the hero's part exactly while it holds one, and the add button otherwise.
----@field RandomHero fun(self: UISelectHero_HeroItem)
+---@field RandomHero fun(self: UISelectHero_HeroItem) A random hero at level 100, rank 6 and star 5, which the settings show at once.
 ---@field LoadHero fun(self: UISelectHero_HeroItem)
 ---@field ChooseFile fun(self: UISelectHero_HeroItem, path: string)
 UISelectHero_HeroItem = {}
