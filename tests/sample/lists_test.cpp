@@ -187,6 +187,23 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
   EXPECT_NEAR(offset(), 782 - 1500, 1);
 }
 
+TEST_F(SampleListsTest, EscapeWhileTypingEndsTheEditingAndOnlyTheNextOneClosesTheChat) {
+  Open("Chat");
+  const auto focused = [&] {
+    return Lua<bool>("return UIController.UIList.Chat.controls.MessageInputField.component.isFocused");
+  };
+  Tap("MessageInputField");
+  player.Type("Hold the");
+  ASSERT_TRUE(focused());
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_TRUE(root().GetUI("Chat")) << "the key has only ended the typing";
+  EXPECT_FALSE(focused());
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  EXPECT_FALSE(root().GetUI("Chat"));
+}
+
 TEST_F(SampleListsTest, TheChatWrapsLongLinesSendsOnReturnAndKeepsEachSpeakersFace) {
   Open("Chat");
   const std::string chat = "UIController.UIList.Chat";
