@@ -1,3 +1,4 @@
+#include "server/sample_server.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
 #include "ui/lists/list_test.h"
@@ -115,6 +116,40 @@ TEST_F(SampleMailTest, AMailOpensToWhatItHoldsWhoseRewardIsTakenOnce) {
   TapAt("inbox.component:GetItemByIndex(1).OpenBtn.transform");
   TapAt("mail.controls.TakeBtn.transform");
   EXPECT_EQ(Lua<int>("return Wallet.amounts.food"), food + 1600) << "an emptied mail stays empty";
+}
+
+TEST_F(SampleMailTest, ARewardTakenOfflineIsStillOwnedAfterTheNextLogInsOnline) {
+  Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll; Wallet = require('Wallet')");
+  StepFor(0.5);
+  const int offline = Lua<int>("return Wallet.amounts.gold");
+  TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
+  ASSERT_EQ(Lua<std::string>("return mail.controls.RewardTxt.text"), "Gold +100");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), offline + 100);
+
+  // The server comes up, and the guest logs in, and again after the connection is lost.
+  SampleServer server(SampleFolder());
+  CopySampleGame(folder.path(), server.http.Url());
+  WriteAsset("LuaScripts/GameEngineInit.lua", kMailFeatures);
+  RestartEngine();
+  Boot();
+  StepUntil([&] { return !root().isStarting() && root().GetUI("Hud") && console.Count("Logged in as ") == 1; });
+  Lua("Wallet = require('Wallet')");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100) << "the server's figures and the reward";
+  server.game.ForEachSession([](GameSession& session) { session.Close(); });
+  StepUntil([&] { return console.Count("Logged in as ") == 2; });
+  console.ExpectError("检测到断线");
+  Step(2);
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100);
+  EXPECT_EQ(Lua<std::string>("return UIController.UIList.Hud.controls.GoldTxt.text"), "3,300");
+
+  // The guest's mail is the one that was emptied, and stays so.
+  Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll");
+  StepFor(0.5);
+  TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100);
+  StopEngine();
 }
 
 TEST_F(SampleMailTest, EachAccountHasAMailboxOfItsOwn) {
