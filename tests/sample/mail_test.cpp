@@ -102,6 +102,22 @@ TEST_F(SampleMailTest, AMailOpensToWhatItHoldsWhoseRewardIsTakenOnce) {
   EXPECT_EQ(Lua<std::string>("return mail.controls.SubjectTxt.text"), "Riders seen near the ford (2)");
   EXPECT_THAT(Lua<std::string>("return mail.controls.LetterTxt.text"), testing::HasSubstr("Riders were seen"));
   EXPECT_EQ(Lua<std::string>("return mail.controls.RewardTxt.text"), "Food +1,600");
+  // The reward lies just beneath the words, and above the buttons.
+  const auto rect = [&](std::string_view control) -> const RectTransform& {
+    return *RectTransform::Of(
+        &Lua<Ref<Component>>(fmt::format("return mail.controls.{}.transform", control))->transform());
+  };
+  const auto height = [&](std::string_view control, float y) {
+    const RectTransform& of = rect(control);
+    const RectTransform& letter = rect("LetterObj");
+    return letter.InverseTransformPoint(of.TransformPoint({0, y, 0})).y;
+  };
+  const float words = height(
+      "LetterTxt", rect("LetterTxt").rect().max().y - Lua<float>("return mail.controls.LetterTxt.preferredHeight"));
+  const float reward = height("RewardObj", rect("RewardObj").rect().max().y);
+  EXPECT_GT(words - reward, 10);
+  EXPECT_LT(words - reward, 80) << "no gap between the words and what the mail holds";
+  EXPECT_GT(height("RewardObj", rect("RewardObj").rect().min().y), height("TakeBtn", rect("TakeBtn").rect().max().y));
 
   const int food = Lua<int>("return Wallet.amounts.food");
   TapAt("mail.controls.TakeBtn.transform");
