@@ -206,18 +206,21 @@ TEST_F(SampleMailTest, DeletingAMailKeepsTheListsPlaceAndAPullPastItsEndSettlesQ
   EXPECT_EQ(Lua<int>(fmt::format("return inbox.component:GetItemByIndex(2).mail.id")), index + 3)
       << "the next mail has moved up into the deleted one's place";
 
-  // Pulled down past the list's start and let go, the list springs back within a few tenths of a second.
-  Lua("inbox.scrollrect:ScrollToCell(0)");
-  Step(2);
-  DragBy("inbox.component.transform", {0, -400});
+  // Pulled down past the list's start and let go, the list springs back within a few tenths of a second, on a slow
+  // device too.
   const auto y = [&] { return Lua<float>("return inbox.scrollrect.content.anchoredPosition.y"); };
-  ASSERT_LT(y(), -50) << "the pull has stretched the list past its start";
-  double settled = 0;
-  while (std::abs(y()) > 1 && settled < 5) {
-    Step();
-    settled += kFrame;
+  for (const double frame : {kFrame, 1.0 / 10}) {
+    Lua("inbox.scrollrect:ScrollToCell(0)");
+    Step(2);
+    DragBy("inbox.component.transform", {0, -400});
+    ASSERT_LT(y(), -50) << "the pull has stretched the list past its start";
+    double settled = 0;
+    while (std::abs(y()) > 1 && settled < 5) {
+      Step(1, frame);
+      settled += frame;
+    }
+    EXPECT_LT(settled, 0.5) << frame << " s a frame";
   }
-  EXPECT_LT(settled, 0.5);
 }
 
 }  // namespace
