@@ -45,7 +45,8 @@ def mail_row():
 
 def letter():
     """An opened mail over the inbox: its words, what it holds, and a button that takes it, once."""
-    reward = node("RewardObj", at(BOTTOM, 0, 200, 720, 132), sliced("Row"), {"type": "CanvasGroup"}, children=[
+    # The script lays the reward just beneath the words, however many lines they take.
+    reward = node("RewardObj", at(TOP, 0, -400, 720, 132), sliced("Row"), {"type": "CanvasGroup"}, children=[
         node("RewardImg", at(LEFT, 28, 0, 100, 100), image("Gold")),
         node("RewardTxt", fill(156, 0, 28, 0), bold(44, GOLD, alignment="MiddleLeft"))])
     # The script words the take button's label, which says whether the reward is still there.

@@ -107,6 +107,32 @@ TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) 
   EXPECT_LT(settled, 0.5);
 }
 
+TEST_F(SampleListsTest, ThePlayersRowHoldsItsNameAndAllianceInItsMiddleHoweverLongTheName) {
+  for (const char* name : {"Commander 10001", "Commander of the Eastern Marches"}) {
+    Lua(fmt::format("require('Features.Login').player = {{ name = '{}' }}", name));
+    Open("Ranking");
+    Tap("MeBtn");
+    Step(2);
+    const std::string row = "UIController.UIList.Ranking.controls.RankListView.component:GetItemByIndex(73512)";
+    const auto rect = [&](std::string_view part) -> const RectTransform& {
+      return *RectTransform::Of(&Lua<Ref<Component>>(fmt::format("return {}.{}.transform", row, part))->transform());
+    };
+    const RectTransform& whole = rect("component");
+    const auto height = [&](std::string_view part, float y) {
+      return whole.InverseTransformPoint(rect(part).TransformPoint({0, y, 0})).y - whole.rect().center().y;
+    };
+    const auto preferred = [&](std::string_view part) {
+      return Lua<float>(fmt::format("return {}.{}.preferredHeight", row, part));
+    };
+    const float top = height("NameTxt", rect("NameTxt").rect().min().y + preferred("NameTxt"));
+    const float bottom = height("AllianceTxt", rect("AllianceTxt").rect().center().y - preferred("AllianceTxt") / 2);
+    EXPECT_NEAR((top + bottom) / 2, 0, 12) << name;
+    EXPECT_LT(top, whole.rect().height / 2) << name;
+    Lua("UIController.Close('Ranking')");
+    Step(2);
+  }
+}
+
 TEST_F(SampleListsTest, TheBagNamesAndMarksTheStackThatIsTappedAndFitsItsGrid) {
   Open("Bag");
   const std::string grid = "UIController.UIList.Bag.controls.BagGridView.component";
@@ -185,6 +211,23 @@ TEST_F(SampleListsTest, TheChatRefusesAForbiddenWordAndFollowsALink) {
       << "the emoji as the field can show it, rather than its tag";
   StepFor(0.5);
   EXPECT_NEAR(offset(), 782 - 1500, 1);
+}
+
+TEST_F(SampleListsTest, EscapeWhileTypingEndsTheEditingAndOnlyTheNextOneClosesTheChat) {
+  Open("Chat");
+  const auto focused = [&] {
+    return Lua<bool>("return UIController.UIList.Chat.controls.MessageInputField.component.isFocused");
+  };
+  Tap("MessageInputField");
+  player.Type("Hold the");
+  ASSERT_TRUE(focused());
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  ASSERT_TRUE(root().GetUI("Chat")) << "the key has only ended the typing";
+  EXPECT_FALSE(focused());
+  player.Strike(KeyCode::Escape);
+  StepFor(0.5);
+  EXPECT_FALSE(root().GetUI("Chat"));
 }
 
 TEST_F(SampleListsTest, TheChatWrapsLongLinesSendsOnReturnAndKeepsEachSpeakersFace) {

@@ -1,3 +1,4 @@
+#include "server/sample_server.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
 #include "ui/lists/list_test.h"
@@ -101,6 +102,22 @@ TEST_F(SampleMailTest, AMailOpensToWhatItHoldsWhoseRewardIsTakenOnce) {
   EXPECT_EQ(Lua<std::string>("return mail.controls.SubjectTxt.text"), "Riders seen near the ford (2)");
   EXPECT_THAT(Lua<std::string>("return mail.controls.LetterTxt.text"), testing::HasSubstr("Riders were seen"));
   EXPECT_EQ(Lua<std::string>("return mail.controls.RewardTxt.text"), "Food +1,600");
+  // The reward lies just beneath the words, and above the buttons.
+  const auto rect = [&](std::string_view control) -> const RectTransform& {
+    return *RectTransform::Of(
+        &Lua<Ref<Component>>(fmt::format("return mail.controls.{}.transform", control))->transform());
+  };
+  const auto height = [&](std::string_view control, float y) {
+    const RectTransform& of = rect(control);
+    const RectTransform& letter = rect("LetterObj");
+    return letter.InverseTransformPoint(of.TransformPoint({0, y, 0})).y;
+  };
+  const float words = height(
+      "LetterTxt", rect("LetterTxt").rect().max().y - Lua<float>("return mail.controls.LetterTxt.preferredHeight"));
+  const float reward = height("RewardObj", rect("RewardObj").rect().max().y);
+  EXPECT_GT(words - reward, 10);
+  EXPECT_LT(words - reward, 80) << "no gap between the words and what the mail holds";
+  EXPECT_GT(height("RewardObj", rect("RewardObj").rect().min().y), height("TakeBtn", rect("TakeBtn").rect().max().y));
 
   const int food = Lua<int>("return Wallet.amounts.food");
   TapAt("mail.controls.TakeBtn.transform");
@@ -115,6 +132,40 @@ TEST_F(SampleMailTest, AMailOpensToWhatItHoldsWhoseRewardIsTakenOnce) {
   TapAt("inbox.component:GetItemByIndex(1).OpenBtn.transform");
   TapAt("mail.controls.TakeBtn.transform");
   EXPECT_EQ(Lua<int>("return Wallet.amounts.food"), food + 1600) << "an emptied mail stays empty";
+}
+
+TEST_F(SampleMailTest, ARewardTakenOfflineIsStillOwnedAfterTheNextLogInsOnline) {
+  Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll; Wallet = require('Wallet')");
+  StepFor(0.5);
+  const int offline = Lua<int>("return Wallet.amounts.gold");
+  TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
+  ASSERT_EQ(Lua<std::string>("return mail.controls.RewardTxt.text"), "Gold +100");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), offline + 100);
+
+  // The server comes up, and the guest logs in, and again after the connection is lost.
+  SampleServer server(SampleFolder());
+  CopySampleGame(folder.path(), server.http.Url());
+  WriteAsset("LuaScripts/GameEngineInit.lua", kMailFeatures);
+  RestartEngine();
+  Boot();
+  StepUntil([&] { return !root().isStarting() && root().GetUI("Hud") && console.Count("Logged in as ") == 1; });
+  Lua("Wallet = require('Wallet')");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100) << "the server's figures and the reward";
+  server.game.ForEachSession([](GameSession& session) { session.Close(); });
+  StepUntil([&] { return console.Count("Logged in as ") == 2; });
+  console.ExpectError("检测到断线");
+  Step(2);
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100);
+  EXPECT_EQ(Lua<std::string>("return UIController.UIList.Hud.controls.GoldTxt.text"), "3,300");
+
+  // The guest's mail is the one that was emptied, and stays so.
+  Lua("mail = require('UIController').Open('Mail'); inbox = mail.controls.MailLoopScroll");
+  StepFor(0.5);
+  TapAt("inbox.component:GetItemByIndex(0).OpenBtn.transform");
+  TapAt("mail.controls.TakeBtn.transform");
+  EXPECT_EQ(Lua<int>("return Wallet.amounts.gold"), 3200 + 100);
+  StopEngine();
 }
 
 TEST_F(SampleMailTest, EachAccountHasAMailboxOfItsOwn) {
@@ -155,18 +206,21 @@ TEST_F(SampleMailTest, DeletingAMailKeepsTheListsPlaceAndAPullPastItsEndSettlesQ
   EXPECT_EQ(Lua<int>(fmt::format("return inbox.component:GetItemByIndex(2).mail.id")), index + 3)
       << "the next mail has moved up into the deleted one's place";
 
-  // Pulled down past the list's start and let go, the list springs back within a few tenths of a second.
-  Lua("inbox.scrollrect:ScrollToCell(0)");
-  Step(2);
-  DragBy("inbox.component.transform", {0, -400});
+  // Pulled down past the list's start and let go, the list springs back within a few tenths of a second, on a slow
+  // device too.
   const auto y = [&] { return Lua<float>("return inbox.scrollrect.content.anchoredPosition.y"); };
-  ASSERT_LT(y(), -50) << "the pull has stretched the list past its start";
-  double settled = 0;
-  while (std::abs(y()) > 1 && settled < 5) {
-    Step();
-    settled += kFrame;
+  for (const double frame : {kFrame, 1.0 / 10}) {
+    Lua("inbox.scrollrect:ScrollToCell(0)");
+    Step(2);
+    DragBy("inbox.component.transform", {0, -400});
+    ASSERT_LT(y(), -50) << "the pull has stretched the list past its start";
+    double settled = 0;
+    while (std::abs(y()) > 1 && settled < 5) {
+      Step(1, frame);
+      settled += frame;
+    }
+    EXPECT_LT(settled, 0.5) << frame << " s a frame";
   }
-  EXPECT_LT(settled, 0.5);
 }
 
 }  // namespace

@@ -47,11 +47,23 @@ end
 -- The key is heard from the first panel on, which is before any feature has started: the log-in window closes by it too.
 local watchingBack = false
 
+-- Whether a text field has the keys.
+local function Typing()
+  local selected = Engine.EventSystem.currentSelectedObject
+  local field = selected and selected:GetComponent(Engine.InputField)
+  return field ~= nil and field.isFocused
+end
+
 local function WatchBack()
+  -- The field hears the key in the same frame and ends its editing, before or after this: so it is asked in the frame
+  -- before whether the player was typing, in which case the key has done its work.
+  local typing = false
   while true do
-    if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) and not UIController.Back() and UIController.onBackUnused then
+    if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) and not typing and not UIController.Back() and
+        UIController.onBackUnused then
       CoController.Spawn(UIController.onBackUnused)
     end
+    typing = Typing()
     coroutine.yield()
   end
 end

@@ -20,10 +20,10 @@ local SUBJECTS = {
 
 local entry
 
---- The mailbox of the account that logs in; a player who never named one has the device's first mailbox.
+--- The mailbox of the account that logs in; a guest has the device's first mailbox.
 local function File()
-  local account = Profile.data.account
-  if not account then return "inbox.lua" end
+  local account = Profile.Owner()
+  if account == "" then return "inbox.lua" end
   return "inbox_" .. account:gsub(".", function(letter) return ("%02x"):format(letter:byte()) end) .. ".lua"
 end
 

@@ -17,6 +17,14 @@ function Profile.Start()
   print(Utils.StringFormat1("Welcome, commander. This is visit {0}.", Profile.data.visits))
 end
 
+--- Whose the things are that the device keeps for the player, such as the mails: "" for a guest, both before and after
+--- the server's first log-in has named it, so that a guest who started offline finds them again online.
+function Profile.Owner()
+  local account = Profile.data.account
+  if not account or account:match("^guest%-") then return "" end
+  return account
+end
+
 -- A phone may end a paused application without another word.
 Profile.OnPause = Profile.Save
 Profile.OnApplicationQuit = Profile.Save

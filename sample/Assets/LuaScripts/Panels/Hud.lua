@@ -19,7 +19,7 @@ function HudPanel:OnOpen()
   self:Listen(Wallet.onChanged, self.ShowAmount)
   self:ShowMenu()
   self:ShowNotice()
-  for resource, amount in pairs(Wallet.amounts) do self:ShowAmount(resource, amount) end
+  for resource, amount in pairs(Wallet.Amounts()) do self:ShowAmount(resource, amount) end
 end
 
 function HudPanel:Update()

@@ -12,6 +12,9 @@ local NEWS = {
   { picture = "ui/mail/Gifts", title = "mail_news_gifts", body = "mail_news_gifts_body" },
 }
 local REWARD_SPRITES = { gold = "Gold", food = "Food", wood = "Wood" }
+--- Where the letter's words begin below its top, the room between them and the reward, and the buttons' height above
+--- its bottom, which the reward never goes over.
+local WORDS_TOP, REWARD_GAP, BUTTONS_TOP = 186, 40, 200
 
 -- The tabs, and the news pages' button back to the inbox, are the template's own.
 function MailPanel:OnOpen()
@@ -76,6 +79,10 @@ function MailPanel:ShowLetter()
   controls.RewardImg.sprite = Look.Sprite(REWARD_SPRITES[resource])
   controls.RewardTxt.text = Language.Text("item_" .. resource) .. " +" .. Look.Amount(amount)
   controls.RewardObj:GetComponent(Engine.CanvasGroup).alpha = mail.taken and 0.5 or 1
+  local reward = controls.RewardObj:GetComponent(Engine.RectTransform)
+  local lowest = controls.LetterObj:GetComponent(Engine.RectTransform).rect.height - BUTTONS_TOP - reward.rect.height
+  local below = WORDS_TOP + controls.LetterTxt.preferredHeight + REWARD_GAP
+  reward.anchoredPosition = Engine.Vector2(0, -math.min(below, lowest))
   local button = controls.TakeBtn
   button.interactable = not mail.taken
   self.view:SetGrayEffect(button.object, mail.taken == true, true)

@@ -41,8 +41,19 @@ function RankingPanel:Fill(item, commander)
   -- The player's row wraps the name over two lines; another's is cut.
   if commander.rank ~= Ranking.MY_RANK then Shorten(item.NameTxt, NAME_WIDTH) end
   item.AllianceTxt.text = commander.alliance
+  if commander.rank == Ranking.MY_RANK then self:Centre(item) end
   item.PowerTxt.text = Look.Amount(commander.power)
   item.FaceImg:GetComponent(SpriteSet).index = commander.face
+end
+
+--- The player's row keeps its name, of one line or more, and its alliance together in its middle: the name's room is
+--- for the longest, and a short name at its foot would leave the row's top empty.
+function RankingPanel:Centre(item)
+  local name, alliance = item.NameTxt.transform, item.AllianceTxt.transform
+  item.rests = item.rests or { name = name.anchoredPosition, alliance = alliance.anchoredPosition }
+  local lift = math.max(name.rect.height - item.NameTxt.preferredHeight, 0) / 2
+  name.anchoredPosition = Engine.Vector2(item.rests.name.x, item.rests.name.y + lift)
+  alliance.anchoredPosition = Engine.Vector2(item.rests.alliance.x, item.rests.alliance.y + lift)
 end
 
 function RankingPanel:Select(commander)
