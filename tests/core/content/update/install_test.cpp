@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "core/content/update/installation.h"
 #include "core/content/update/staged_files.h"
 #include "core/content/update/update_fixture.h"
@@ -144,6 +146,50 @@ TEST_F(InstallThreadTest, AnEntryThatSaysItIsHugeIsRefusedBeforeItIsInflated) {
   console.ExpectError("says it is too large");
   EXPECT_FALSE(fs::exists(temp / "a"));
   EXPECT_FALSE(fs::exists(temp / "a.unfinished"));
+}
+
+/// The most memory that the process has held since the last call, in bytes beyond what it held then.
+class MemoryPeak {
+ public:
+  MemoryPeak() { Reset(); }
+
+  void Reset() {
+    // Linux starts the peak again from what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    m_Held = Field("VmRSS:");
+  }
+
+  uint64_t growth() const { return Field("VmHWM:") - std::min(m_Held, Field("VmHWM:")); }
+
+ private:
+  static uint64_t Field(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(name)) return std::stoull(line.substr(name.size())) << 10;
+    }
+    throw Error("/proc/self/status has no {}", name);
+  }
+
+  uint64_t m_Held = 0;
+};
+
+TEST_F(InstallThreadTest, ALargeBundleIsExtractedAndInstalledWithoutHoldingIt) {
+  constexpr uint64_t kLarge = 100 << 20;
+  constexpr uint64_t kMostGrowth = 64 << 20;
+  {
+    // Stored, as a large bundle is, and squeezed into a small update.
+    const std::string bundle = WriteZip({{"text.txt", std::string(kLarge, 'b')}}, Compression::Stored);
+    folder.Write(zip, WriteZip({{"ui/a", bundle}, {"version.txt", "1.1.0"}}, Compression::Deflated));
+  }
+  const std::string digest = ToHex(Sha256(ReadFile(zip)));
+  MemoryPeak peak;
+  ASSERT_TRUE(Run("ExtractZip", fmt::format("zipfile = 'a.zip', sha256 = '{}'", digest)));
+  EXPECT_LT(peak.growth(), kMostGrowth) << "extracting";
+  peak.Reset();
+  ASSERT_TRUE(Run("RecompressAssetBundleFromTemp", "Parallel = 3"));
+  EXPECT_LT(peak.growth(), kMostGrowth) << "installing";
+  EXPECT_GT(fs::file_size(installed / "ui/a"), kLarge);
+  EXPECT_EQ(FillingOf("ui/a"), 'b');
 }
 
 TEST_F(InstallThreadTest, AFailedInstallationLeavesTheContentAsItWas) {
