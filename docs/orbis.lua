@@ -3916,11 +3916,11 @@ ReferenceDataTree = {}
 
 --- The tree that clips look for beside their director. By itself it holds nothing, and its names are empty.
 ---@class ReferenceDataTreeBase : Engine.Component
----@field GetReferenceValue fun(self: ReferenceDataTreeBase, a: string, b: table|string): Engine.Object Null unless the object of that name is itself a `kind`.
+---@field GetReferenceValue fun(self: ReferenceDataTreeBase, name: string, kind: table|string): Engine.Object Null unless the object of that name is itself a `kind`.
 ---@field SetReferenceValue fun(self: ReferenceDataTreeBase, object: Engine.Object): string Answers the name that the object has, or is now given.
 ---@field SetReferenceObject fun(self: ReferenceDataTreeBase, object: Engine.Object): string
 ---@field RemoveObject fun(self: ReferenceDataTreeBase, object: Engine.Object)
----@field RemoveID fun(self: ReferenceDataTreeBase, a: string)
+---@field RemoveID fun(self: ReferenceDataTreeBase, name: string)
 ---@field GetReferenceID fun(self: ReferenceDataTreeBase, object: Engine.Object): string|nil
 ReferenceDataTreeBase = {}
 
@@ -4145,7 +4145,7 @@ SocketManager = {}
 --- Plays its clip when its object is clicked.
 ---@class SoundClickPlayer : Engine.Component
 ---@field clip Engine.AudioClip
----@field OnPointerClick fun(self: SoundClickPlayer, pointerEventData: Engine.PointerEventData)
+---@field OnPointerClick fun(self: SoundClickPlayer, data: Engine.PointerEventData)
 SoundClickPlayer = {}
 
 --- Lets an event that is wired in content play a clip.

@@ -424,10 +424,26 @@ const std::vector<std::string>* SourceIndex::Parameters(std::string_view classNa
     }
   }
   // A helper may bind what its class declares under the name that scripts use.
-  for (const Function* function : Declarations(className, name)) {
-    if (function->isFunction && function->parameters.size() == count) return &function->parameters;
+  return NamedParameters(Declarations(className, name), count);
+}
+
+const std::vector<std::string>* SourceIndex::NamedParameters(const std::vector<const Function*>& declarations,
+                                                             size_t count) const {
+  const auto fits = [count](const Function* function) {
+    return function->isFunction && function->parameters.size() == count;
+  };
+  const auto first = std::find_if(declarations.begin(), declarations.end(), fits);
+  if (first == declarations.end()) return nullptr;
+  const std::vector<std::string>& own = (*first)->parameters;
+  if (std::none_of(own.begin(), own.end(), [](const std::string& name) { return name.empty(); })) return &own;
+  std::vector<std::string> names = own;
+  for (auto later = std::next(first); later != declarations.end(); ++later) {
+    if (!fits(*later)) continue;
+    for (size_t index = 0; index < count; ++index) {
+      if (names[index].empty()) names[index] = (*later)->parameters[index];
+    }
   }
-  return nullptr;
+  return &m_Completed.insert_or_assign(&own, std::move(names)).first->second;
 }
 
 const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view className, std::string_view name,
@@ -442,9 +458,7 @@ const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view clas
     const std::string& target = binding.members.front();
     // `&Self::Name`, with `using Self = ...`, and the like name no class of their own.
     const std::string owner = FindClass(binding.owner) ? binding.owner : std::string(className);
-    for (const Function* function : Declarations(owner, target)) {
-      if (function->isFunction && function->parameters.size() == count) return &function->parameters;
-    }
+    if (const std::vector<std::string>* names = NamedParameters(Declarations(owner, target), count)) return names;
     const auto [begin, end] = m_Functions.equal_range(target);
     for (auto function = begin; function != end; ++function) {
       const std::vector<std::string>& names = function->second.parameters;

@@ -69,6 +69,9 @@ class SourceIndex {
                                                 size_t count, bool isStatic) const;
   /// The class's own declarations of the member, then those of its bases.
   std::vector<const Function*> Declarations(std::string_view className, std::string_view member) const;
+  /// The parameters of the first of these functions that has `count`, with those that it leaves unnamed named by the
+  /// later ones, as an override that ignores a parameter is named by what it overrides. Null if none has `count`.
+  const std::vector<std::string>* NamedParameters(const std::vector<const Function*>& declarations, size_t count) const;
 
   std::map<std::string, Class, std::less<>> m_Classes;
   std::map<std::string, std::vector<Binding>, std::less<>> m_Bindings;
@@ -76,6 +79,8 @@ class SourceIndex {
   std::map<std::string, std::string, std::less<>> m_ClassOfType;
   /// The parameters of functions that serve as methods, without their object; filled as they are asked for.
   mutable std::map<const std::vector<std::string>*, std::vector<std::string>> m_Extensions;
+  /// The parameters of declarations that their overridden ones complete; filled as they are asked for.
+  mutable std::map<const std::vector<std::string>*, std::vector<std::string>> m_Completed;
 };
 
 }  // namespace orbis

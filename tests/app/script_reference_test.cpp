@@ -8,6 +8,8 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "support/project_paths.h"
+#include "support/temp_folder.h"
+#include "tools/source_index.h"
 
 namespace orbis {
 namespace {
@@ -181,6 +183,41 @@ TEST(ScriptReference, FollowsTheAnnotationGrammarAndDeclaresEachFieldOnce) {
   }
   EXPECT_THAT(Check("---@class A\n---@field f (fun(self: A): integer, string)|(fun(b?: table<string, A[]>)) Says."),
               testing::ElementsAre());
+}
+
+// An override that leaves its parameters unnamed, as one that ignores them does, still takes the names that the
+// declaration it overrides gives, which its description also takes and speaks of.
+TEST(ScriptReference, ParametersThatAnOverrideLeavesUnnamedAreNamedByWhatItOverrides) {
+  const TempFolder folder;
+  folder.Write("still.h", R"(
+class IPlace {
+ public:
+  /// Moves it by `dx` and `dy`.
+  virtual void Move(int dx, int dy) = 0;
+  virtual void Rename(const std::string& name, int) = 0;
+  virtual void Hide(bool) = 0;
+};
+class Still : public Component, public IPlace {
+ public:
+  static void Describe(TypeBuilder<Still>& type);
+  void Move(int, int) override {}
+  void Rename(const std::string&, int times) override {}
+  void Hide(bool) override {}
+};)");
+  folder.Write("still.cpp", R"(
+void Still::Describe(TypeBuilder<Still>& type) {
+  type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide);
+})");
+  const SourceIndex index(folder.path());
+  using Names = std::vector<std::string>;
+  const std::tuple<const char*, size_t, Names> kCases[] = {
+      {"Move", 2, {"dx", "dy"}}, {"Rename", 2, {"name", "times"}}, {"Hide", 1, {""}}};
+  for (const auto& [member, count, names] : kCases) {
+    const Names* found = index.Parameters("Still", member, 0, count, false);
+    ASSERT_TRUE(found) << member;
+    EXPECT_EQ(*found, names) << member;
+  }
+  EXPECT_EQ(index.MemberDoc("Still", "Move"), "Moves it by `dx` and `dy`.");
 }
 
 }  // namespace
