@@ -3213,7 +3213,7 @@ LoopGridItem = {}
 ---@field LoopGridItem LoopGridItem
 ---@field LTable table read-only
 ---@field TotalItemCount integer
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field SetDataTotalCount fun(self: LoopGridViewController, count: integer)
 ---@field GetShowItemCount fun(self: LoopGridViewController): integer The grid's count of items, not how many it shows.
 ---@field GetGridItemByIndex fun(self: LoopGridViewController, itemIndex: integer): table From 1; nothing for an item that is not shown.
@@ -3254,7 +3254,7 @@ LoopListType = {}
 ---@field LoopListViewItem LoopListViewItem
 ---@field LTable table read-only
 ---@field TotalItemCount integer
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field SetDataTotalCount fun(self: LoopListViewController, count: integer)
 ---@field SetGridItemCount fun(self: LoopListViewController, itemCount: integer)
 ---@field GetShowItemCount fun(self: LoopListViewController): integer
@@ -3283,7 +3283,7 @@ LoopListViewItem = {}
 
 --- The recycling list: a vertical recycling view whose cells get item tables, filled by a Lua handler for each entry that they come to show. Its cell list holds the cells that are shown, in data order. Its table also holds "scrollrect", the controller itself, and the function "Update" in it runs late in every frame.
 ---@class LoopScrollController : Engine.RecyclingScrollView
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field InitItem fun(self: LoopScrollController, count: integer, callback: function) `callback(item, controller)` fills a cell's item table, whose "itemIdx" counts from 1.
 ---@field RefreshItem fun(self: LoopScrollController, count: integer)
 ---@field RemoveItem fun(self: LoopScrollController, cell: LoopScrollItem) One entry fewer, and the list shows its start again.
@@ -3291,7 +3291,7 @@ LoopListViewItem = {}
 ---@field MoveIndex fun(self: LoopScrollController, index: integer) 1-based; as the scroll list's.
 ---@field MoveToHeadTwo fun(self: LoopScrollController, index: integer)
 ---@field GetItemCount fun(self: LoopScrollController): integer
----@field GetItemIndex fun(self: LoopScrollController, a: ListRow): integer
+---@field GetItemIndex fun(self: LoopScrollController, row: ListRow): integer -1 for a row that is not in the list.
 ---@field GetItemByIndex fun(self: LoopScrollController, index: integer): table Nothing at or beyond the count; an error below 0.
 ---@field PlaySound fun(self: LoopScrollController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: LoopScrollController, clip: Engine.AudioClip)
@@ -4005,7 +4005,7 @@ ScrollLoopControl = {}
 --- A list whose rows are made on demand in the content of the scroll view on the same object. Its table also holds "scrollrect", the view. A row without an item table calls no handler.
 ---@class ScrollRectController : Engine.Component
 ---@field scrollRect Engine.ScrollRect read-only Null when the object has none.
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field NewItem fun(self: ScrollRectController, rowTemplate: ScrollItem): table Answers the new row's item table.
 ---@field RemoveItem fun(self: ScrollRectController, row: ScrollItem)
 ---@field ClearItems fun(self: ScrollRectController, resetOffset?: boolean) With `resetOffset`, the content goes back to the origin.
@@ -4013,8 +4013,8 @@ ScrollLoopControl = {}
 ---@field MoveToHeadTwo fun(self: ScrollRectController, index: integer)
 ---@field GetVisibleItems fun(self: ScrollRectController, table: table) Writes the item tables of the rows that overlap the viewport to `table`[1], [2], ... in list order.
 ---@field GetItemCount fun(self: ScrollRectController): integer
----@field GetItemIndex fun(self: ScrollRectController, a: ListRow): integer
----@field GetItemByIndex fun(self: ScrollRectController, a: integer): table
+---@field GetItemIndex fun(self: ScrollRectController, row: ListRow): integer -1 for a row that is not in the list.
+---@field GetItemByIndex fun(self: ScrollRectController, index: integer): table
 ---@field PlaySound fun(self: ScrollRectController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: ScrollRectController, clip: Engine.AudioClip)
 ---@field OnEndDrag fun(self: ScrollRectController) Co-calls "OnEndDrag" without arguments.

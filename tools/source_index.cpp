@@ -163,6 +163,24 @@ std::string WordFrom(const std::string& code, size_t& at) {
   return code.substr(start, at - start);
 }
 
+/// The names of the type parameters of a `template <class Rows>` right before `at`.
+std::vector<std::string> TemplateParameters(const std::string& code, size_t at) {
+  const size_t previous = code.find_last_of(";{}", at);
+  const size_t from = previous == std::string::npos ? 0 : previous + 1;
+  const std::string lead(Trim(std::string_view(code).substr(from, at - from)));
+  std::vector<std::string> parameters;
+  if (!lead.starts_with("template")) return parameters;
+  for (size_t word = 0; word < lead.size();) {
+    const std::string kind = WordFrom(lead, word);
+    if (kind.empty()) {
+      ++word;
+    } else if (kind == "class" || kind == "typename") {
+      parameters.push_back(WordFrom(lead, word));
+    }
+  }
+  return parameters;
+}
+
 }  // namespace
 
 SourceIndex::SourceIndex(const Path& root) {
@@ -245,6 +263,7 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
 
     Class& entry = m_Classes[name];
     if (entry.doc.empty()) entry.doc = DocAbove(text, at);
+    if (entry.parameters.empty()) entry.parameters = TemplateParameters(code, at);
     if (!head.empty()) {
       const std::string bases(head.substr(1));
       for (const auto& [from, to] : Split(bases, 0, bases.size())) {
@@ -252,7 +271,14 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
         for (const std::string_view word : {"public", "protected", "private", "virtual"}) {
           if (base.starts_with(word)) base = Trim(base.substr(word.size()));
         }
-        entry.bases.emplace_back(LastSegment(base.substr(0, base.find('<'))));
+        const size_t angle = base.find('<');
+        entry.bases.emplace_back(LastSegment(base.substr(0, angle)));
+        std::vector<std::string>& arguments = entry.baseArguments.emplace_back();
+        if (angle == std::string_view::npos) continue;
+        const std::string inside(base.substr(angle + 1, base.rfind('>') - angle - 1));
+        for (const auto& [first, last] : Split(inside, 0, inside.size())) {
+          arguments.emplace_back(LastSegment(Trim(std::string_view(inside).substr(first, last - first))));
+        }
       }
     }
 
@@ -393,14 +419,25 @@ const SourceIndex::Class* SourceIndex::FindClass(std::string_view name) const {
 std::vector<const SourceIndex::Function*> SourceIndex::Declarations(std::string_view className,
                                                                     std::string_view member) const {
   std::vector<const Function*> found;
-  std::vector<std::string_view> waiting = {className};
+  // Each class with the template arguments that it was reached by.
+  std::vector<std::pair<std::string_view, const std::vector<std::string>*>> waiting = {{className, nullptr}};
   for (size_t depth = 0; !waiting.empty() && depth < 64; ++depth) {
-    const Class* entry = FindClass(waiting.back());
+    const auto [name, arguments] = waiting.back();
+    const Class* entry = FindClass(name);
     waiting.pop_back();
     if (!entry) continue;
     const auto [begin, end] = entry->members.equal_range(std::string(member));
     for (auto it = begin; it != end; ++it) found.push_back(&it->second);
-    for (const std::string& base : entry->bases) waiting.push_back(base);
+    for (size_t index = 0; index < entry->bases.size(); ++index) {
+      // A template's parameter stands for the argument in its place.
+      const auto parameter = std::find(entry->parameters.begin(), entry->parameters.end(), entry->bases[index]);
+      const auto place = static_cast<size_t>(parameter - entry->parameters.begin());
+      if (parameter == entry->parameters.end() || !arguments || place >= arguments->size()) {
+        waiting.emplace_back(entry->bases[index], &entry->baseArguments[index]);
+      } else {
+        waiting.emplace_back((*arguments)[place], nullptr);
+      }
+    }
   }
   return found;
 }

@@ -43,6 +43,10 @@ class SourceIndex {
   struct Class {
     std::string doc;
     std::vector<std::string> bases;
+    /// A template's parameters, which its bases may name.
+    std::vector<std::string> parameters;
+    /// The template arguments of each base, as `Rows` of `ScrollEvents<Rows>`, which a template may derive from.
+    std::vector<std::vector<std::string>> baseArguments;
     std::multimap<std::string, Function> members;
   };
   /// One call of the description: what it binds.
@@ -67,7 +71,8 @@ class SourceIndex {
   const Class* FindClass(std::string_view name) const;
   const std::vector<std::string>* OwnParameters(std::string_view className, std::string_view name, size_t index,
                                                 size_t count, bool isStatic) const;
-  /// The class's own declarations of the member, then those of its bases.
+  /// The class's own declarations of the member, then those of its bases, a template's arguments among them where the
+  /// template derives from what it is given.
   std::vector<const Function*> Declarations(std::string_view className, std::string_view member) const;
   /// The parameters of the first of these functions that has `count`, with those that it leaves unnamed named by the
   /// later ones, as an override that ignores a parameter is named by what it overrides. Null if none has `count`.

@@ -186,8 +186,9 @@ TEST(ScriptReference, FollowsTheAnnotationGrammarAndDeclaresEachFieldOnce) {
 }
 
 // An override that leaves its parameters unnamed, as one that ignores them does, still takes the names that the
-// declaration it overrides gives, which its description also takes and speaks of.
-TEST(ScriptReference, ParametersThatAnOverrideLeavesUnnamedAreNamedByWhatItOverrides) {
+// declaration it overrides gives, which its description also takes and speaks of; and a template that derives from its
+// argument passes on the argument's members.
+TEST(ScriptReference, ParametersAreNamedByWhatAnOverrideOverridesAndWhatATemplateDerivesFrom) {
   const TempFolder folder;
   folder.Write("still.h", R"(
 class IPlace {
@@ -197,7 +198,13 @@ class IPlace {
   virtual void Rename(const std::string& name, int) = 0;
   virtual void Hide(bool) = 0;
 };
-class Still : public Component, public IPlace {
+class Sequence {
+ public:
+  int IndexOf(const Row* row) const;
+};
+template <class Rows>
+class Scrolling : public Rows {};
+class Still : public Component, public IPlace, public Scrolling<Sequence> {
  public:
   static void Describe(TypeBuilder<Still>& type);
   void Move(int, int) override {}
@@ -206,12 +213,12 @@ class Still : public Component, public IPlace {
 };)");
   folder.Write("still.cpp", R"(
 void Still::Describe(TypeBuilder<Still>& type) {
-  type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide);
+  type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
 })");
   const SourceIndex index(folder.path());
   using Names = std::vector<std::string>;
   const std::tuple<const char*, size_t, Names> kCases[] = {
-      {"Move", 2, {"dx", "dy"}}, {"Rename", 2, {"name", "times"}}, {"Hide", 1, {""}}};
+      {"Move", 2, {"dx", "dy"}}, {"Rename", 2, {"name", "times"}}, {"Hide", 1, {""}}, {"IndexOf", 1, {"row"}}};
   for (const auto& [member, count, names] : kCases) {
     const Names* found = index.Parameters("Still", member, 0, count, false);
     ASSERT_TRUE(found) << member;
