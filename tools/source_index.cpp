@@ -198,6 +198,7 @@ SourceIndex::SourceIndex(const Path& root) {
     const std::string text = ReadFile(file);
     const std::string code = CodeOf(text);
     ReadClasses(text, code);
+    ReadEnums(text, code);
     ReadDescriptions(text, code);
     ReadFunctions(text, code);
   }
@@ -241,6 +242,35 @@ void SourceIndex::ReadFunctions(const std::string& text, const std::string& code
     m_Functions.emplace(code.substr(start, end - start),
                         Function{ParameterNames(text, code, i), DocAbove(text, lineStart), true});
     i = close;
+  }
+}
+
+void SourceIndex::ReadEnums(const std::string& text, const std::string& code) {
+  for (size_t at = 0; at < code.size(); ++at) {
+    if (!WordAt(code, at, "enum")) continue;
+    size_t after = at + 4;
+    std::string name = WordFrom(code, after);
+    if (name == "class" || name == "struct") name = WordFrom(code, after);
+    const size_t open = code.find_first_of("{;()", after);
+    if (name.empty() || open == std::string::npos || code[open] != '{') continue;
+    const std::string_view head = Trim(std::string_view(code).substr(after, open - after));
+    if (!head.empty() && !head.starts_with(':')) continue;
+    Class& entry = m_Classes[std::string(LastSegment(name))];
+    if (entry.doc.empty()) entry.doc = DocAbove(text, at);
+    for (const auto& [from, to] : Split(code, open + 1, Matching(code, open))) {
+      size_t start = from;
+      const std::string value = WordFrom(code, start);
+      if (value.empty()) continue;
+      Function function;
+      // A value has a description of its own only where it begins its line.
+      const size_t line = code.rfind('\n', start - value.size());
+      if (line != std::string::npos && line > open &&
+          Trim(std::string_view(code).substr(line, start - value.size() - line)).empty()) {
+        function.doc = DocAbove(text, start - value.size());
+      }
+      entry.members.emplace(value, std::move(function));
+    }
+    at = open;
   }
 }
 

@@ -63,6 +63,8 @@ class SourceIndex {
   };
 
   void ReadClasses(const std::string& text, const std::string& code);
+  /// Enumerations, as classes whose members are their values.
+  void ReadEnums(const std::string& text, const std::string& code);
   void ReadDescriptions(const std::string& text, const std::string& code);
   void ReadBindings(const std::string& text, const std::string& code, const std::string& className, size_t begin,
                     size_t end);

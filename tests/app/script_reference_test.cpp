@@ -187,8 +187,8 @@ TEST(ScriptReference, FollowsTheAnnotationGrammarAndDeclaresEachFieldOnce) {
 
 // An override that leaves its parameters unnamed, as one that ignores them does, still takes the names that the
 // declaration it overrides gives, which its description also takes and speaks of; and a template that derives from its
-// argument passes on the argument's members.
-TEST(ScriptReference, ParametersAreNamedByWhatAnOverrideOverridesAndWhatATemplateDerivesFrom) {
+// argument passes on the argument's members; and enumerations carry their descriptions as classes do.
+TEST(ScriptReference, TheSourcesNameParametersThroughOverridesAndTemplatesAndDescribeEnumerations) {
   const TempFolder folder;
   folder.Write("still.h", R"(
 class IPlace {
@@ -211,6 +211,15 @@ class Still : public Component, public IPlace, public Scrolling<Sequence> {
   void Rename(const std::string&, int times) override {}
   void Hide(bool) override {}
 };)");
+  folder.Write("mode.h", R"(
+/// What it does at the end.
+enum class Mode : uint8_t {
+  /// Stops.
+  Stop,
+  Loop = 4,
+};
+/// Which clock moves it.
+enum Clock { Game, Real };)");
   folder.Write("still.cpp", R"(
 void Still::Describe(TypeBuilder<Still>& type) {
   type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
@@ -225,6 +234,13 @@ void Still::Describe(TypeBuilder<Still>& type) {
     EXPECT_EQ(*found, names) << member;
   }
   EXPECT_EQ(index.MemberDoc("Still", "Move"), "Moves it by `dx` and `dy`.");
+
+  // Enumerations are classes of the reference too, with a description for each value that has one of its own.
+  EXPECT_EQ(index.ClassDoc("Mode"), "What it does at the end.");
+  EXPECT_EQ(index.MemberDoc("Mode", "Stop"), "Stops.");
+  EXPECT_EQ(index.MemberDoc("Mode", "Loop"), "");
+  EXPECT_EQ(index.ClassDoc("Clock"), "Which clock moves it.");
+  EXPECT_EQ(index.MemberDoc("Clock", "Game"), "");
 }
 
 }  // namespace
