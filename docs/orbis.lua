@@ -489,6 +489,7 @@ Engine.AssetBundleManifest = {}
 ---@field LoadAssetAsync fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.AssetRequest Workers read and decode the file and all that it refers to. Never ends in the frame of the call.
 ---@field LoadAllAssets fun(self: Engine.AssetLibrary): Engine.Object[]
 
+--- A request with a result, which is null until it has ended well.
 ---@class Engine.AssetRequest : Engine.ContentRequest
 ---@field asset Engine.Object read-only
 Engine.AssetRequest = {}
@@ -2408,8 +2409,9 @@ FortArea = {}
 ---@field RemoveListen fun(self: FortManager, fortArea: FortArea)
 FortManager = {}
 
+--- A piece of terrain or a map object, placed from the centre of its block.
 ---@class FrozenObject
----@field MeshrenderIndex integer
+---@field MeshrenderIndex integer Into the renderer pool of its kind.
 ---@field Position Engine.Vector3
 ---@field Rotation Engine.Quaternion
 ---@field Scale Engine.Vector3
@@ -3919,14 +3921,15 @@ PowerTargetType = {}
 ---@class ReferenceDataBase
 ---@field refName string
 
+--- A dictionary, in the order of addition, that is stored as two parallel lists. Its keys are texts or property names, which are texts too.
 ---@class ReferenceDataDict
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
----@field ContainsKey fun(self: ReferenceDataDict, a: string): boolean
----@field ContainsValue fun(self: ReferenceDataDict, a: Engine.Object): boolean
----@field TryGetValue fun(self: ReferenceDataDict, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ReferenceDataDict, a: Engine.Object): string|nil
+---@field ContainsKey fun(self: ReferenceDataDict, key: string): boolean
+---@field ContainsValue fun(self: ReferenceDataDict, value: Engine.Object): boolean
+---@field TryGetValue fun(self: ReferenceDataDict, key: string): Engine.Object|nil
+---@field TryGetKey fun(self: ReferenceDataDict, value: Engine.Object): string|nil The first key that holds the value.
 
 --- The side of a reference list that is stored: the names, and the table in which they are looked up.
 ---@class ReferenceDataListBase
@@ -3955,6 +3958,7 @@ ReferenceDataTreeVirtualNode = {}
 
 ---@class ReferenceTransform : ReferenceDataBase
 
+--- A list of objects that is stored as their names. It has objects only once it has been resolved, and takes new ones only while it has a table, which a copy shares. An index out of range throws.
 ---@class ReferenceTransformList : ReferenceDataListBase
 
 ---@class ReflectionCubemapCompression
@@ -4227,13 +4231,15 @@ TerrainObject = {}
 ---@class TerrainObjects : Engine.ScriptableObject
 TerrainObjects = {}
 
+--- A piece of terrain or a map object, placed from the centre of its block.
 ---@class TerrainObjects.ObjectInfo
----@field MeshrenderIndex integer
+---@field MeshrenderIndex integer Into the renderer pool of its kind.
 ---@field Position Engine.Vector3
 ---@field Rotation Engine.Quaternion
 ---@field Scale Engine.Vector3
 TerrainObjects.ObjectInfo = {}
 
+--- The objects that are shown on one tile; an object may be on several.
 ---@class TerrainObjects.TileObject
 ---@field ObjectIndexes integer[]
 TerrainObjects.TileObject = {}
@@ -4256,6 +4262,7 @@ TerrainObjects.TileObject = {}
 ---@field PanicFunc fun(self: TestLog)
 ---@field DebugFunc fun(self: TestLog)
 
+--- The objects that are shown on one tile; an object may be on several.
 ---@class TileObject
 ---@field ObjectIndexes integer[]
 TileObject = {}

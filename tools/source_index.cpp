@@ -199,6 +199,7 @@ SourceIndex::SourceIndex(const Path& root) {
     const std::string code = CodeOf(text);
     ReadClasses(text, code);
     ReadEnums(text, code);
+    ReadAliases(code);
     ReadDescriptions(text, code);
     ReadFunctions(text, code);
   }
@@ -255,7 +256,7 @@ void SourceIndex::ReadEnums(const std::string& text, const std::string& code) {
     if (name.empty() || open == std::string::npos || code[open] != '{') continue;
     const std::string_view head = Trim(std::string_view(code).substr(after, open - after));
     if (!head.empty() && !head.starts_with(':')) continue;
-    Class& entry = m_Classes[std::string(LastSegment(name))];
+    Class& entry = m_Enums[std::string(LastSegment(name))];
     if (entry.doc.empty()) entry.doc = DocAbove(text, at);
     for (const auto& [from, to] : Split(code, open + 1, Matching(code, open))) {
       size_t start = from;
@@ -271,6 +272,19 @@ void SourceIndex::ReadEnums(const std::string& text, const std::string& code) {
       entry.members.emplace(value, std::move(function));
     }
     at = open;
+  }
+}
+
+void SourceIndex::ReadAliases(const std::string& code) {
+  for (size_t at = code.find("using"); at != std::string::npos; at = code.find("using", at + 1)) {
+    if (!WordAt(code, at, "using")) continue;
+    size_t after = at + 5;
+    const std::string name = WordFrom(code, after);
+    const size_t equals = code.find_first_not_of(" \n", after);
+    if (name.empty() || equals == std::string::npos || code[equals] != '=') continue;
+    size_t target = equals + 1;
+    const std::string aliased = WordFrom(code, target);
+    if (!aliased.empty()) m_Aliases.try_emplace(name, LastSegment(aliased));
   }
 }
 
@@ -442,8 +456,14 @@ std::string SourceIndex::ClassOf(std::string_view typeName) const {
 }
 
 const SourceIndex::Class* SourceIndex::FindClass(std::string_view name) const {
-  const auto found = m_Classes.find(name);
-  return found == m_Classes.end() ? nullptr : &found->second;
+  auto found = m_Classes.find(name);
+  if (found == m_Classes.end()) {
+    const auto alias = m_Aliases.find(name);
+    if (alias != m_Aliases.end()) found = m_Classes.find(alias->second);
+  }
+  if (found != m_Classes.end()) return &found->second;
+  const auto enumeration = m_Enums.find(name);
+  return enumeration == m_Enums.end() ? nullptr : &enumeration->second;
 }
 
 std::vector<const SourceIndex::Function*> SourceIndex::Declarations(std::string_view className,

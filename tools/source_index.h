@@ -65,6 +65,8 @@ class SourceIndex {
   void ReadClasses(const std::string& text, const std::string& code);
   /// Enumerations, as classes whose members are their values.
   void ReadEnums(const std::string& text, const std::string& code);
+  /// `using Name = Class<...>;`, under which a script type may be registered.
+  void ReadAliases(const std::string& code);
   void ReadDescriptions(const std::string& text, const std::string& code);
   void ReadBindings(const std::string& text, const std::string& code, const std::string& className, size_t begin,
                     size_t end);
@@ -81,6 +83,9 @@ class SourceIndex {
   const std::vector<std::string>* NamedParameters(const std::vector<const Function*>& declarations, size_t count) const;
 
   std::map<std::string, Class, std::less<>> m_Classes;
+  std::map<std::string, std::string, std::less<>> m_Aliases;
+  /// Apart from the classes, since a class's own enumeration may share a name with another class.
+  std::map<std::string, Class, std::less<>> m_Enums;
   std::map<std::string, std::vector<Binding>, std::less<>> m_Bindings;
   std::multimap<std::string, Function, std::less<>> m_Functions;
   std::map<std::string, std::string, std::less<>> m_ClassOfType;

@@ -187,7 +187,8 @@ TEST(ScriptReference, FollowsTheAnnotationGrammarAndDeclaresEachFieldOnce) {
 
 // An override that leaves its parameters unnamed, as one that ignores them does, still takes the names that the
 // declaration it overrides gives, which its description also takes and speaks of; and a template that derives from its
-// argument passes on the argument's members; and enumerations carry their descriptions as classes do.
+// argument passes on the argument's members, an alias names its class, and enumerations carry their descriptions as
+// classes do.
 TEST(ScriptReference, TheSourcesNameParametersThroughOverridesAndTemplatesAndDescribeEnumerations) {
   const TempFolder folder;
   folder.Write("still.h", R"(
@@ -219,7 +220,13 @@ enum class Mode : uint8_t {
   Loop = 4,
 };
 /// Which clock moves it.
-enum Clock { Game, Real };)");
+enum Clock { Game, Real };
+template <class Value>
+class Dict {
+ public:
+  bool Has(const std::string& key) const;
+};
+using Names = Dict<std::string>;)");
   folder.Write("still.cpp", R"(
 void Still::Describe(TypeBuilder<Still>& type) {
   type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
@@ -241,6 +248,11 @@ void Still::Describe(TypeBuilder<Still>& type) {
   EXPECT_EQ(index.MemberDoc("Mode", "Loop"), "");
   EXPECT_EQ(index.ClassDoc("Clock"), "Which clock moves it.");
   EXPECT_EQ(index.MemberDoc("Clock", "Game"), "");
+
+  // A script type may be registered under an alias of a template's instance.
+  const Names* key = index.Parameters("Names", "Has", 0, 1, false);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(*key, Names{"key"});
 }
 
 }  // namespace
