@@ -4111,7 +4111,7 @@ ShapeType = {}
 ---@field GetTarget fun(self: SkillActionInfo, powerIndex: integer): BattleHero The hero that a power hits; null without `battleController`.
 ---@field ToString fun(self: SkillActionInfo): string
 ---@overload fun(): SkillActionInfo
----@overload fun(a: table): SkillActionInfo
+---@overload fun(table: table): SkillActionInfo
 SkillActionInfo = {}
 
 --- The skill editor's scene: its own Lua state with the configuration, the hero being edited, the selection, the copy mark, the mouse and the keys, the colour picker, the sound of previews, and saving.

@@ -126,6 +126,23 @@ std::vector<std::string> ParameterNames(const std::string& text, const std::stri
   return names;
 }
 
+/// How many parameters of the list at `open` have no default.
+size_t RequiredParameters(const std::string& code, size_t open) {
+  size_t required = 0;
+  for (const auto& [from, to] : Split(code, open + 1, Matching(code, open))) {
+    int depth = 0;
+    bool defaulted = false;
+    for (size_t i = from; i < to && !defaulted; ++i) {
+      if (std::string_view("([{<").find(code[i]) != std::string_view::npos) ++depth;
+      if (std::string_view(")]}>").find(code[i]) != std::string_view::npos) --depth;
+      defaulted = code[i] == '=' && depth == 0;
+    }
+    if (defaulted) break;
+    ++required;
+  }
+  return required;
+}
+
 /// The `///` lines right above the line of `position`, joined.
 std::string DocAbove(const std::string& text, size_t position) {
   size_t lineStart = text.rfind('\n', position);
@@ -240,8 +257,9 @@ void SourceIndex::ReadFunctions(const std::string& text, const std::string& code
       continue;
     }
     const size_t lineStart = code.rfind('\n', start) + 1;
-    m_Functions.emplace(code.substr(start, end - start),
-                        Function{ParameterNames(text, code, i), DocAbove(text, lineStart), true});
+    m_Functions.emplace(
+        code.substr(start, end - start),
+        Function{ParameterNames(text, code, i), RequiredParameters(code, i), DocAbove(text, lineStart), true});
     i = close;
   }
 }
@@ -355,6 +373,7 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
         function.doc = DocAbove(text, statement + (first == std::string_view::npos ? 0 : first));
         if (paren != std::string_view::npos) {
           function.parameters = ParameterNames(text, code, statement + paren);
+          function.required = RequiredParameters(code, statement + paren);
           function.isFunction = true;
         }
         entry.members.emplace(member, std::move(function));
@@ -519,18 +538,25 @@ const std::vector<std::string>* SourceIndex::NamedParameters(const std::vector<c
   const auto fits = [count](const Function* function) {
     return function->isFunction && function->parameters.size() == count;
   };
-  const auto first = std::find_if(declarations.begin(), declarations.end(), fits);
+  // A declaration that takes `count` by its defaults only where none has exactly `count`.
+  const auto takes = [count](const Function* function) {
+    return function->isFunction && std::min(function->required, function->parameters.size()) <= count &&
+           count < function->parameters.size();
+  };
+  auto first = std::find_if(declarations.begin(), declarations.end(), fits);
+  if (first == declarations.end()) first = std::find_if(declarations.begin(), declarations.end(), takes);
   if (first == declarations.end()) return nullptr;
   const std::vector<std::string>& own = (*first)->parameters;
-  if (std::none_of(own.begin(), own.end(), [](const std::string& name) { return name.empty(); })) return &own;
-  std::vector<std::string> names = own;
+  if (own.size() == count && std::none_of(own.begin(), own.end(), [](const std::string& name) { return name.empty(); }))
+    return &own;
+  std::vector<std::string> names(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(count));
   for (auto later = std::next(first); later != declarations.end(); ++later) {
-    if (!fits(*later)) continue;
+    if (!fits(*later) && !takes(*later)) continue;
     for (size_t index = 0; index < count; ++index) {
       if (names[index].empty()) names[index] = (*later)->parameters[index];
     }
   }
-  return &m_Completed.insert_or_assign(&own, std::move(names)).first->second;
+  return &m_Completed.try_emplace({&own, count}, std::move(names)).first->second;
 }
 
 const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view className, std::string_view name,

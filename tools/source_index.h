@@ -37,6 +37,8 @@ class SourceIndex {
   /// A member function, or a member variable, which has no parameters.
   struct Function {
     std::vector<std::string> parameters;
+    /// How many of the parameters have no default; all where that is not known.
+    size_t required = SIZE_MAX;
     std::string doc;
     bool isFunction = false;
   };
@@ -78,8 +80,9 @@ class SourceIndex {
   /// The class's own declarations of the member, then those of its bases, a template's arguments among them where the
   /// template derives from what it is given.
   std::vector<const Function*> Declarations(std::string_view className, std::string_view member) const;
-  /// The parameters of the first of these functions that has `count`, with those that it leaves unnamed named by the
-  /// later ones, as an override that ignores a parameter is named by what it overrides. Null if none has `count`.
+  /// The parameters of the first of these functions that has `count`, or else takes `count` with its defaults, with
+  /// those that it leaves unnamed named by the later ones, as an override that ignores a parameter is named by what it
+  /// overrides. Null if none takes `count`.
   const std::vector<std::string>* NamedParameters(const std::vector<const Function*>& declarations, size_t count) const;
 
   std::map<std::string, Class, std::less<>> m_Classes;
@@ -92,7 +95,7 @@ class SourceIndex {
   /// The parameters of functions that serve as methods, without their object; filled as they are asked for.
   mutable std::map<const std::vector<std::string>*, std::vector<std::string>> m_Extensions;
   /// The parameters of declarations that their overridden ones complete; filled as they are asked for.
-  mutable std::map<const std::vector<std::string>*, std::vector<std::string>> m_Completed;
+  mutable std::map<std::pair<const std::vector<std::string>*, size_t>, std::vector<std::string>> m_Completed;
 };
 
 }  // namespace orbis

@@ -208,6 +208,7 @@ class Scrolling : public Rows {};
 class Still : public Component, public IPlace, public Scrolling<Sequence> {
  public:
   static void Describe(TypeBuilder<Still>& type);
+  explicit Still(int size, bool shown = true);
   void Move(int, int) override {}
   void Rename(const std::string&, int times) override {}
   void Hide(bool) override {}
@@ -229,7 +230,8 @@ class Dict {
 using Names = Dict<std::string>;)");
   folder.Write("still.cpp", R"(
 void Still::Describe(TypeBuilder<Still>& type) {
-  type.Method("Move", &Still::Move).Method("Rename", &Still::Rename).Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
+  type.Constructor<int>().Method("Move", &Still::Move).Method("Rename", &Still::Rename);
+  type.Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
 })");
   const SourceIndex index(folder.path());
   using Names = std::vector<std::string>;
@@ -241,6 +243,10 @@ void Still::Describe(TypeBuilder<Still>& type) {
     EXPECT_EQ(*found, names) << member;
   }
   EXPECT_EQ(index.MemberDoc("Still", "Move"), "Moves it by `dx` and `dy`.");
+  // A constructor is bound by fewer arguments than it has where the rest have defaults.
+  const Names* sized = index.Parameters("Still", "", 0, 1, false);
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(*sized, Names{"size"});
 
   // Enumerations are classes of the reference too, with a description for each value that has one of its own.
   EXPECT_EQ(index.ClassDoc("Mode"), "What it does at the end.");
