@@ -6,6 +6,7 @@
 ---@field playingInfo HeroActionInfo
 ActionInfoContainer = {}
 
+--- The kinds of action a tester can be asked for.
 ---@class ActionType
 ---@field Idle ActionType 0
 ---@field Attack ActionType 1
@@ -172,6 +173,7 @@ BattleEvent = {}
 ---@field OnActionDone fun(self: BattleHero)
 BattleHero = {}
 
+--- The sides of a battle report; a hero's battle id is its side times 10 plus its place from 1 to 5.
 ---@class BattleHeroTeam
 ---@field Player BattleHeroTeam 1
 ---@field Enemy BattleHeroTeam 2
@@ -348,6 +350,7 @@ DoBezierTest = {}
 ---@field objPrefab Engine.SceneObject
 DynamicPrefabSetter = {}
 
+--- The kinds of screen whose notch or rounded corners take room from the top and the bottom.
 ---@class ENotchType
 ---@field NONE ENotchType 0
 ---@field IPX ENotchType 1
@@ -486,6 +489,7 @@ Engine.AssetBundleManifest = {}
 ---@field LoadAssetAsync fun(self: Engine.AssetLibrary, asset: string, wanted?: table|string): Engine.AssetRequest Workers read and decode the file and all that it refers to. Never ends in the frame of the call.
 ---@field LoadAllAssets fun(self: Engine.AssetLibrary): Engine.Object[]
 
+--- A request with a result, which is null until it has ended well.
 ---@class Engine.AssetRequest : Engine.ContentRequest
 ---@field asset Engine.Object read-only
 Engine.AssetRequest = {}
@@ -518,6 +522,7 @@ Engine.AudioClip = {}
 ---@field DOFade fun(self: Engine.AudioSource, volume: number, duration: number): Engine.Tween Tweens the volume.
 Engine.AudioSource = {}
 
+--- Indexes a vector's components.
 ---@class Engine.Axis
 ---@field Horizontal Engine.Axis 0
 ---@field Vertical Engine.Axis 1
@@ -705,6 +710,7 @@ Engine.ContentRequest = {}
 ---@field verticalFit Engine.FitMode
 Engine.ContentSizeFitter = {}
 
+--- What may be typed into an input field.
 ---@class Engine.ContentType
 ---@field Standard Engine.ContentType 0
 ---@field IntegerNumber Engine.ContentType 1
@@ -718,15 +724,17 @@ Engine.ContentType = {}
 ---@field Custom Engine.DefaultReflectionMode 1
 Engine.DefaultReflectionMode = {}
 
+--- The clock that moves a director; a manual one moves only when it is evaluated.
 ---@class Engine.DirectorUpdateMode
 ---@field GameTime Engine.DirectorUpdateMode 0
 ---@field UnscaledGameTime Engine.DirectorUpdateMode 1
 ---@field Manual Engine.DirectorUpdateMode 2
 Engine.DirectorUpdateMode = {}
 
+--- What a director does at the end of its timeline.
 ---@class Engine.DirectorWrapMode
----@field None Engine.DirectorWrapMode 0
----@field Hold Engine.DirectorWrapMode 1
+---@field None Engine.DirectorWrapMode 0 Stops.
+---@field Hold Engine.DirectorWrapMode 1 Stays on the last frame, done but still valid.
 ---@field Loop Engine.DirectorWrapMode 2
 Engine.DirectorWrapMode = {}
 
@@ -781,19 +789,20 @@ Engine.Dropdown = {}
 ---@field InBounce Engine.Ease 29
 ---@field OutBounce Engine.Ease 30
 ---@field InOutBounce Engine.Ease 31
----@field Flash Engine.Ease 32
+---@field Flash Engine.Ease 32 There, back and there again; each leg is straight, or eased as the name says.
 ---@field InFlash Engine.Ease 33
 ---@field OutFlash Engine.Ease 34
 ---@field InOutFlash Engine.Ease 35
----@field Zero Engine.Ease 36
----@field Custom Engine.Ease 37
+---@field Zero Engine.Ease 36 At the end from the start.
+---@field Custom Engine.Ease 37 Follows the tween's own curve.
 Engine.Ease = {}
 
+--- Where particles are born and which way they set off.
 ---@class Engine.EmitterShape
----@field Cone Engine.EmitterShape 0
----@field Sphere Engine.EmitterShape 1
----@field Ring Engine.EmitterShape 2
----@field Box Engine.EmitterShape 3
+---@field Cone Engine.EmitterShape 0 From a disc, along z, spread by the cone's angle.
+---@field Sphere Engine.EmitterShape 1 From within a ball, outwards.
+---@field Ring Engine.EmitterShape 2 From the rim of a circle in the x-z plane, outwards.
+---@field Box Engine.EmitterShape 3 From within a box, along z.
 Engine.EmitterShape = {}
 
 --- Who listens to one event. This is also what scripts are handed for the event, so it may outlive it.
@@ -872,6 +881,7 @@ Engine.FontStyle = {}
 ---@field Cancel fun(self: Engine.Gesture) Lets go of its pointers.
 Engine.Gesture = {}
 
+--- Idle, then possible from the first finger; then began, changed at each movement and ended, or else ended at once (a tap), failed or cancelled; and idle again when the last finger has gone.
 ---@class Engine.GestureState
 ---@field Idle Engine.GestureState 0
 ---@field Possible Engine.GestureState 1
@@ -1015,10 +1025,11 @@ Engine.Input = {}
 ---@field DeactivateInputField fun(self: Engine.InputField) Gives it up, and reports the end of the editing.
 Engine.InputField = {}
 
+--- How a value gets from one key to the next.
 ---@class Engine.Interpolation
 ---@field Linear Engine.Interpolation 0
----@field Step Engine.Interpolation 1
----@field Smooth Engine.Interpolation 2
+---@field Step Engine.Interpolation 1 Holds each key until the next.
+---@field Smooth Engine.Interpolation 2 Eases out of each key and into the next.
 Engine.Interpolation = {}
 
 ---@class Engine.KeyCode
@@ -1076,7 +1087,7 @@ Engine.Interpolation = {}
 ---@field Return Engine.KeyCode 51
 ---@field Backspace Engine.KeyCode 52
 ---@field Delete Engine.KeyCode 53
----@field Escape Engine.KeyCode 54
+---@field Escape Engine.KeyCode 54 Also a phone's back button.
 ---@field LeftArrow Engine.KeyCode 55
 ---@field RightArrow Engine.KeyCode 56
 ---@field UpArrow Engine.KeyCode 57
@@ -1155,6 +1166,7 @@ Engine.LightmapsMode = {}
 ---@field childForceExpandWidth boolean Gives every child a share of the spare width.
 ---@field childForceExpandHeight boolean
 
+--- How a virtual list lays its items out.
 ---@class Engine.ListArrangement
 ---@field TopToBottom Engine.ListArrangement 0
 ---@field LeftToRight Engine.ListArrangement 1
@@ -1242,6 +1254,7 @@ Engine.MeshInstanceRenderer = {}
 ---@field isPartOfStaticBatch boolean read-only
 Engine.MeshRenderer = {}
 
+--- What happens at the content's edges.
 ---@class Engine.MovementType
 ---@field Unrestricted Engine.MovementType 0
 ---@field Elastic Engine.MovementType 1
@@ -1270,9 +1283,9 @@ Engine.Outline = {}
 ---@class Engine.ParticleBurst
 
 ---@class Engine.ParticleRenderMode
----@field Billboard Engine.ParticleRenderMode 0
----@field Stretch Engine.ParticleRenderMode 1
----@field Horizontal Engine.ParticleRenderMode 2
+---@field Billboard Engine.ParticleRenderMode 0 Faces the camera.
+---@field Stretch Engine.ParticleRenderMode 1 Reaches from the particle along its direction of flight.
+---@field Horizontal Engine.ParticleRenderMode 2 Lies flat, as on the ground.
 Engine.ParticleRenderMode = {}
 
 --- Emits and moves particles, every frame after the late updates; the renderer beside it draws them. Disabling it removes them. `withChildren` takes in the systems of its active descendants.
@@ -1447,6 +1460,7 @@ Engine.PointerButton = {}
 ---@field pressEventCamera Engine.Camera read-only
 Engine.PointerEventData = {}
 
+--- What becomes of an activation track's object when the run ends.
 ---@class Engine.PostPlaybackState
 ---@field LeaveAsIs Engine.PostPlaybackState 0
 ---@field Active Engine.PostPlaybackState 1
@@ -1454,6 +1468,7 @@ Engine.PointerEventData = {}
 ---@field Revert Engine.PostPlaybackState 3
 Engine.PostPlaybackState = {}
 
+--- A quad is 1 by 1 and faces -z; a plane is 10 by 10 and faces up; a cube and a sphere are 1 across; a cylinder and a cone are 1 across and 2 high. All are centred.
 ---@class Engine.PrimitiveType
 ---@field Quad Engine.PrimitiveType 0
 ---@field Plane Engine.PrimitiveType 1
@@ -1767,6 +1782,7 @@ Engine.Screen = {}
 ---@field Capture fun(self: Engine.ScreenCaptureImage) The copy is made as the next frame begins, of the frame before; for one that has just been shown, of the first frame drawn since.
 Engine.ScreenCaptureImage = {}
 
+--- With `Expand` the canvas is never smaller than the reference, with `Shrink` never larger.
 ---@class Engine.ScreenMatchMode
 ---@field MatchWidthOrHeight Engine.ScreenMatchMode 0
 ---@field Expand Engine.ScreenMatchMode 1
@@ -1852,6 +1868,7 @@ Engine.Shader = {}
 ---@field ShadowsOnly Engine.ShadowCastingMode 2
 Engine.ShadowCastingMode = {}
 
+--- Whether particles go along when their system moves.
 ---@class Engine.SimulationSpace
 ---@field Local Engine.SimulationSpace 0
 ---@field World Engine.SimulationSpace 1
@@ -1934,6 +1951,7 @@ Engine.TapGesture = {}
 ---@field preferredHeight number read-only When wrapped at the rectangle's width.
 Engine.Text = {}
 
+--- Where text, or the children of a layout, stand in their rectangle.
 ---@class Engine.TextAnchor
 ---@field UpperLeft Engine.TextAnchor 0
 ---@field UpperCenter Engine.TextAnchor 1
@@ -1980,6 +1998,7 @@ Engine.TextMesh = {}
 ---@overload fun(width: integer, height: integer): Engine.Texture
 Engine.Texture = {}
 
+--- A cube's picture is its six square faces side by side: +x, -x, +y, -y, +z, -z.
 ---@class Engine.TextureDimension
 ---@field Flat Engine.TextureDimension 0
 ---@field Cube Engine.TextureDimension 1
@@ -2131,6 +2150,7 @@ Engine.TransformGesture = {}
 ---@field transformCompleted Engine.Event read-only
 Engine.TransformGestureBase = {}
 
+--- The kinds of change, as bits of a mask.
 ---@class Engine.TransformType
 ---@field Translation Engine.TransformType 1
 ---@field Rotation Engine.TransformType 2
@@ -2389,8 +2409,9 @@ FortArea = {}
 ---@field RemoveListen fun(self: FortManager, fortArea: FortArea)
 FortManager = {}
 
+--- A piece of terrain or a map object, placed from the centre of its block.
 ---@class FrozenObject
----@field MeshrenderIndex integer
+---@field MeshrenderIndex integer Into the renderer pool of its kind.
 ---@field Position Engine.Vector3
 ---@field Rotation Engine.Quaternion
 ---@field Scale Engine.Vector3
@@ -3213,7 +3234,7 @@ LoopGridItem = {}
 ---@field LoopGridItem LoopGridItem
 ---@field LTable table read-only
 ---@field TotalItemCount integer
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field SetDataTotalCount fun(self: LoopGridViewController, count: integer)
 ---@field GetShowItemCount fun(self: LoopGridViewController): integer The grid's count of items, not how many it shows.
 ---@field GetGridItemByIndex fun(self: LoopGridViewController, itemIndex: integer): table From 1; nothing for an item that is not shown.
@@ -3235,6 +3256,7 @@ LoopListIndexItem = {}
 ---@field mItemList LoopListViewItem[] Set on the template: at least as many as the list puts in a line.
 LoopListRowItem = {}
 
+--- What a virtual list shows at each place: a row of data, a page, or a line of grid items.
 ---@class LoopListType
 ---@field ListView LoopListType 0
 ---@field GridView LoopListType 1
@@ -3254,7 +3276,7 @@ LoopListType = {}
 ---@field LoopListViewItem LoopListViewItem
 ---@field LTable table read-only
 ---@field TotalItemCount integer
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field SetDataTotalCount fun(self: LoopListViewController, count: integer)
 ---@field SetGridItemCount fun(self: LoopListViewController, itemCount: integer)
 ---@field GetShowItemCount fun(self: LoopListViewController): integer
@@ -3283,7 +3305,7 @@ LoopListViewItem = {}
 
 --- The recycling list: a vertical recycling view whose cells get item tables, filled by a Lua handler for each entry that they come to show. Its cell list holds the cells that are shown, in data order. Its table also holds "scrollrect", the controller itself, and the function "Update" in it runs late in every frame.
 ---@class LoopScrollController : Engine.RecyclingScrollView
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field InitItem fun(self: LoopScrollController, count: integer, callback: function) `callback(item, controller)` fills a cell's item table, whose "itemIdx" counts from 1.
 ---@field RefreshItem fun(self: LoopScrollController, count: integer)
 ---@field RemoveItem fun(self: LoopScrollController, cell: LoopScrollItem) One entry fewer, and the list shows its start again.
@@ -3291,7 +3313,7 @@ LoopListViewItem = {}
 ---@field MoveIndex fun(self: LoopScrollController, index: integer) 1-based; as the scroll list's.
 ---@field MoveToHeadTwo fun(self: LoopScrollController, index: integer)
 ---@field GetItemCount fun(self: LoopScrollController): integer
----@field GetItemIndex fun(self: LoopScrollController, a: ListRow): integer
+---@field GetItemIndex fun(self: LoopScrollController, row: ListRow): integer -1 for a row that is not in the list.
 ---@field GetItemByIndex fun(self: LoopScrollController, index: integer): table Nothing at or beyond the count; an error below 0.
 ---@field PlaySound fun(self: LoopScrollController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: LoopScrollController, clip: Engine.AudioClip)
@@ -3518,6 +3540,7 @@ ObjectTransfer = {}
 --- Values of any type that code attaches to a scene object.
 ---@class Orbis.DataDictBehaviour : Engine.Component
 
+--- Render-queue bands of a battle hero's renderers; each keeps its material's queue below 10000 and adds the band.
 ---@class OutlineLayer
 ---@field Base OutlineLayer 10000
 ---@field OutlineNormal OutlineLayer 10000
@@ -3819,6 +3842,7 @@ PlayableObjectPathMoveAsset = {}
 ---@class PlayableObjectSetPositionAsset : PlayableObjectControlAsset
 PlayableObjectSetPositionAsset = {}
 
+--- How a pool that runs low grows: by one cell, or to twice the cells it has given out and holds.
 ---@class PoolInflationType
 ---@field INCREMENT PoolInflationType 0
 ---@field DOUBLE PoolInflationType 1
@@ -3897,14 +3921,15 @@ PowerTargetType = {}
 ---@class ReferenceDataBase
 ---@field refName string
 
+--- A dictionary, in the order of addition, that is stored as two parallel lists. Its keys are texts or property names, which are texts too.
 ---@class ReferenceDataDict
 ---@field Count integer|string read-only
 ---@field Keys string[] read-only
 ---@field Values Engine.Object[] read-only
----@field ContainsKey fun(self: ReferenceDataDict, a: string): boolean
----@field ContainsValue fun(self: ReferenceDataDict, a: Engine.Object): boolean
----@field TryGetValue fun(self: ReferenceDataDict, a: string): Engine.Object|nil
----@field TryGetKey fun(self: ReferenceDataDict, a: Engine.Object): string|nil
+---@field ContainsKey fun(self: ReferenceDataDict, key: string): boolean
+---@field ContainsValue fun(self: ReferenceDataDict, value: Engine.Object): boolean
+---@field TryGetValue fun(self: ReferenceDataDict, key: string): Engine.Object|nil
+---@field TryGetKey fun(self: ReferenceDataDict, value: Engine.Object): string|nil The first key that holds the value.
 
 --- The side of a reference list that is stored: the names, and the table in which they are looked up.
 ---@class ReferenceDataListBase
@@ -3916,11 +3941,11 @@ ReferenceDataTree = {}
 
 --- The tree that clips look for beside their director. By itself it holds nothing, and its names are empty.
 ---@class ReferenceDataTreeBase : Engine.Component
----@field GetReferenceValue fun(self: ReferenceDataTreeBase, a: string, b: table|string): Engine.Object Null unless the object of that name is itself a `kind`.
+---@field GetReferenceValue fun(self: ReferenceDataTreeBase, name: string, kind: table|string): Engine.Object Null unless the object of that name is itself a `kind`.
 ---@field SetReferenceValue fun(self: ReferenceDataTreeBase, object: Engine.Object): string Answers the name that the object has, or is now given.
 ---@field SetReferenceObject fun(self: ReferenceDataTreeBase, object: Engine.Object): string
 ---@field RemoveObject fun(self: ReferenceDataTreeBase, object: Engine.Object)
----@field RemoveID fun(self: ReferenceDataTreeBase, a: string)
+---@field RemoveID fun(self: ReferenceDataTreeBase, name: string)
 ---@field GetReferenceID fun(self: ReferenceDataTreeBase, object: Engine.Object): string|nil
 ReferenceDataTreeBase = {}
 
@@ -3933,6 +3958,7 @@ ReferenceDataTreeVirtualNode = {}
 
 ---@class ReferenceTransform : ReferenceDataBase
 
+--- A list of objects that is stored as their names. It has objects only once it has been resolved, and takes new ones only while it has a table, which a copy shares. An index out of range throws.
 ---@class ReferenceTransformList : ReferenceDataListBase
 
 ---@class ReflectionCubemapCompression
@@ -3956,6 +3982,7 @@ RendererVisibleChecker = {}
 --- A turntable for its first child, a model on show.
 ---@class RotateObjectCamera : Engine.Component
 
+--- The scenes that a test battle can be fought in.
 ---@class SceneEnum
 ---@field HB_Church SceneEnum 0
 ---@field HB_Normandy SceneEnum 1
@@ -4005,7 +4032,7 @@ ScrollLoopControl = {}
 --- A list whose rows are made on demand in the content of the scroll view on the same object. Its table also holds "scrollrect", the view. A row without an item table calls no handler.
 ---@class ScrollRectController : Engine.Component
 ---@field scrollRect Engine.ScrollRect read-only Null when the object has none.
----@field uibase UIBase read-only
+---@field uibase UIBase read-only The nearest panel on the list's object or above it, or null.
 ---@field NewItem fun(self: ScrollRectController, rowTemplate: ScrollItem): table Answers the new row's item table.
 ---@field RemoveItem fun(self: ScrollRectController, row: ScrollItem)
 ---@field ClearItems fun(self: ScrollRectController, resetOffset?: boolean) With `resetOffset`, the content goes back to the origin.
@@ -4013,8 +4040,8 @@ ScrollLoopControl = {}
 ---@field MoveToHeadTwo fun(self: ScrollRectController, index: integer)
 ---@field GetVisibleItems fun(self: ScrollRectController, table: table) Writes the item tables of the rows that overlap the viewport to `table`[1], [2], ... in list order.
 ---@field GetItemCount fun(self: ScrollRectController): integer
----@field GetItemIndex fun(self: ScrollRectController, a: ListRow): integer
----@field GetItemByIndex fun(self: ScrollRectController, a: integer): table
+---@field GetItemIndex fun(self: ScrollRectController, row: ListRow): integer -1 for a row that is not in the list.
+---@field GetItemByIndex fun(self: ScrollRectController, index: integer): table
 ---@field PlaySound fun(self: ScrollRectController, soundName?: string|nil)
 ---@field PlayAudioClip fun(self: ScrollRectController, clip: Engine.AudioClip)
 ---@field OnEndDrag fun(self: ScrollRectController) Co-calls "OnEndDrag" without arguments.
@@ -4039,6 +4066,7 @@ SelectorPlayableAsset = {}
 ---@field _evenSprite Engine.Image
 SetBgImageCtrl = {}
 
+--- The side of the sprite that a shape keeps.
 ---@class ShapeAnchors
 ---@field Center ShapeAnchors 0
 ---@field Top ShapeAnchors 1
@@ -4083,7 +4111,7 @@ ShapeType = {}
 ---@field GetTarget fun(self: SkillActionInfo, powerIndex: integer): BattleHero The hero that a power hits; null without `battleController`.
 ---@field ToString fun(self: SkillActionInfo): string
 ---@overload fun(): SkillActionInfo
----@overload fun(a: table): SkillActionInfo
+---@overload fun(table: table): SkillActionInfo
 SkillActionInfo = {}
 
 --- The skill editor's scene: its own Lua state with the configuration, the hero being edited, the selection, the copy mark, the mouse and the keys, the colour picker, the sound of previews, and saving.
@@ -4145,7 +4173,7 @@ SocketManager = {}
 --- Plays its clip when its object is clicked.
 ---@class SoundClickPlayer : Engine.Component
 ---@field clip Engine.AudioClip
----@field OnPointerClick fun(self: SoundClickPlayer, pointerEventData: Engine.PointerEventData)
+---@field OnPointerClick fun(self: SoundClickPlayer, data: Engine.PointerEventData)
 SoundClickPlayer = {}
 
 --- Lets an event that is wired in content play a clip.
@@ -4203,13 +4231,15 @@ TerrainObject = {}
 ---@class TerrainObjects : Engine.ScriptableObject
 TerrainObjects = {}
 
+--- A piece of terrain or a map object, placed from the centre of its block.
 ---@class TerrainObjects.ObjectInfo
----@field MeshrenderIndex integer
+---@field MeshrenderIndex integer Into the renderer pool of its kind.
 ---@field Position Engine.Vector3
 ---@field Rotation Engine.Quaternion
 ---@field Scale Engine.Vector3
 TerrainObjects.ObjectInfo = {}
 
+--- The objects that are shown on one tile; an object may be on several.
 ---@class TerrainObjects.TileObject
 ---@field ObjectIndexes integer[]
 TerrainObjects.TileObject = {}
@@ -4232,6 +4262,7 @@ TerrainObjects.TileObject = {}
 ---@field PanicFunc fun(self: TestLog)
 ---@field DebugFunc fun(self: TestLog)
 
+--- The objects that are shown on one tile; an object may be on several.
 ---@class TileObject
 ---@field ObjectIndexes integer[]
 TileObject = {}

@@ -158,7 +158,10 @@ void PrintMembers(const TypeInfo& type, const SourceIndex& sources) {
     const Origin origin{sources, className, "", index};
     fmt::print("---@overload {}\n", FunctionType(*overload.signature, "", overload.defaults.size(), &origin));
   }
-  for (const EnumValue& value : type.values) fmt::print("---@field {} {} {}\n", value.name, type.name, value.value);
+  for (const EnumValue& value : type.values) {
+    fmt::print("---@field {} {}{}\n", value.name, type.name,
+               Described({fmt::format("{}", value.value)}, sources.MemberDoc(className, value.name)));
+  }
 }
 
 void PrintReference(const SourceIndex& sources) {

@@ -126,6 +126,23 @@ std::vector<std::string> ParameterNames(const std::string& text, const std::stri
   return names;
 }
 
+/// How many parameters of the list at `open` have no default.
+size_t RequiredParameters(const std::string& code, size_t open) {
+  size_t required = 0;
+  for (const auto& [from, to] : Split(code, open + 1, Matching(code, open))) {
+    int depth = 0;
+    bool defaulted = false;
+    for (size_t i = from; i < to && !defaulted; ++i) {
+      if (std::string_view("([{<").find(code[i]) != std::string_view::npos) ++depth;
+      if (std::string_view(")]}>").find(code[i]) != std::string_view::npos) --depth;
+      defaulted = code[i] == '=' && depth == 0;
+    }
+    if (defaulted) break;
+    ++required;
+  }
+  return required;
+}
+
 /// The `///` lines right above the line of `position`, joined.
 std::string DocAbove(const std::string& text, size_t position) {
   size_t lineStart = text.rfind('\n', position);
@@ -163,6 +180,24 @@ std::string WordFrom(const std::string& code, size_t& at) {
   return code.substr(start, at - start);
 }
 
+/// The names of the type parameters of a `template <class Rows>` right before `at`.
+std::vector<std::string> TemplateParameters(const std::string& code, size_t at) {
+  const size_t previous = code.find_last_of(";{}", at);
+  const size_t from = previous == std::string::npos ? 0 : previous + 1;
+  const std::string lead(Trim(std::string_view(code).substr(from, at - from)));
+  std::vector<std::string> parameters;
+  if (!lead.starts_with("template")) return parameters;
+  for (size_t word = 0; word < lead.size();) {
+    const std::string kind = WordFrom(lead, word);
+    if (kind.empty()) {
+      ++word;
+    } else if (kind == "class" || kind == "typename") {
+      parameters.push_back(WordFrom(lead, word));
+    }
+  }
+  return parameters;
+}
+
 }  // namespace
 
 SourceIndex::SourceIndex(const Path& root) {
@@ -180,6 +215,8 @@ SourceIndex::SourceIndex(const Path& root) {
     const std::string text = ReadFile(file);
     const std::string code = CodeOf(text);
     ReadClasses(text, code);
+    ReadEnums(text, code);
+    ReadAliases(code);
     ReadDescriptions(text, code);
     ReadFunctions(text, code);
   }
@@ -220,9 +257,52 @@ void SourceIndex::ReadFunctions(const std::string& text, const std::string& code
       continue;
     }
     const size_t lineStart = code.rfind('\n', start) + 1;
-    m_Functions.emplace(code.substr(start, end - start),
-                        Function{ParameterNames(text, code, i), DocAbove(text, lineStart), true});
+    m_Functions.emplace(
+        code.substr(start, end - start),
+        Function{ParameterNames(text, code, i), RequiredParameters(code, i), DocAbove(text, lineStart), true});
     i = close;
+  }
+}
+
+void SourceIndex::ReadEnums(const std::string& text, const std::string& code) {
+  for (size_t at = 0; at < code.size(); ++at) {
+    if (!WordAt(code, at, "enum")) continue;
+    size_t after = at + 4;
+    std::string name = WordFrom(code, after);
+    if (name == "class" || name == "struct") name = WordFrom(code, after);
+    const size_t open = code.find_first_of("{;()", after);
+    if (name.empty() || open == std::string::npos || code[open] != '{') continue;
+    const std::string_view head = Trim(std::string_view(code).substr(after, open - after));
+    if (!head.empty() && !head.starts_with(':')) continue;
+    Class& entry = m_Enums[std::string(LastSegment(name))];
+    if (entry.doc.empty()) entry.doc = DocAbove(text, at);
+    for (const auto& [from, to] : Split(code, open + 1, Matching(code, open))) {
+      size_t start = from;
+      const std::string value = WordFrom(code, start);
+      if (value.empty()) continue;
+      Function function;
+      // A value has a description of its own only where it begins its line.
+      const size_t line = code.rfind('\n', start - value.size());
+      if (line != std::string::npos && line > open &&
+          Trim(std::string_view(code).substr(line, start - value.size() - line)).empty()) {
+        function.doc = DocAbove(text, start - value.size());
+      }
+      entry.members.emplace(value, std::move(function));
+    }
+    at = open;
+  }
+}
+
+void SourceIndex::ReadAliases(const std::string& code) {
+  for (size_t at = code.find("using"); at != std::string::npos; at = code.find("using", at + 1)) {
+    if (!WordAt(code, at, "using")) continue;
+    size_t after = at + 5;
+    const std::string name = WordFrom(code, after);
+    const size_t equals = code.find_first_not_of(" \n", after);
+    if (name.empty() || equals == std::string::npos || code[equals] != '=') continue;
+    size_t target = equals + 1;
+    const std::string aliased = WordFrom(code, target);
+    if (!aliased.empty()) m_Aliases.try_emplace(name, LastSegment(aliased));
   }
 }
 
@@ -245,6 +325,7 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
 
     Class& entry = m_Classes[name];
     if (entry.doc.empty()) entry.doc = DocAbove(text, at);
+    if (entry.parameters.empty()) entry.parameters = TemplateParameters(code, at);
     if (!head.empty()) {
       const std::string bases(head.substr(1));
       for (const auto& [from, to] : Split(bases, 0, bases.size())) {
@@ -252,7 +333,14 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
         for (const std::string_view word : {"public", "protected", "private", "virtual"}) {
           if (base.starts_with(word)) base = Trim(base.substr(word.size()));
         }
-        entry.bases.emplace_back(LastSegment(base.substr(0, base.find('<'))));
+        const size_t angle = base.find('<');
+        entry.bases.emplace_back(LastSegment(base.substr(0, angle)));
+        std::vector<std::string>& arguments = entry.baseArguments.emplace_back();
+        if (angle == std::string_view::npos) continue;
+        const std::string inside(base.substr(angle + 1, base.rfind('>') - angle - 1));
+        for (const auto& [first, last] : Split(inside, 0, inside.size())) {
+          arguments.emplace_back(LastSegment(Trim(std::string_view(inside).substr(first, last - first))));
+        }
       }
     }
 
@@ -285,6 +373,7 @@ void SourceIndex::ReadClasses(const std::string& text, const std::string& code) 
         function.doc = DocAbove(text, statement + (first == std::string_view::npos ? 0 : first));
         if (paren != std::string_view::npos) {
           function.parameters = ParameterNames(text, code, statement + paren);
+          function.required = RequiredParameters(code, statement + paren);
           function.isFunction = true;
         }
         entry.members.emplace(member, std::move(function));
@@ -386,21 +475,38 @@ std::string SourceIndex::ClassOf(std::string_view typeName) const {
 }
 
 const SourceIndex::Class* SourceIndex::FindClass(std::string_view name) const {
-  const auto found = m_Classes.find(name);
-  return found == m_Classes.end() ? nullptr : &found->second;
+  auto found = m_Classes.find(name);
+  if (found == m_Classes.end()) {
+    const auto alias = m_Aliases.find(name);
+    if (alias != m_Aliases.end()) found = m_Classes.find(alias->second);
+  }
+  if (found != m_Classes.end()) return &found->second;
+  const auto enumeration = m_Enums.find(name);
+  return enumeration == m_Enums.end() ? nullptr : &enumeration->second;
 }
 
 std::vector<const SourceIndex::Function*> SourceIndex::Declarations(std::string_view className,
                                                                     std::string_view member) const {
   std::vector<const Function*> found;
-  std::vector<std::string_view> waiting = {className};
+  // Each class with the template arguments that it was reached by.
+  std::vector<std::pair<std::string_view, const std::vector<std::string>*>> waiting = {{className, nullptr}};
   for (size_t depth = 0; !waiting.empty() && depth < 64; ++depth) {
-    const Class* entry = FindClass(waiting.back());
+    const auto [name, arguments] = waiting.back();
+    const Class* entry = FindClass(name);
     waiting.pop_back();
     if (!entry) continue;
     const auto [begin, end] = entry->members.equal_range(std::string(member));
     for (auto it = begin; it != end; ++it) found.push_back(&it->second);
-    for (const std::string& base : entry->bases) waiting.push_back(base);
+    for (size_t index = 0; index < entry->bases.size(); ++index) {
+      // A template's parameter stands for the argument in its place.
+      const auto parameter = std::find(entry->parameters.begin(), entry->parameters.end(), entry->bases[index]);
+      const auto place = static_cast<size_t>(parameter - entry->parameters.begin());
+      if (parameter == entry->parameters.end() || !arguments || place >= arguments->size()) {
+        waiting.emplace_back(entry->bases[index], &entry->baseArguments[index]);
+      } else {
+        waiting.emplace_back((*arguments)[place], nullptr);
+      }
+    }
   }
   return found;
 }
@@ -424,10 +530,33 @@ const std::vector<std::string>* SourceIndex::Parameters(std::string_view classNa
     }
   }
   // A helper may bind what its class declares under the name that scripts use.
-  for (const Function* function : Declarations(className, name)) {
-    if (function->isFunction && function->parameters.size() == count) return &function->parameters;
+  return NamedParameters(Declarations(className, name), count);
+}
+
+const std::vector<std::string>* SourceIndex::NamedParameters(const std::vector<const Function*>& declarations,
+                                                             size_t count) const {
+  const auto fits = [count](const Function* function) {
+    return function->isFunction && function->parameters.size() == count;
+  };
+  // A declaration that takes `count` by its defaults only where none has exactly `count`.
+  const auto takes = [count](const Function* function) {
+    return function->isFunction && std::min(function->required, function->parameters.size()) <= count &&
+           count < function->parameters.size();
+  };
+  auto first = std::find_if(declarations.begin(), declarations.end(), fits);
+  if (first == declarations.end()) first = std::find_if(declarations.begin(), declarations.end(), takes);
+  if (first == declarations.end()) return nullptr;
+  const std::vector<std::string>& own = (*first)->parameters;
+  if (own.size() == count && std::none_of(own.begin(), own.end(), [](const std::string& name) { return name.empty(); }))
+    return &own;
+  std::vector<std::string> names(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(count));
+  for (auto later = std::next(first); later != declarations.end(); ++later) {
+    if (!fits(*later) && !takes(*later)) continue;
+    for (size_t index = 0; index < count; ++index) {
+      if (names[index].empty()) names[index] = (*later)->parameters[index];
+    }
   }
-  return nullptr;
+  return &m_Completed.try_emplace({&own, count}, std::move(names)).first->second;
 }
 
 const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view className, std::string_view name,
@@ -442,9 +571,7 @@ const std::vector<std::string>* SourceIndex::OwnParameters(std::string_view clas
     const std::string& target = binding.members.front();
     // `&Self::Name`, with `using Self = ...`, and the like name no class of their own.
     const std::string owner = FindClass(binding.owner) ? binding.owner : std::string(className);
-    for (const Function* function : Declarations(owner, target)) {
-      if (function->isFunction && function->parameters.size() == count) return &function->parameters;
-    }
+    if (const std::vector<std::string>* names = NamedParameters(Declarations(owner, target), count)) return names;
     const auto [begin, end] = m_Functions.equal_range(target);
     for (auto function = begin; function != end; ++function) {
       const std::vector<std::string>& names = function->second.parameters;

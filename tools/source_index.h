@@ -37,12 +37,18 @@ class SourceIndex {
   /// A member function, or a member variable, which has no parameters.
   struct Function {
     std::vector<std::string> parameters;
+    /// How many of the parameters have no default; all where that is not known.
+    size_t required = SIZE_MAX;
     std::string doc;
     bool isFunction = false;
   };
   struct Class {
     std::string doc;
     std::vector<std::string> bases;
+    /// A template's parameters, which its bases may name.
+    std::vector<std::string> parameters;
+    /// The template arguments of each base, as `Rows` of `ScrollEvents<Rows>`, which a template may derive from.
+    std::vector<std::vector<std::string>> baseArguments;
     std::multimap<std::string, Function> members;
   };
   /// One call of the description: what it binds.
@@ -59,6 +65,10 @@ class SourceIndex {
   };
 
   void ReadClasses(const std::string& text, const std::string& code);
+  /// Enumerations, as classes whose members are their values.
+  void ReadEnums(const std::string& text, const std::string& code);
+  /// `using Name = Class<...>;`, under which a script type may be registered.
+  void ReadAliases(const std::string& code);
   void ReadDescriptions(const std::string& text, const std::string& code);
   void ReadBindings(const std::string& text, const std::string& code, const std::string& className, size_t begin,
                     size_t end);
@@ -67,15 +77,25 @@ class SourceIndex {
   const Class* FindClass(std::string_view name) const;
   const std::vector<std::string>* OwnParameters(std::string_view className, std::string_view name, size_t index,
                                                 size_t count, bool isStatic) const;
-  /// The class's own declarations of the member, then those of its bases.
+  /// The class's own declarations of the member, then those of its bases, a template's arguments among them where the
+  /// template derives from what it is given.
   std::vector<const Function*> Declarations(std::string_view className, std::string_view member) const;
+  /// The parameters of the first of these functions that has `count`, or else takes `count` with its defaults, with
+  /// those that it leaves unnamed named by the later ones, as an override that ignores a parameter is named by what it
+  /// overrides. Null if none takes `count`.
+  const std::vector<std::string>* NamedParameters(const std::vector<const Function*>& declarations, size_t count) const;
 
   std::map<std::string, Class, std::less<>> m_Classes;
+  std::map<std::string, std::string, std::less<>> m_Aliases;
+  /// Apart from the classes, since a class's own enumeration may share a name with another class.
+  std::map<std::string, Class, std::less<>> m_Enums;
   std::map<std::string, std::vector<Binding>, std::less<>> m_Bindings;
   std::multimap<std::string, Function, std::less<>> m_Functions;
   std::map<std::string, std::string, std::less<>> m_ClassOfType;
   /// The parameters of functions that serve as methods, without their object; filled as they are asked for.
   mutable std::map<const std::vector<std::string>*, std::vector<std::string>> m_Extensions;
+  /// The parameters of declarations that their overridden ones complete; filled as they are asked for.
+  mutable std::map<std::pair<const std::vector<std::string>*, size_t>, std::vector<std::string>> m_Completed;
 };
 
 }  // namespace orbis

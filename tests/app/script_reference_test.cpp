@@ -8,6 +8,8 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "support/project_paths.h"
+#include "support/temp_folder.h"
+#include "tools/source_index.h"
 
 namespace orbis {
 namespace {
@@ -181,6 +183,82 @@ TEST(ScriptReference, FollowsTheAnnotationGrammarAndDeclaresEachFieldOnce) {
   }
   EXPECT_THAT(Check("---@class A\n---@field f (fun(self: A): integer, string)|(fun(b?: table<string, A[]>)) Says."),
               testing::ElementsAre());
+}
+
+// An override that leaves its parameters unnamed, as one that ignores them does, still takes the names that the
+// declaration it overrides gives, which its description also takes and speaks of; and a template that derives from its
+// argument passes on the argument's members, an alias names its class, and enumerations carry their descriptions as
+// classes do.
+TEST(ScriptReference, TheSourcesNameParametersThroughOverridesAndTemplatesAndDescribeEnumerations) {
+  const TempFolder folder;
+  folder.Write("still.h", R"(
+class IPlace {
+ public:
+  /// Moves it by `dx` and `dy`.
+  virtual void Move(int dx, int dy) = 0;
+  virtual void Rename(const std::string& name, int) = 0;
+  virtual void Hide(bool) = 0;
+};
+class Sequence {
+ public:
+  int IndexOf(const Row* row) const;
+};
+template <class Rows>
+class Scrolling : public Rows {};
+class Still : public Component, public IPlace, public Scrolling<Sequence> {
+ public:
+  static void Describe(TypeBuilder<Still>& type);
+  explicit Still(int size, bool shown = true);
+  void Move(int, int) override {}
+  void Rename(const std::string&, int times) override {}
+  void Hide(bool) override {}
+};)");
+  folder.Write("mode.h", R"(
+/// What it does at the end.
+enum class Mode : uint8_t {
+  /// Stops.
+  Stop,
+  Loop = 4,
+};
+/// Which clock moves it.
+enum Clock { Game, Real };
+template <class Value>
+class Dict {
+ public:
+  bool Has(const std::string& key) const;
+};
+using Names = Dict<std::string>;)");
+  folder.Write("still.cpp", R"(
+void Still::Describe(TypeBuilder<Still>& type) {
+  type.Constructor<int>().Method("Move", &Still::Move).Method("Rename", &Still::Rename);
+  type.Method("Hide", &Still::Hide).Method("IndexOf", &Still::IndexOf);
+})");
+  const SourceIndex index(folder.path());
+  using Names = std::vector<std::string>;
+  const std::tuple<const char*, size_t, Names> kCases[] = {
+      {"Move", 2, {"dx", "dy"}}, {"Rename", 2, {"name", "times"}}, {"Hide", 1, {""}}, {"IndexOf", 1, {"row"}}};
+  for (const auto& [member, count, names] : kCases) {
+    const Names* found = index.Parameters("Still", member, 0, count, false);
+    ASSERT_TRUE(found) << member;
+    EXPECT_EQ(*found, names) << member;
+  }
+  EXPECT_EQ(index.MemberDoc("Still", "Move"), "Moves it by `dx` and `dy`.");
+  // A constructor is bound by fewer arguments than it has where the rest have defaults.
+  const Names* sized = index.Parameters("Still", "", 0, 1, false);
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(*sized, Names{"size"});
+
+  // Enumerations are classes of the reference too, with a description for each value that has one of its own.
+  EXPECT_EQ(index.ClassDoc("Mode"), "What it does at the end.");
+  EXPECT_EQ(index.MemberDoc("Mode", "Stop"), "Stops.");
+  EXPECT_EQ(index.MemberDoc("Mode", "Loop"), "");
+  EXPECT_EQ(index.ClassDoc("Clock"), "Which clock moves it.");
+  EXPECT_EQ(index.MemberDoc("Clock", "Game"), "");
+
+  // A script type may be registered under an alias of a template's instance.
+  const Names* key = index.Parameters("Names", "Has", 0, 1, false);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(*key, Names{"key"});
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ TEST_F(SampleSettingsTest, ALiveSwitchOfLanguageRetellsEveryTextOfThePanel) {
       << "what still shows in English";
 }
 
+// Ids come through the sample's own messages as numbers below 2^53 and as text from there on; the panel shows and
+// copies every digit of either, where Lua's own tostring keeps only fourteen.
+TEST_F(SampleSettingsTest, ThePlayersIdIsShownAndCopiedWithEveryDigit) {
+  OpenSettings();
+  const std::pair<const char*, const char*> kIds[] = {{"10001", "10001"},
+                                                      {"1234567890123456", "1234567890123456"},
+                                                      {"2^53 - 1", "9007199254740991"},
+                                                      {"'9007199254740993'", "9007199254740993"}};
+  for (const auto& [sent, shown] : kIds) {
+    Lua(fmt::format(R"(
+      local Protobuf, Messages = require("Network.Protobuf"), require("Network.Messages")
+      require("Features.Login").player = Protobuf.Decode(Messages.LoginReply, Protobuf.Encode(Messages.LoginReply, {{ playerId = {} }}))
+      UIController.UIList.Settings:ShowPlayer())",
+                    sent));
+    EXPECT_EQ(Shown("IdTxt"), fmt::format("Player id {}", shown)) << sent;
+    EXPECT_EQ(Lua<std::string>("return UIController.UIList.Settings.playerId"), shown) << sent;
+  }
+}
+
 TEST_F(SampleSettingsTest, TheLogInSaysThatTheNameTypedPicksATestAccount) {
   Lua("login = require('UIController').Open('Login')");
   StepFor(0.5);

@@ -25,9 +25,12 @@ function SettingsPanel:Retell()
   if self.note then self:Note(unpack(self.note)) end
 end
 
+--- An id is a number below 2^53 and its text from there on; tostring would keep only 14 digits of the number.
+local function IdText(id) return type(id) == "string" and id or ("%d"):format(id) end
+
 function SettingsPanel:ShowPlayer()
   local player = Login.player
-  self.playerId = player and player.playerId ~= 0 and tostring(player.playerId) or nil
+  self.playerId = player and player.playerId ~= 0 and IdText(player.playerId) or nil
   local shown = self.playerId and Language.Text("settings_player", self.playerId) or Language.Text("settings_offline")
   self.controls.IdTxt.text = shown
   self.controls.CopyBtn.object:SetActive(self.playerId ~= nil)

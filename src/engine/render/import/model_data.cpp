@@ -385,23 +385,6 @@ std::string_view JsonOf(std::string_view bytes) {
   return bytes.substr(kHeaderSize, length);
 }
 
-/// The reader looks a URI's file up by the URI decoded in its own way, in which '+' also stands for a space.
-std::string ReadersKey(std::string_view uri) {
-  std::string key;
-  for (size_t i = 0; i < uri.size(); ++i) {
-    if (uri[i] == '+') {
-      key += ' ';
-    } else if (int code = 0; uri[i] == '%' && i + 2 < uri.size() &&
-                             std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ec == std::errc()) {
-      key += static_cast<char>(code);
-      i += 2;
-    } else {
-      key += uri[i];
-    }
-  }
-  return key;
-}
-
 using Files = std::map<std::string, std::string>;
 
 /// The reader only ever sees the files that the importer has found in the model's own bundle.
@@ -435,7 +418,7 @@ Gltf Parse(std::string_view bytes, const Files& external) {
     }
   }
   Files files;
-  for (const auto& [uri, contents] : external) files[ReadersKey(uri)] = contents;
+  for (const auto& [uri, contents] : external) files[PercentDecoded(uri, true)] = contents;  // the reader's own lookup
   tinygltf::TinyGLTF reader;
   reader.SetImageLoader(KeepImageBytes, nullptr);
   reader.SetFsCallbacks(FilesOf(files));
@@ -453,6 +436,23 @@ Gltf Parse(std::string_view bytes, const Files& external) {
 }
 
 }  // namespace
+
+std::string PercentDecoded(std::string_view uri, bool plusIsSpace) {
+  std::string text;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    int code = 0;
+    if (uri[i] == '+' && plusIsSpace) {
+      text += ' ';
+    } else if (uri[i] == '%' && i + 2 < uri.size() &&
+               std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ptr == uri.data() + i + 3) {
+      text += static_cast<char>(code);
+      i += 2;
+    } else {
+      text += uri[i];
+    }
+  }
+  return text;
+}
 
 std::vector<std::string> ModelData::ExternalUris(std::string_view bytes) {
   const Json json = ParseJson(JsonOf(bytes));

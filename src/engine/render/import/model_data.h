@@ -73,11 +73,14 @@ struct ModelData {
   /// features that the renderer passes over.
   std::vector<std::string> warnings;
 
-  /// The URIs of the files that a model's buffers and images lie in, percent-decoded, without embedded ones.
+  /// The URIs of the files that a model's buffers and images lie in, as the file writes them, without embedded ones.
   static std::vector<std::string> ExternalUris(std::string_view bytes);
   /// Reads a .glb or a .gltf; `files` holds the bytes of each of its external URIs. Throws for a file that is wrong
   /// in any way but in its animations, whose unusable channels are dropped.
   static ModelData Decode(std::string_view bytes, const std::map<std::string, std::string>& files = {});
 };
+
+/// The text that a URI's percent escapes stand for; `plusIsSpace` reads '+' as a space too, as the glTF reader does.
+std::string PercentDecoded(std::string_view uri, bool plusIsSpace = false);
 
 }  // namespace orbis

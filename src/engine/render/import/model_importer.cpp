@@ -7,8 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/tree_builder.h"
 
-#include <charconv>
-
 namespace orbis {
 namespace {
 
@@ -102,21 +100,6 @@ ImportedAsset MakeTemplate(const ModelData& model, const std::string& name) {
 void SetModelExtension(std::function<void(ModelImport&)> extension) { Extension() = std::move(extension); }
 
 namespace {
-
-std::string PercentDecoded(std::string_view uri) {
-  std::string text;
-  for (size_t i = 0; i < uri.size(); ++i) {
-    int code = 0;
-    if (uri[i] == '%' && i + 2 < uri.size() &&
-        std::from_chars(uri.data() + i + 1, uri.data() + i + 3, code, 16).ptr == uri.data() + i + 3) {
-      text += static_cast<char>(code);
-      i += 2;
-    } else {
-      text += uri[i];
-    }
-  }
-  return text;
-}
 
 /// The file that a URI names, relative to the model's folder. A model must not reach the files of the machine that
 /// loads it, nor those of another bundle.
