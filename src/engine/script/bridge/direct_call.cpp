@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 
 #include "engine/reflect/convert.h"
 #include "engine/reflect/slots.h"
@@ -117,7 +120,142 @@ const DirectCall* DirectCall::Make(const Binding& binding, void* memory) {
   } else {
     direct->m_Give = Give::Other;
   }
+  direct->m_Function = FunctionFor(binding, *direct);
   return direct;
+}
+
+/// Calls a plain function of `Count` doubles.
+template <int Count>
+double CallPlain(const Callable& callable, const double* numbers) {
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    using Function = double (*)(decltype(I, 0.0)...);
+    Function function = nullptr;
+    std::memcpy(&function, callable.target.data(), sizeof function);
+    return function(numbers[I]...);
+  }
+  (std::make_index_sequence<Count>());
+}
+
+// A native function finds its upvalue through Lua, which costs as much again as reading two numbers. The plain
+// functions of doubles, such as the maths that rules call most, each get one of these functions, which knows its
+// member's place.
+constexpr int kPlainPlaces = 32;
+
+template <int Count, bool Gives>
+std::array<std::atomic<const Callable*>, kPlainPlaces> g_PlainCallables{};
+
+template <int Count, bool Gives, int Place>
+int CallPlainAt(lua_State* L) {
+  const Callable& callable = *g_PlainCallables<Count, Gives>[Place].load(std::memory_order_acquire);
+  // The guard has checked the count and that these are numbers, and a double takes any number.
+  double numbers[Count];
+  for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + at);
+  if constexpr (Gives) {
+    lua_pushnumber(L, CallPlain<Count>(callable, numbers));
+  } else {
+    CallPlain<Count>(callable, numbers);
+  }
+  return Gives;
+}
+
+/// The function of the member's own place, or null when all are taken.
+template <int Count, bool Gives>
+lua_CFunction PlainFunction(const Callable& callable) {
+  static constexpr auto kFunctions = []<size_t... Place>(std::index_sequence<Place...>) {
+    return std::array<lua_CFunction, kPlainPlaces>{Exposed<CallPlainAt<Count, Gives, Place>>...};
+  }
+  (std::make_index_sequence<kPlainPlaces>());
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
+  auto& callables = g_PlainCallables<Count, Gives>;
+  for (int place = 0; place < kPlainPlaces; ++place) {
+    const Callable* held = callables[place].load(std::memory_order_relaxed);
+    if (!held) callables[place].store(held = &callable, std::memory_order_release);
+    if (held == &callable) return kFunctions[place];
+  }
+  return nullptr;
+}
+
+template <int Count, bool IsMethod, DirectCall::Give Result, bool Plain>
+int DirectCall::CallNumbers(lua_State* L) {
+  // Each step here is one that a hand-written function would take too: no kinds to switch on, no counts to loop over.
+  const Binding& binding = *static_cast<const Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+  void* self = nullptr;
+  if constexpr (IsMethod) {
+    Proxy* proxy = Proxy::At(L, 1);
+    if (!proxy || !proxy->type->IsA(*binding.type) || !(self = proxy->instance())) return Dispatch(L, binding);
+  }
+  const Callable& callable = binding.overloads[0];
+  Word result;
+  void* const place = Result == Give::Nothing ? nullptr : &result;
+  if constexpr (Count == 0) {
+    // Nothing guards a call without parameters, so the count is checked here.
+    if (lua_gettop(L) > IsMethod) return Dispatch(L, binding);
+    callable(self, nullptr, place);
+  } else {
+    // The guard has checked that these are numbers.
+    double numbers[Count];
+    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + at);
+    if constexpr (Plain) {
+      if constexpr (Result == Give::Nothing) {
+        CallPlain<Count>(callable, numbers);
+      } else {
+        result.real = CallPlain<Count>(callable, numbers);
+      }
+    } else if (!callable.numbers(callable, self, numbers, place)) {
+      return Dispatch(L, binding);
+    }
+  }
+  if constexpr (Result == Give::Double) {
+    lua_pushnumber(L, result.real);
+  } else if constexpr (Result == Give::Float) {
+    lua_pushnumber(L, result.single);
+  } else if constexpr (Result == Give::Int32) {
+    lua_pushnumber(L, result.int32);
+  } else if constexpr (Result == Give::Bool) {
+    lua_pushboolean(L, result.flag);
+  }
+  return Result != Give::Nothing;
+}
+
+lua_CFunction DirectCall::FunctionFor(const Binding& binding, const DirectCall& direct) {
+  constexpr int kMostNumbers = 3;
+  if (binding.skipped != 0 || (direct.m_Count > 0 && !direct.m_Numbers) || direct.m_Count > kMostNumbers) {
+    return nullptr;
+  }
+  // One function for each count, kind of call and kind of result, whatever the member: the table stays small.
+  using Row = std::array<lua_CFunction, 5>;
+  const auto row = [&]<int Count, bool IsMethod>() {
+    return Row{Exposed<CallNumbers<Count, IsMethod, Give::Nothing>>,
+               Exposed<CallNumbers<Count, IsMethod, Give::Double>>, Exposed<CallNumbers<Count, IsMethod, Give::Float>>,
+               Exposed<CallNumbers<Count, IsMethod, Give::Int32>>, Exposed<CallNumbers<Count, IsMethod, Give::Bool>>};
+  };
+  static const std::array<std::array<Row, 2>, kMostNumbers + 1> kFunctions{{
+      {row.operator()<0, false>(), row.operator()<0, true>()},
+      {row.operator()<1, false>(), row.operator()<1, true>()},
+      {row.operator()<2, false>(), row.operator()<2, true>()},
+      {row.operator()<3, false>(), row.operator()<3, true>()},
+  }};
+  const Callable& callable = binding.overloads[0];
+  if (callable.plain && binding.isStatic && direct.m_Count > 0) {
+    constexpr std::array kPlaces{
+        std::array{PlainFunction<1, false>, PlainFunction<1, true>},
+        std::array{PlainFunction<2, false>, PlainFunction<2, true>},
+        std::array{PlainFunction<3, false>, PlainFunction<3, true>},
+    };
+    if (const lua_CFunction function = kPlaces[direct.m_Count - 1][direct.m_Give == Give::Double](callable)) {
+      return function;
+    }
+    static const std::array<std::array<lua_CFunction, 2>, kMostNumbers> kPlain{{
+        {Exposed<CallNumbers<1, false, Give::Nothing, true>>, Exposed<CallNumbers<1, false, Give::Double, true>>},
+        {Exposed<CallNumbers<2, false, Give::Nothing, true>>, Exposed<CallNumbers<2, false, Give::Double, true>>},
+        {Exposed<CallNumbers<3, false, Give::Nothing, true>>, Exposed<CallNumbers<3, false, Give::Double, true>>},
+    }};
+    return kPlain[direct.m_Count - 1][direct.m_Give == Give::Double];
+  }
+  const int result = static_cast<int>(direct.m_Give);
+  if (result >= static_cast<int>(Row().size())) return nullptr;
+  return kFunctions[direct.m_Count][!binding.isStatic][result];
 }
 
 std::string DirectCall::GuardChunk(const Binding& binding) const {
