@@ -76,7 +76,7 @@ double Times(double value) {
   return value * Factor;
 }
 
-/// More plain functions of doubles than there are native functions that know their member without asking Lua.
+/// Many plain functions of doubles, which share the one native function of their signature.
 struct Tables {
   static void Describe(TypeBuilder<Tables>& type) {
     [&]<int... Factor>(std::integer_sequence<int, Factor...>) {

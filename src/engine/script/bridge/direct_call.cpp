@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 #include "engine/reflect/convert.h"
 #include "engine/reflect/slots.h"
@@ -136,46 +134,6 @@ double CallPlain(const Callable& callable, const double* numbers) {
   (std::make_index_sequence<Count>());
 }
 
-// A native function finds its upvalue through Lua, which costs as much again as reading two numbers. The plain
-// functions of doubles, such as the maths that rules call most, each get one of these functions, which knows its
-// member's place.
-constexpr int kPlainPlaces = 32;
-
-template <int Count, bool Gives>
-std::array<std::atomic<const Callable*>, kPlainPlaces> g_PlainCallables{};
-
-template <int Count, bool Gives, int Place>
-int CallPlainAt(lua_State* L) {
-  const Callable& callable = *g_PlainCallables<Count, Gives>[Place].load(std::memory_order_acquire);
-  // The guard has checked the count and that these are numbers, and a double takes any number.
-  double numbers[Count];
-  for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + at);
-  if constexpr (Gives) {
-    lua_pushnumber(L, CallPlain<Count>(callable, numbers));
-  } else {
-    CallPlain<Count>(callable, numbers);
-  }
-  return Gives;
-}
-
-/// The function of the member's own place, or null when all are taken.
-template <int Count, bool Gives>
-lua_CFunction PlainFunction(const Callable& callable) {
-  static constexpr auto kFunctions = []<size_t... Place>(std::index_sequence<Place...>) {
-    return std::array<lua_CFunction, kPlainPlaces>{Exposed<CallPlainAt<Count, Gives, Place>>...};
-  }
-  (std::make_index_sequence<kPlainPlaces>());
-  static std::mutex mutex;
-  const std::scoped_lock lock(mutex);
-  auto& callables = g_PlainCallables<Count, Gives>;
-  for (int place = 0; place < kPlainPlaces; ++place) {
-    const Callable* held = callables[place].load(std::memory_order_relaxed);
-    if (!held) callables[place].store(held = &callable, std::memory_order_release);
-    if (held == &callable) return kFunctions[place];
-  }
-  return nullptr;
-}
-
 template <int Count, bool IsMethod, DirectCall::Give Result, bool Plain>
 int DirectCall::CallNumbers(lua_State* L) {
   // Each step here is one that a hand-written function would take too: no kinds to switch on, no counts to loop over.
@@ -238,14 +196,6 @@ lua_CFunction DirectCall::FunctionFor(const Binding& binding, const DirectCall& 
   }};
   const Callable& callable = binding.overloads[0];
   if (callable.plain && binding.isStatic && direct.m_Count > 0) {
-    constexpr std::array kPlaces{
-        std::array{PlainFunction<1, false>, PlainFunction<1, true>},
-        std::array{PlainFunction<2, false>, PlainFunction<2, true>},
-        std::array{PlainFunction<3, false>, PlainFunction<3, true>},
-    };
-    if (const lua_CFunction function = kPlaces[direct.m_Count - 1][direct.m_Give == Give::Double](callable)) {
-      return function;
-    }
     static const std::array<std::array<lua_CFunction, 2>, kMostNumbers> kPlain{{
         {Exposed<CallNumbers<1, false, Give::Nothing, true>>, Exposed<CallNumbers<1, false, Give::Double, true>>},
         {Exposed<CallNumbers<2, false, Give::Nothing, true>>, Exposed<CallNumbers<2, false, Give::Double, true>>},
