@@ -71,6 +71,7 @@ Callable StaticCallable(R (*function)(P...)) {
     callable.numbers = [](const Callable& self, void*, const double* arguments, void* result) {
       return ApplyNumbers<R, P...>(TargetOf<R (*)(P...)>(self), arguments, result);
     };
+    callable.plain = (std::is_same_v<P, double> && ...) && (std::is_void_v<R> || std::is_same_v<R, double>);
   }
   return callable;
 }

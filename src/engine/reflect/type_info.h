@@ -32,6 +32,9 @@ struct Callable {
   Thunk thunk = nullptr;
   /// Set where there are parameters and all are numbers, so that scripts can call without going through shapes.
   NumbersThunk numbers = nullptr;
+  /// Set where the target is a plain function whose parameters are all `double` by value and whose result is a
+  /// `double` or nothing, so that a caller that knows the count may call it as it is.
+  bool plain = false;
   /// The bytes of the function or member pointer.
   std::array<std::byte, 16> target{};
   /// Values for the last parameters.

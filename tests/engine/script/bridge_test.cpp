@@ -50,7 +50,11 @@ class Guard : public Component {
         .Defaults(10)
         .Static("Pair", [] { return std::tuple(1, std::string("two")); })
         .Static("Call", [](const LuaFunctionRef& function) { return function.Call<LuaValue>(); })
-        .Static("Fail", [] { throw Error("the gate is stuck"); });
+        .Static("Fail", [] { throw Error("the gate is stuck"); })
+        .Static("Mean", [](double a, double b) { return (a + b) / 2; })
+        .Static("Sound", [](double level) {
+          if (level > 9) throw Error("the horn bursts");
+        });
   }
 
   Routine CoPatrol(int frames) {
@@ -67,12 +71,28 @@ class Guard : public Component {
   std::function<std::string(int)> judge;
 };
 
+template <int Factor>
+double Times(double value) {
+  return value * Factor;
+}
+
+/// Many plain functions of doubles, which share the one native function of their signature.
+struct Tables {
+  static void Describe(TypeBuilder<Tables>& type) {
+    [&]<int... Factor>(std::integer_sequence<int, Factor...>) {
+      (type.Static(fmt::format("Times{}", Factor), &Times<Factor>), ...);
+    }
+    (std::make_integer_sequence<int, 40>());
+  }
+};
+
 class LuaBridge : public EngineTest {
  protected:
   LuaBridge() {
     TypeRegistry::global().AddEnum<Mood>("Test.Guard.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
     TypeRegistry::global().Add<Wallet>("Test.Wallet");
     TypeRegistry::global().Add<Guard, Component>("Test.Guard");
+    TypeRegistry::global().Add<Tables>("Test.Tables");
     guard = Lua<Ref<Guard>>("Guard = Test.Guard; guard = Engine.SceneObject('Gate'):AddComponent(Guard); return guard");
   }
 
@@ -124,6 +144,8 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
       {"Engine.Quaternion(0, 0, 0).w", "1"},
       {"tostring(guard:Reach(far, Engine.Vector3(1, 0, 0), true))", "(3, 2, 3)"},
       {"guard:Aim(1.5, 2)", "3.5"},
+      {"Guard.Mean(i, 2 * i) / i", "1.5"},
+      {"select('#', Guard.Sound(i % 10))", "0"},
       {"guard:Count(-128.9, 4294967295)", "4294967167"},
       {"Engine.Vector3(1, 2, 3).magnitude > 3.7", "true"},
       {"select('#', Engine.Vector3.Dot(Engine.Vector3.up, Engine.Vector3.up))", "1"}};
@@ -138,6 +160,11 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
       {"Engine.Vector3('1')", "argument 1: expected number, got string"},
       {"Engine.Vector3(1, 0/0)", "argument 2"},
       {"guard:Aim(1, 2, nil)", "Test.Guard.Aim: too many arguments"},
+      {"Guard.Mean(1)", "Test.Guard.Mean: argument 2: expected number, got nothing"},
+      {"Guard.Mean(1, '2')", "Test.Guard.Mean: argument 2: expected number, got string"},
+      {"Guard.Mean(1, 2, 3)", "Test.Guard.Mean: too many arguments"},
+      {"Guard.Mean(1, 2, nil)", "Test.Guard.Mean: too many arguments"},
+      {"Guard.Sound(i + 9)", "the horn bursts"},
       {"guard:Aim(1)", "Test.Guard.Aim: argument 2: expected number, got nothing"},
       {"guard:Aim(1, true)", "Test.Guard.Aim: argument 2: expected number, got boolean"},
       {"guard:Alarm(2^31)", "Test.Guard.Alarm: argument 1"},
@@ -159,6 +186,11 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
     EXPECT_EQ(std::set(messages.begin(), messages.end()).size(), 1u) << call;
     EXPECT_THAT(messages.front(), HasSubstr(expected)) << call;
   }
+
+  EXPECT_TRUE(
+      Lua<bool>("for i = 1, 300 do for factor = 0, 39 do "
+                "  assert(Test.Tables['Times' .. factor](i) == factor * i, factor) "
+                "end end return true"));
 
   // A destroyed object, as self and as an argument, and scripts that replace the functions which the checks use.
   Lua("type, select = nil, nil");

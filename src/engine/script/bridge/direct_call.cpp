@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/reflect/convert.h"
 #include "engine/reflect/slots.h"
@@ -117,7 +118,94 @@ const DirectCall* DirectCall::Make(const Binding& binding, void* memory) {
   } else {
     direct->m_Give = Give::Other;
   }
+  direct->m_Function = FunctionFor(binding, *direct);
   return direct;
+}
+
+/// Calls a plain function of `Count` doubles.
+template <int Count>
+double CallPlain(const Callable& callable, const double* numbers) {
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    using Function = double (*)(decltype(I, 0.0)...);
+    Function function = nullptr;
+    std::memcpy(&function, callable.target.data(), sizeof function);
+    return function(numbers[I]...);
+  }
+  (std::make_index_sequence<Count>());
+}
+
+template <int Count, bool IsMethod, DirectCall::Give Result, bool Plain>
+int DirectCall::CallNumbers(lua_State* L) {
+  // Each step here is one that a hand-written function would take too: no kinds to switch on, no counts to loop over.
+  const Binding& binding = *static_cast<const Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+  void* self = nullptr;
+  if constexpr (IsMethod) {
+    Proxy* proxy = Proxy::At(L, 1);
+    if (!proxy || !proxy->type->IsA(*binding.type) || !(self = proxy->instance())) return Dispatch(L, binding);
+  }
+  const Callable& callable = binding.overloads[0];
+  Word result;
+  void* const place = Result == Give::Nothing ? nullptr : &result;
+  if constexpr (Count == 0) {
+    // Nothing guards a call without parameters, so the count is checked here.
+    if (lua_gettop(L) > IsMethod) return Dispatch(L, binding);
+    callable(self, nullptr, place);
+  } else {
+    // The guard has checked that these are numbers.
+    double numbers[Count];
+    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + at);
+    if constexpr (Plain) {
+      if constexpr (Result == Give::Nothing) {
+        CallPlain<Count>(callable, numbers);
+      } else {
+        result.real = CallPlain<Count>(callable, numbers);
+      }
+    } else if (!callable.numbers(callable, self, numbers, place)) {
+      return Dispatch(L, binding);
+    }
+  }
+  if constexpr (Result == Give::Double) {
+    lua_pushnumber(L, result.real);
+  } else if constexpr (Result == Give::Float) {
+    lua_pushnumber(L, result.single);
+  } else if constexpr (Result == Give::Int32) {
+    lua_pushnumber(L, result.int32);
+  } else if constexpr (Result == Give::Bool) {
+    lua_pushboolean(L, result.flag);
+  }
+  return Result != Give::Nothing;
+}
+
+lua_CFunction DirectCall::FunctionFor(const Binding& binding, const DirectCall& direct) {
+  constexpr int kMostNumbers = 3;
+  if (binding.skipped != 0 || (direct.m_Count > 0 && !direct.m_Numbers) || direct.m_Count > kMostNumbers) {
+    return nullptr;
+  }
+  // One function for each count, kind of call and kind of result, whatever the member: the table stays small.
+  using Row = std::array<lua_CFunction, 5>;
+  const auto row = [&]<int Count, bool IsMethod>() {
+    return Row{Exposed<CallNumbers<Count, IsMethod, Give::Nothing>>,
+               Exposed<CallNumbers<Count, IsMethod, Give::Double>>, Exposed<CallNumbers<Count, IsMethod, Give::Float>>,
+               Exposed<CallNumbers<Count, IsMethod, Give::Int32>>, Exposed<CallNumbers<Count, IsMethod, Give::Bool>>};
+  };
+  static const std::array<std::array<Row, 2>, kMostNumbers + 1> kFunctions{{
+      {row.operator()<0, false>(), row.operator()<0, true>()},
+      {row.operator()<1, false>(), row.operator()<1, true>()},
+      {row.operator()<2, false>(), row.operator()<2, true>()},
+      {row.operator()<3, false>(), row.operator()<3, true>()},
+  }};
+  const Callable& callable = binding.overloads[0];
+  if (callable.plain && binding.isStatic && direct.m_Count > 0) {
+    static const std::array<std::array<lua_CFunction, 2>, kMostNumbers> kPlain{{
+        {Exposed<CallNumbers<1, false, Give::Nothing, true>>, Exposed<CallNumbers<1, false, Give::Double, true>>},
+        {Exposed<CallNumbers<2, false, Give::Nothing, true>>, Exposed<CallNumbers<2, false, Give::Double, true>>},
+        {Exposed<CallNumbers<3, false, Give::Nothing, true>>, Exposed<CallNumbers<3, false, Give::Double, true>>},
+    }};
+    return kPlain[direct.m_Count - 1][direct.m_Give == Give::Double];
+  }
+  const int result = static_cast<int>(direct.m_Give);
+  if (result >= static_cast<int>(Row().size())) return nullptr;
+  return kFunctions[direct.m_Count][!binding.isStatic][result];
 }
 
 std::string DirectCall::GuardChunk(const Binding& binding) const {

@@ -25,6 +25,9 @@ class DirectCall {
   std::string GuardChunk(const Binding& binding) const;
   /// Answers the number of results, or -1 with nothing called when the arguments are not for this road.
   int Call(lua_State* L, const Binding& binding) const;
+  /// A native function of this road's own signature, which serves the binding in its one upvalue by itself, or null
+  /// where `Call` serves.
+  lua_CFunction function() const { return m_Function; }
 
  private:
   enum class Pass : uint8_t { Double, Float, Int32, Integer, Bool, Value, Object };
@@ -38,6 +41,11 @@ class DirectCall {
 
   DirectCall() = default;
   static bool Takes(const Parameter& parameter);
+  static lua_CFunction FunctionFor(const Binding& binding, const DirectCall& direct);
+  /// The road of a signature of `Count` numbers and a result that is a number, a boolean or nothing. Where `Plain`, the
+  /// member is a function of doubles that is called as it is.
+  template <int Count, bool IsMethod, Give Result, bool Plain = false>
+  [[gnu::always_inline]] static inline int CallNumbers(lua_State* L);
   /// Reads the arguments one by one as their kinds say.
   [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
   /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result.
@@ -51,6 +59,7 @@ class DirectCall {
   /// Whether all parameters are numbers and the member's thunk for numbers serves.
   bool m_Numbers = false;
   int m_Count = 0;
+  lua_CFunction m_Function = nullptr;
   /// As many as the parameters, right behind this.
   Step* m_Steps = nullptr;
 };

@@ -141,11 +141,12 @@ void PushBinding(lua_State* L, const Binding& binding) {
   if (!direct) return lua_pushcclosure(L, Exposed<CallBinding>, 1);
 
   held->direct = DirectCall::Make(binding, held + 1);
-  if (!held->direct->guarded()) return lua_pushcclosure(L, Exposed<CallDirect>, 1);
+  const lua_CFunction function = held->direct->function() ? held->direct->function() : Exposed<CallDirect>;
+  if (!held->direct->guarded()) return lua_pushcclosure(L, function, 1);
   const int upvalue = lua_gettop(L);
   PushGuardMaker(*binding.core, L, held->direct->GuardChunk(binding));
   lua_pushvalue(L, upvalue);
-  lua_pushcclosure(L, Exposed<CallDirect>, 1);
+  lua_pushcclosure(L, function, 1);
   lua_pushvalue(L, upvalue);
   lua_pushcclosure(L, Exposed<CallBinding>, 1);
   lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->select);
