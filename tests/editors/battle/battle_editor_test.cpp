@@ -175,6 +175,8 @@ TEST_F(BattleEditorTest, TheRequestNamesTheChosenHeroesInPlaceOrderPercentEncode
 
   for (const auto& [team, pos] : std::vector<std::pair<std::string, int>>{{"A", 5}, {"B", 2}, {"A", 1}, {"A", 3}}) {
     AddHero(slot(team, pos), "Bundles/hero/Knight_battle.json");
+    // Once a hero stands in the lineup, the bar no longer says that it is empty.
+    EXPECT_EQ(Status(), "");
   }
   AskInVain();
   EXPECT_TRUE(picker().object().activeSelf());
