@@ -2,10 +2,15 @@
 """Writes the battle test scene, Scenes/BattleTest.json: a timeline battle of three heroes in four places, which the
 scripts' "HeroBattlePlayer" runs from the sample's battle description, with its buttons, and a curve to try flights."""
 
+import math
+
 from editor_look import (ACCENT, BAR, BUTTON, GOLD, INK, MUTED, UI_LAYER, box, button, canvas, node, part, plate,
                          top_strip, words, write_json)
 
 HEROES = {"Knight": "#3b67c4", "Archer": "#3c9a52", "Mage": "#8a4cc0"}
+CAMERA_AT, CAMERA_TILT = (0, 3.2, -9), 12
+# The depth of the heroes in front, whose labels keep the plain scale.
+FRONT_ROW = -0.6
 
 
 def material(color):
@@ -40,9 +45,15 @@ def slot(name, team, position, x, z, who=None, hp=0):
                 rotation=[0, 90 if team == "Player" else -90, 0], children=[hero(who, hp)] if who else [])
 
 
-def label(name, x, z, y=2.6):
+def label(name, x, z, y=2.35):
+    # A little over the crown of the head (2.0), and scaled with its depth before the camera, so that the label of a
+    # hero further back reads as large as the others.
+    tilt = math.radians(CAMERA_TILT)
+    depth = (y - CAMERA_AT[1]) * -math.sin(tilt) + (z - CAMERA_AT[2]) * math.cos(tilt)
+    front = (y - CAMERA_AT[1]) * -math.sin(tilt) + (FRONT_ROW - CAMERA_AT[2]) * math.cos(tilt)
+    size = round(0.01 * depth / front, 5)
     return node(name, part("RectTransform", sizeDelta=[320, 60]), part("Canvas", renderMode="WorldSpace"),
-                position=[x, y, z], scale=[0.01, 0.01, 0.01],
+                position=[x, y, z], scale=[size, size, size],
                 children=[node("Text", part("RectTransform", sizeDelta=[320, 60]),
                                words("", 16, INK, "MiddleCenter", fontStyle="Bold"))])
 
@@ -79,8 +90,8 @@ def scene():
     # Each at the same height over its hero, so that every label sits alike.
     labels = node("Labels", children=[label("Label11", -1.8, -0.6), label("Label12", -3.6, 1.2), label("Label21", 1.8, -0.6)])
     camera = node("SceneCamera", part("Camera", isMain=True, fieldOfView=38, clearFlags="SolidColor",
-                                      backgroundColor="#2a3142", cullingMask=1), position=[0, 3.2, -9],
-                  rotation=[12, 0, 0])
+                                      backgroundColor="#2a3142", cullingMask=1), position=list(CAMERA_AT),
+                  rotation=[CAMERA_TILT, 0, 0])
     sun = node("Light", part("Light", color="#fff4e0", intensity=1.1), rotation=[50, -30, 0])
     # Wide and deep enough to reach the window's lower edge and its sides, whatever the window's shape.
     ground = shape("Ground", "Plane", [0, 0, 6], [4, 1, 2.4], "#4a5a48")

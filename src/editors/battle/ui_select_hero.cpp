@@ -35,6 +35,7 @@ constexpr float kMenuOffset = 180;
 constexpr float kIconSize = 210;
 constexpr std::string_view kServerSetting = "BattleTestServerAddress";
 constexpr std::string_view kLineupFile = "battle_editor_lineup.json";
+constexpr std::string_view kEmptyLineup = "阵容为空：请先添加英雄";
 
 void SetText(const Transform& root, std::string_view path, const std::string& text) {
   if (Transform* found = root.Find(path); found && found->object().GetComponent<Text>()) {
@@ -244,7 +245,11 @@ void UISelectHero::Awake() {
       slot.SetHasHero(false);
       slot.Pos = pos;
       slot.Team = player ? "A" : "B";
-      slot.changed = [this] { SaveLineup(); };
+      slot.changed = [this] {
+        SaveLineup();
+        // The note that the lineup is empty goes with the first hero, rather than stay and say what no longer is.
+        if (StatusText && StatusText->text() == kEmptyLineup && !ChosenHeroes().empty()) StatusText->SetText("");
+      };
       (player ? _UIPlayerHeroList : _UIEnemyHeroList).push_back(&slot);
     }
   }
@@ -342,7 +347,7 @@ void UISelectHero::AutoRunBattle() {
   std::string url = InputField->text();
   if (url.empty() && ChosenHeroes().empty()) {
     // The server would fight a battle of nobody, and nothing would show.
-    if (StatusText) StatusText->SetText("阵容为空：请先添加英雄");
+    if (StatusText) StatusText->SetText(std::string(kEmptyLineup));
     return;
   }
   if (url.empty()) {

@@ -175,6 +175,8 @@ TEST_F(BattleEditorTest, TheRequestNamesTheChosenHeroesInPlaceOrderPercentEncode
 
   for (const auto& [team, pos] : std::vector<std::pair<std::string, int>>{{"A", 5}, {"B", 2}, {"A", 1}, {"A", 3}}) {
     AddHero(slot(team, pos), "Bundles/hero/Knight_battle.json");
+    // Once a hero stands in the lineup, the bar no longer says that it is empty.
+    EXPECT_EQ(Status(), "");
   }
   AskInVain();
   EXPECT_TRUE(picker().object().activeSelf());
@@ -259,6 +261,12 @@ TEST_F(BattleEditorTest, TheBuiltInReportPlaysAtEachPressAndTheLogKeepsEveryBatt
   player.Wheel(PointOf(scroll), 100);
   Step(3);
   EXPECT_NEAR(SceneObject::Find("LogScroll")->GetComponent<ScrollRect>()->verticalNormalizedPosition(), 1, 0.01);
+  // Read back while a battle plays, the log stays where the reader is rather than jump to each new line.
+  Click(*picker().LoadResourceButton);
+  StepFor(0.5);
+  EXPECT_THAT(BattleLog(), HasSubstr("—— 第 7 场"));
+  EXPECT_NEAR(SceneObject::Find("LogScroll")->GetComponent<ScrollRect>()->verticalNormalizedPosition(), 1, 0.01);
+  ASSERT_TRUE(StepUntil([&] { return picker().object().activeSelf(); }));
 
   Click(SceneObject::Find("CloseButton")->transform());
   EXPECT_EQ(BattleLog(), "");

@@ -60,7 +60,8 @@ TEST_F(BattleTestSceneTest, TheSlotsHeroesJoinTheBattleAndTheScriptsPlayTheDescr
   Click("RunButton");
   StepFor(1);
   EXPECT_THAT(TextOf("BattleStatus"), HasSubstr("攻击"));
-  EXPECT_EQ(TextOf("RoundTxt"), "Round 2");
+  // The tool speaks Chinese, and so does the game's bar within it.
+  EXPECT_EQ(TextOf("RoundTxt"), "第 2 回合");
   StepFor(3);
   EXPECT_EQ(TextOf("BattleStatus"), "我方获胜");
   EXPECT_EQ(TextOf("Label21"), "敌方1号 0");
@@ -113,6 +114,20 @@ TEST_F(BattleTestSceneTest, EveryLabelSitsAsHighOverItsHeroAsTheOthers) {
   }
   EXPECT_GT(*std::min_element(gaps.begin(), gaps.end()), 0);
   EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()), 15);
+
+  // Just over the head rather than far above it, and as large on screen for a hero further back.
+  std::vector<float> heights;
+  for (const auto& [label, hero] : {std::pair("Label11", "Knight"), {"Label12", "Mage"}, {"Label21", "Archer"}}) {
+    const Vector3 crown = SceneObject::Find(hero)->transform().Find("Body/Head")->position() + Vector3(0, 0.25f, 0);
+    const Transform& text = *SceneObject::Find(label)->transform().Find("Text");
+    const RectTransform& rect = *RectTransform::Of(const_cast<Transform*>(&text));
+    const float top = ScreenY(rect.TransformPoint({0, rect.rect().yMax(), 0}));
+    const float bottom = ScreenY(rect.TransformPoint({0, rect.rect().y, 0}));
+    EXPECT_LT(ScreenY(text.position()) - ScreenY(crown), 0.07f * 900) << label;
+    heights.push_back(top - bottom);
+  }
+  EXPECT_LT(*std::max_element(heights.begin(), heights.end()) / *std::min_element(heights.begin(), heights.end()),
+            1.03f);
 }
 
 TEST_F(BattleTestSceneTest, ADescriptionFromARequestIsReadAsDataAndNeverRunInTheGamesState) {

@@ -424,6 +424,23 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   EXPECT_NEAR(hero.localEulerAngles().y - before, 30, 0.01);
 }
 
+TEST_F(SkillEditorTest, TheMenuListsTriggersAndActionsAsTheirFilesDoAtEveryStart) {
+  // A Lua table's order of string keys changes from one state to the next; the files' order does not.
+  const auto entries = [](const Transform& list) {
+    std::vector<std::string> texts;
+    for (const Transform* entry : list.children()) {
+      if (entry->object().activeSelf()) texts.push_back(entry->object().GetComponentInChildren<Text>()->text());
+    }
+    return texts;
+  };
+  const UIMouseMenu& menu = *editor().UiMouseMenu;
+  EXPECT_THAT(entries(*menu.TriggerMenuContainer),
+              ElementsAre("主动者行动开始", "被动者开始生效", "技能生效", "受到伤害", "死亡"));
+  EXPECT_THAT(entries(*menu.ActionMenuContainer),
+              ElementsAre("转向", "播放动画", "播放特效", "播放音效", "伤害数字", "显隐节点", "暂停", "技能名",
+                          "属性变化", "震屏", "屏幕时间轴", "描边"));
+}
+
 TEST_F(SkillEditorTest, TheMenuOpensAtTheMouseAndNearAnEdgeStaysWhole) {
   UIMouseMenu& menu = *editor().UiMouseMenu;
   const RectTransform& panel = *RectTransform::Of(&menu.transform());

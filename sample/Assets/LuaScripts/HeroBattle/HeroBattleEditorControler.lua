@@ -23,10 +23,19 @@ end
 local function Say(view, line)
   Editor.lines[#Editor.lines + 1] = line
   local scroll = view:Find("Window/LogScroll")
+  local lines = scroll:Find("View/Lines").object:GetComponent(Engine.RectTransform)
+  local fits = lines.rect.height <= scroll:Find("View").object:GetComponent(Engine.RectTransform).rect.height
+  -- The log follows its newest line, unless the reader has scrolled it back from where it was last brought: it stays
+  -- there until the reader comes down to the end again.
+  local rect = scroll:GetComponent(Engine.ScrollRect)
+  local following = fits or not Editor.followedAt or math.abs(lines.anchoredPosition.y - Editor.followedAt) < 1
+    or rect.verticalNormalizedPosition <= 0.001
   scroll:Find("View/Lines/Log"):GetComponent(Engine.Text).text = table.concat(Editor.lines, "\n")
+  if not following then return end
   -- Laid out now, so that the newest line is the one scrolled to.
   Engine.Canvas.ForceUpdateCanvases()
-  scroll:GetComponent(Engine.ScrollRect).verticalNormalizedPosition = 0
+  rect.verticalNormalizedPosition = 0
+  Editor.followedAt = lines.anchoredPosition.y
 end
 
 local function OpenView()

@@ -48,7 +48,11 @@ local function StandUp()
   end
 end
 
-function Player.Show() Status("点击“载入战斗”，再点击“开始战斗”") end
+function Player.Show()
+  -- The scene is a tool in Chinese, and the game's battle bar within it speaks the same language.
+  require("UI.Language").UseForThisRun("cn")
+  Status("点击“载入战斗”，再点击“开始战斗”")
+end
 
 function Player.SetController(controller) Player.controller = controller end
 

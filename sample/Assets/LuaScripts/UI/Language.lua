@@ -46,6 +46,10 @@ function Language.Set(code)
   for _, listener in ipairs(Language.onChanged) do listener() end
 end
 
+--- A language for this run alone, kept from the player's choice: a developers' tool in Chinese shows the game's texts
+--- in Chinese too.
+function Language.UseForThisRun(code) Use(code) end
+
 --- Fills a dropdown with the languages; its handler gives the chosen option to Choose.
 function Language.Offer(dropdown)
   dropdown.options = Language.NAMES

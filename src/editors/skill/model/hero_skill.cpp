@@ -1,7 +1,6 @@
 #include "editors/skill/model/hero_skill.h"
 
 #include <algorithm>
-#include <cctype>
 #include <tuple>
 
 #include "editors/skill/model/param_kinds.h"
@@ -26,22 +25,6 @@ std::string Blocks(const std::vector<std::shared_ptr<Node>>& nodes) {
 
 constexpr size_t kNotFound = std::string::npos;
 
-bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-/// Where `key` is first written as a table key in `text` between `from` and `to`: a whole name, then "=".
-size_t KeyPlace(std::string_view text, std::string_view key, size_t from, size_t to) {
-  for (size_t at = text.find(key, from); at != kNotFound && at < to; at = text.find(key, at + 1)) {
-    if (at > 0 && IsNamePart(text[at - 1])) continue;
-    size_t after = at + key.size();
-    while (after < text.size() && (text[after] == ' ' || text[after] == '"' || text[after] == '\'' ||
-                                   text[after] == ']' || text[after] == '\t')) {
-      ++after;
-    }
-    if (after < text.size() && text[after] == '=' && (after + 1 >= text.size() || text[after + 1] != '=')) return at;
-  }
-  return kNotFound;
-}
-
 /// Puts the triggers, and the actions of each, in the order in which the file holds them, since a Lua table forgets
 /// it: saving a skill that nobody changed then gives the same bytes. What cannot be found goes last, by id or key.
 void OrderAsWritten(std::string_view text, std::vector<std::shared_ptr<SkillTrigger>>& triggers) {
@@ -59,7 +42,7 @@ void OrderAsWritten(std::string_view text, std::vector<std::shared_ptr<SkillTrig
     const size_t to = index + 1 < placed.size() ? placed[index + 1].first : kNotFound;
     auto& actions = placed[index].second->SkillActionList;
     std::vector<std::pair<size_t, std::shared_ptr<SkillAction>>> order;
-    for (const auto& action : actions) order.emplace_back(KeyPlace(text, action->LuaKey, from, to), action);
+    for (const auto& action : actions) order.emplace_back(TableKeyPlace(text, action->LuaKey, from, to), action);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
       return std::tie(a.first, a.second->LuaKey) < std::tie(b.first, b.second->LuaKey);
     });

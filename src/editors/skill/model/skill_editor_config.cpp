@@ -1,6 +1,8 @@
 #include "editors/skill/model/skill_editor_config.h"
 
+#include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "core/helpers/parse_number.h"
 #include "core/lua/lua_table_expand.h"
@@ -37,7 +39,22 @@ std::optional<std::string> FindConfigFile(std::string_view name) {
   return std::nullopt;
 }
 
+bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 }  // namespace
+
+size_t TableKeyPlace(std::string_view text, std::string_view key, size_t from, size_t to) {
+  for (size_t at = text.find(key, from); at != std::string::npos && at < to; at = text.find(key, at + 1)) {
+    if (at > 0 && IsNamePart(text[at - 1])) continue;
+    size_t after = at + key.size();
+    while (after < text.size() && (text[after] == ' ' || text[after] == '"' || text[after] == '\'' ||
+                                   text[after] == ']' || text[after] == '\t')) {
+      ++after;
+    }
+    if (after < text.size() && text[after] == '=' && (after + 1 >= text.size() || text[after + 1] != '=')) return at;
+  }
+  return std::string::npos;
+}
 
 SkillEditorConfig::SkillEditorConfig() {
   m_LuaState.SetFileLoader(FindConfigFile);
@@ -78,6 +95,33 @@ std::string SkillEditorConfig::NodeName(int heroType, std::string_view alias) co
   LuaTableRef aliases = LuaTableExpand::GetTable(m_BattleHeroNodeConfig, heroType);
   if (!aliases) aliases = LuaTableExpand::GetTable(m_BattleHeroNodeConfig, "defaultNodeConfig");
   return aliases ? LuaTableExpand::GetString(aliases, alias) : "";
+}
+
+std::vector<TriggerKind> SkillEditorConfig::TriggerKinds() const {
+  std::vector<TriggerKind> kinds;
+  for (const LuaValue& key : KeysAsWritten(SkillTriggerTable, "skillTrigger.lua")) kinds.push_back(TriggerAt(key));
+  return kinds;
+}
+
+std::vector<ActionKind> SkillEditorConfig::ActionKinds() const {
+  std::vector<ActionKind> kinds;
+  for (const LuaValue& key : KeysAsWritten(SkillActionTable, "skillAction.lua")) {
+    kinds.push_back({key.ToString(), ActionText(key.ToString())});
+  }
+  return kinds;
+}
+
+std::vector<LuaValue> SkillEditorConfig::KeysAsWritten(const LuaTableRef& table, std::string_view file) const {
+  const std::string text = FindConfigFile(file).value_or("");
+  std::vector<std::pair<size_t, LuaValue>> placed;
+  table.ForEach(
+      [&](const LuaValue& key, const LuaValue&) { placed.emplace_back(TableKeyPlace(text, key.ToString()), key); });
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first, a.second.ToString()) < std::pair(b.first, b.second.ToString());
+  });
+  std::vector<LuaValue> keys;
+  for (auto& [at, key] : placed) keys.push_back(std::move(key));
+  return keys;
 }
 
 LuaTableRef SkillEditorConfig::EvaluateTable(std::string_view file) {

@@ -1,8 +1,6 @@
 #include "editors/skill/panels/skill_editor_panels.h"
 
 #include "core/helpers/engine_extend.h"
-#include "core/helpers/parse_number.h"
-#include "core/lua/lua_table_expand.h"
 #include "editors/controls/file_dialog.h"
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/param_kinds.h"
@@ -242,22 +240,20 @@ void UIMouseMenu::Refuse(const std::string& tip) {
 
 void UIMouseMenu::InitTrigger() {
   TriggerMenuTemplateGo->SetActive(false);
-  TheSkillEditor().config().SkillTriggerTable.ForEach([this](const LuaValue& key, const LuaValue& value) {
-    const LuaTableRef* entry = value.If<LuaTableRef>();
-    auto& item = CopyUnder(*TriggerMenuTemplateGo, *TriggerMenuContainer).AddComponent<UIMouseMenu_TriggerItem>();
-    item.Bind(ParseTypedNumber<int>(key.ToString()).value_or(0),
-              entry ? LuaTableExpand::GetString(*entry, "toLuaKey") : "",
-              entry ? LuaTableExpand::GetString(*entry, "textInEditor") : "");
-  });
+  for (const TriggerKind& kind : TheSkillEditor().config().TriggerKinds()) {
+    CopyUnder(*TriggerMenuTemplateGo, *TriggerMenuContainer)
+        .AddComponent<UIMouseMenu_TriggerItem>()
+        .Bind(kind.id, kind.luaKey, kind.textInEditor);
+  }
 }
 
 void UIMouseMenu::InitAction() {
   ActionMenuTemplateGo->SetActive(false);
-  TheSkillEditor().config().SkillActionTable.ForEach([this](const LuaValue& key, const LuaValue& value) {
+  for (const ActionKind& kind : TheSkillEditor().config().ActionKinds()) {
     CopyUnder(*ActionMenuTemplateGo, *ActionMenuContainer)
         .AddComponent<UIMouseMenu_ActionItem>()
-        .Bind(key.ToString(), value.If<std::string>() ? *value.If<std::string>() : "");
-  });
+        .Bind(kind.luaKey, kind.textInEditor);
+  }
 }
 
 void UIMouseMenu::ShowMenu() {
