@@ -55,15 +55,6 @@ class SampleBattleTest : public GameTest {
     EXPECT_EQ(lua().referenceCount(), references);
   }
 
-  /// The middle of a control that a script names, on the screen.
-  Vector2 ScreenPoint(std::string_view expression) {
-    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
-    const RectTransform& rect = *RectTransform::Of(&component->transform());
-    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
-    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
-    return camera ? camera->WorldToScreenPoint(point) : point;
-  }
-
   /// Taps the HUD's entry with that title, as a player does.
   void TapEntry(std::string_view title) {
     player.Tap(ScreenPoint(fmt::format(R"((function()

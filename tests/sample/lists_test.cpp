@@ -38,15 +38,6 @@ class SampleListsTest : public PanelTest {
                     ToLower(panel).substr(0, 4)));
     StepFor(0.5);
   }
-
-  /// The middle of a control that a script names.
-  Vector2 ScreenPoint(std::string_view expression) {
-    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
-    const RectTransform& rect = *RectTransform::Of(&component->transform());
-    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
-    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
-    return camera ? camera->WorldToScreenPoint(point) : point;
-  }
 };
 
 TEST_F(SampleListsTest, TheRankingScrollsAHundredThousandRowsAndFindsThePlayer) {

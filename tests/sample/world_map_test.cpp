@@ -79,14 +79,6 @@ class SampleWorldThreadTest : public GameTest {
 
   static Transform& rig() { return CameraController::Instance()->transform(); }
 
-  /// The middle of a control that a script names, on the screen.
-  Vector2 ScreenPoint(std::string_view expression) {
-    const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
-    const RectTransform& rect = *RectTransform::Of(&component->transform());
-    const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
-    const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
-    return camera ? camera->WorldToScreenPoint(point) : point;
-  }
   static Vector3 GroundAt(Vector2 point) { return CastGround(Camera::main()->ScreenPointToRay(point)); }
 
   /// The map's objects besides the terrain of its 169 blocks.

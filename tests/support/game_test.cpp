@@ -1,6 +1,10 @@
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/scene_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
 #include "support/minimal_game.h"
 
 namespace orbis {
@@ -19,6 +23,14 @@ void GameTest::Boot(std::string_view script) {
 void GameTest::RestartGame() {
   root().LoadNewGame();
   AwaitStart();
+}
+
+Vector2 GameTest::ScreenPoint(std::string_view expression) {
+  const auto component = Lua<Ref<Component>>(fmt::format("return {}", expression));
+  const RectTransform& rect = *RectTransform::Of(&component->transform());
+  const Vector3 point = rect.TransformPoint({rect.rect().center(), 0});
+  const Camera* camera = Canvas::Above(&component->transform())->eventCamera();
+  return camera ? camera->WorldToScreenPoint(point) : point;
 }
 
 std::vector<std::string> GameTest::TakeNotes() {

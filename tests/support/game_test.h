@@ -18,6 +18,8 @@ class GameTest : public ContentTest {
 
   GameController& root() { return *GameController::instance(); }
   LuaVM& lua() override { return GameController::RequireLua().lua(); }
+  /// The middle, on the screen, of the control that a Lua expression names.
+  Vector2 ScreenPoint(std::string_view expression);
   /// What the scripts have handed to `note` since the last time.
   std::vector<std::string> TakeNotes();
 
