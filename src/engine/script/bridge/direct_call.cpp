@@ -245,29 +245,11 @@ int DirectCall::Call(lua_State* L, const Binding& binding) const {
     if (!proxy || !proxy->type->IsA(*binding.type) || !(self = proxy->instance())) return -1;
   }
   const int first = 1 + binding.skipped + !binding.isStatic;
-  // The guard has checked the count and the kinds, and filled in the defaults. This is most calls, so the results that
-  // are numbers are pushed here and the rest out of line.
+  // The guard has checked the count and the kinds, and filled in the defaults.
   const Callable& callable = binding.overloads[0];
-  const auto call = [&](const auto& invoke) {
-    Word result;
-    switch (m_Give) {
-      case Give::Nothing:
-        return invoke(nullptr) ? 0 : -1;
-      case Give::Double:
-        if (!invoke(&result)) return -1;
-        lua_pushnumber(L, result.real);
-        return 1;
-      case Give::Float:
-        if (!invoke(&result)) return -1;
-        lua_pushnumber(L, result.single);
-        return 1;
-      default:
-        return Finish(L, binding, invoke);
-    }
-  };
   if (!guarded()) {
     if (lua_gettop(L) >= first) return -1;
-    return call([&](void* place) {
+    return Answer(L, binding, [&](void* place) {
       callable(self, nullptr, place);
       return true;
     });
@@ -275,7 +257,7 @@ int DirectCall::Call(lua_State* L, const Binding& binding) const {
   if (!m_Numbers) return CallWithWords(L, binding, self, first);
   double numbers[Slots::kCapacity];
   for (int at = 0; at < m_Count; ++at) numbers[at] = lua_tonumber(L, first + at);
-  return call([&](void* place) { return callable.numbers(callable, self, numbers, place); });
+  return Answer(L, binding, [&](void* place) { return callable.numbers(callable, self, numbers, place); });
 }
 
 int DirectCall::CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const {
@@ -325,14 +307,15 @@ int DirectCall::CallWithWords(lua_State* L, const Binding& binding, void* self, 
       }
     }
   }
-  return Finish(L, binding, [&](void* result) {
+  return Answer(L, binding, [&](void* result) {
     callable(self, addresses, result);
     return true;
   });
 }
 
 template <class Invoke>
-int DirectCall::Finish(lua_State* L, const Binding& binding, const Invoke& invoke) const {
+int DirectCall::Answer(lua_State* L, const Binding& binding, const Invoke& invoke) const {
+  // Most calls give a number or nothing, so those are pushed here and the rest out of line.
   Word result;
   switch (m_Give) {
     case Give::Nothing:
@@ -345,6 +328,15 @@ int DirectCall::Finish(lua_State* L, const Binding& binding, const Invoke& invok
       if (!invoke(&result)) return -1;
       lua_pushnumber(L, result.single);
       return 1;
+    default:
+      return Finish(L, binding, invoke);
+  }
+}
+
+template <class Invoke>
+int DirectCall::Finish(lua_State* L, const Binding& binding, const Invoke& invoke) const {
+  Word result;
+  switch (m_Give) {
     case Give::Int32:
       if (!invoke(&result)) return -1;
       lua_pushnumber(L, result.int32);
@@ -365,7 +357,7 @@ int DirectCall::Finish(lua_State* L, const Binding& binding, const Invoke& invok
       lua_pop(L, 1);
       return -1;
     }
-    case Give::Other:
+    default:
       break;
   }
   return PushOther(L, binding, invoke);

@@ -48,7 +48,10 @@ class DirectCall {
   [[gnu::always_inline]] static inline int CallNumbers(lua_State* L);
   /// Reads the arguments one by one as their kinds say.
   [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
-  /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result.
+  /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result: a number, or
+  /// none, in line, and the rest through `Finish`.
+  template <class Invoke>
+  [[gnu::always_inline]] inline int Answer(lua_State* L, const Binding& binding, const Invoke& invoke) const;
   template <class Invoke>
   [[gnu::noinline]] int Finish(lua_State* L, const Binding& binding, const Invoke& invoke) const;
   /// Kept apart, as its slots would otherwise make every call's frame large.
