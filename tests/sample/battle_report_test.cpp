@@ -8,6 +8,7 @@
 #include "server/sample_server.h"
 #include "support/end_to_end_test.h"
 #include "support/game_test.h"
+#include "support/pixels.h"
 #include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
@@ -232,15 +233,7 @@ TEST_F(SampleBattleScreenTest, TheReportIsLitOnTheMapAsItIsAloneFromItsFirstFram
     const Path file = folder.path() / "shot.png";
     const ProcessResult run = Play({"--fast", "--frames", "1200", "--size", "90x160", "--screenshot", file});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const Picture picture = Picture::Decode(ReadFile(file));
-    std::array<int, 3> sum{};
-    for (int y = 75; y < 85; ++y) {
-      for (int x = 40; x < 50; ++x) {
-        const Color32 pixel = picture.at(x, y);
-        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
-      }
-    }
-    return std::array{sum[0] / 100, sum[1] / 100, sum[2] / 100};
+    return MeanRgb(Picture::Decode(ReadFile(file)), 40, 75, 10, 10);
   };
   const auto alone = grass(R"("Features.Stage", "Features.Hud", "Features.Battle")", false, 1);
   EXPECT_GT(alone[1], alone[0] + 20) << "green";

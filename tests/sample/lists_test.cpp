@@ -10,14 +10,7 @@ using testing::HasSubstr;
 class SampleListsTest : public PanelTest {
  protected:
   SampleListsTest() {
-    CopySampleGame(folder.path());
-    WriteAsset("LuaScripts/GameEngineInit.lua", R"(
-      CoController = require("CoController")
-      LogicMain = require("LogicMain")
-      LogicMain.AddFeatures({ "Features.Splash", "Features.ContentUpdate", "Features.Profile", "Features.Title",
-                              "Features.Login", "Features.Hud", "Features.Ranking", "Features.Bag", "Features.Chat" })
-      notes = {}
-    )");
+    CopySampleWith(R"("Features.Ranking", "Features.Bag", "Features.Chat")");
     RestartEngine();
     Boot();
     StepUntil([&] { return !root().isStarting() && root().GetUI("Hud") && !root().GetUI("Loading"); });

@@ -8,14 +8,7 @@ namespace {
 class SampleSettingsTest : public PanelTest {
  protected:
   SampleSettingsTest() {
-    CopySampleGame(folder.path());
-    WriteAsset("LuaScripts/GameEngineInit.lua", R"(
-      CoController = require("CoController")
-      LogicMain = require("LogicMain")
-      LogicMain.AddFeatures({ "Features.Splash", "Features.ContentUpdate", "Features.Profile", "Features.Title",
-                              "Features.Login", "Features.Hud", "Features.Settings" })
-      notes = {}
-    )");
+    CopySampleWith(R"("Features.Settings")");
     Start();
   }
 

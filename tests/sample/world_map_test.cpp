@@ -23,6 +23,7 @@
 #include "server/sample_server.h"
 #include "support/end_to_end_test.h"
 #include "support/game_test.h"
+#include "support/pixels.h"
 #include "support/player.h"
 #include "support/project_paths.h"
 #include "support/sample_copy.h"
@@ -541,16 +542,8 @@ TEST_F(SampleMapScreenTest, TheMapTurnsFromDayToNightOnTheScreenshot) {
     const Path file = folder.path() / "shot.png";
     const ProcessResult run = Play({"--fast", "--frames", frames, "--size", "90x160", "--screenshot", file});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const Picture picture = Picture::Decode(ReadFile(file));
-    std::array<int, 3> sum{};
-    for (int y = 60; y < 100; ++y) {
-      for (int x = 25; x < 65; ++x) {
-        const Color32 pixel = picture.at(x, y);
-        sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
-      }
-    }
-    return Color32{static_cast<uint8_t>(sum[0] / 1600), static_cast<uint8_t>(sum[1] / 1600),
-                   static_cast<uint8_t>(sum[2] / 1600)};
+    const std::array<int, 3> mean = MeanRgb(Picture::Decode(ReadFile(file)), 25, 60, 40, 40);
+    return Color32{static_cast<uint8_t>(mean[0]), static_cast<uint8_t>(mean[1]), static_cast<uint8_t>(mean[2])};
   };
   const Color32 day = landAfter("60");
   const Color32 night = landAfter("200");

@@ -6,12 +6,27 @@
 #include "engine/canvas/canvas.h"
 #include "support/game_test.h"
 #include "support/player.h"
+#include "support/sample_copy.h"
 
 namespace orbis {
 
 /// A running game whose panels come from bundles, and a player in front of it.
 class PanelTest : public GameTest {
  protected:
+  /// Makes the game a copy of the sample that starts only its log-in, its HUD and these quoted features, with no
+  /// server or world.
+  void CopySampleWith(std::string_view features) {
+    CopySampleGame(folder.path());
+    WriteAsset("LuaScripts/GameEngineInit.lua", fmt::format(R"(
+      CoController = require("CoController")
+      LogicMain = require("LogicMain")
+      LogicMain.AddFeatures({{ "Features.Splash", "Features.ContentUpdate", "Features.Profile", "Features.Title",
+                              "Features.Login", "Features.Hud", {} }})
+      notes = {{}}
+    )",
+                                                            features));
+  }
+
   /// JSON for an object of 400 x 100 that pointers hit, `line` lines below the top of its parent.
   static std::string Box(std::string_view name, int line, std::string_view components, std::string_view children = "") {
     return fmt::format(

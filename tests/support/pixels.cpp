@@ -18,6 +18,18 @@ void DrawRealPixels(int width, int height, bool shown) {
 
 Picture Screenshot() { return Graphics::Get().ReadPixels(); }
 
+std::array<int, 3> MeanRgb(const Picture& picture, int left, int top, int width, int height) {
+  std::array<int, 3> sum{};
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const Color32 pixel = picture.at(x, y);
+      sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
+    }
+  }
+  const int count = width * height;
+  return {sum[0] / count, sum[1] / count, sum[2] / count};
+}
+
 Color PixelAt(int x, int y) {
   const Picture screen = Screenshot();
   if (!screen.Contains(x, y)) throw Error("({}, {}) is not on the screen", x, y);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/render/builtin_assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +17,8 @@ namespace orbis {
 /// for those of a `shown` window, which needs no display either.
 void DrawRealPixels(int width, int height, bool shown = false);
 Picture Screenshot();
+/// The mean red, green and blue of a block of a picture, in the coordinates of `Picture::at`.
+std::array<int, 3> MeanRgb(const Picture& picture, int left, int top, int width, int height);
 /// The screen's colour at a pixel, counted from the lower left, or where a camera shows a point.
 Color PixelAt(int x, int y);
 Color PixelAt(const Camera& camera, Vector3 point);
