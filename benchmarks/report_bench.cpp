@@ -4,7 +4,7 @@
 #include "battle/report/battle_action_controller.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
 #include "engine/assets/packer.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 #include "harness/bench.h"
+#include "root/game_controller.h"
 #include "support/minimal_game.h"
 #include "support/temp_folder.h"
 
@@ -98,7 +99,7 @@ class ReportGame {
 
   void Step() { m_Engine.Step(kFrame); }
   GameController& root() { return *GameController::instance(); }
-  LuaVM& lua() { return GameController::RequireLua().lua(); }
+  LuaVM& lua() { return LuaHost::Require().lua(); }
   Engine& engine() { return m_Engine; }
   size_t objects() { return m_Engine.objects().count(); }
 

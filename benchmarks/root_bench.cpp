@@ -1,13 +1,14 @@
 #include <lua.hpp>
 
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/assets/packer.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/scene/engine.h"
 #include "harness/bench.h"
+#include "root/game_controller.h"
 #include "support/minimal_game.h"
 #include "support/temp_folder.h"
 
@@ -51,7 +52,7 @@ class RunningGame {
 
 void ResumeCoCalls(benchmark::State& state) {
   RunningGame game;
-  const auto handler = GameController::RequireLua().DoString<LuaFunctionRef>(kHandler);
+  const auto handler = LuaHost::Require().DoString<LuaFunctionRef>(kHandler);
   for (int count = 0; count < kCoCalls; ++count) game.root().LuaCoCall(handler);
   for (auto _ : state) game.root().CallLogicUpdate();
 }
@@ -71,7 +72,7 @@ void ResumeBare(benchmark::State& state) {
 
 void IdleFrame(benchmark::State& state) {
   RunningGame game;
-  GameController::RequireLua().DoString(R"(
+  LuaHost::Require().DoString(R"(
     local timer = Timer()
     timer.utctime = math.huge
     timer.luaInterval = function() end

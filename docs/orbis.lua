@@ -2505,11 +2505,11 @@ Game.GameCamera.CameraSettings = {}
 ---@field Adjust fun(t: Engine.Transform, bt: Engine.RectTransform, c: Engine.Camera, scaler: Engine.CanvasScaler) Puts `bt`, which is anchored at the lower left of the scaler's canvas, where the camera shows `t`.
 ---@field BindControls fun(t: table, go: Engine.SceneObject) Binds the controls below `go` into `t`, as a panel does.
 ---@field GetInverseNode fun(t: Engine.Transform): Engine.Transform The child "Inverse", made if it is missing, turned so that its own children do not turn with `t`.
----@field GetPlayableLuaTableAsset fun(go: Engine.SceneObject, name: string): PlayableLuaTableAsset The source of the first output of that name of the object's director, if it is of this kind.
 ---@field GetInputRectPosition fun(transform: Engine.Transform): boolean, Engine.Vector2 Whether the pointer could be projected into the rectangle through the UI camera, and where it is there.
 ---@field MoveToScrollNormalizedPosition fun(scroll: Engine.ScrollRect, tItem: Engine.Transform, time?: number|nil) Takes the item's place in the view, over the content's size, as the normalized position.
 ---@field MoveScrollToItem (fun(scroll: Engine.ScrollRect, item: Engine.Transform, view: Engine.Vector3))|(fun(scroll: Engine.ScrollRect, item: Engine.Transform, view: Engine.Vector3, duration: number))|(fun(scroll: Engine.ScrollRect, item: Engine.Transform, view: Engine.Vector3, point: Engine.Vector3, duration: number)) Brings the item's origin to a point of the viewport, at once.
 ---@field MoveScrollToContent fun(scroll: Engine.ScrollRect, viewPoint: Engine.Vector3, contentPoint: Engine.Vector3, duration: number)
+---@field GetPlayableLuaTableAsset fun(go: Engine.SceneObject, name: string): PlayableLuaTableAsset The source of the first output of that name of the object's director, if it is of this kind.
 Game.GameTools = {}
 
 --- Decides whether a bundle is read as it was shipped or as an update installed it, and offers scripts the steps of an update. It sits in the first scene.
@@ -2580,8 +2580,6 @@ Game.ObjectCamera = {}
 ---@field UnloadAssetBundle fun(bundleName: string, force?: boolean) Does nothing for a bundle that another depends on. `force` destroys the bundle's assets too.
 ---@field GMUnloadAssetBundle fun(bundleName: string, force?: boolean) Unloads it whatever depends on it.
 ---@field CollectUnloadAsset fun(force?: boolean) Unloads the bundles that nothing holds: with `force` now, otherwise soon.
----@field LoadUIPanel fun(uiName: string, parent: Engine.Transform): UIBase The panel component of an instance of the template `uiName` in the bundle "ui/" + `uiName`, not yet bound.
----@field LoadImageAssetLoader fun(name: string, rootObj: Engine.SceneObject): ImageAssetLoader The loader of an instance, which is moved under `rootObj` where it stands in the world; null when the instance has none, and it stays.
 ---@field LoadShader fun(filename: string): Engine.Shader
 ---@field LoadSprite fun(filename: string): Engine.Sprite A new sprite that covers a texture.
 ---@field LoadSpriteAsync fun(path: string, luaTable: table) Loads a sprite, or makes one of a texture. The table's "gameObject" holds the bundle.
@@ -2591,6 +2589,8 @@ Game.ObjectCamera = {}
 ---@field LoadLeagueFlagIcon fun(id: string): Engine.Sprite
 ---@field LoadTalentIcon fun(id: string): Engine.Sprite
 ---@field LoadItemMiniIcon fun(id: string): Engine.Sprite
+---@field LoadUIPanel fun(uiName: string, parent: Engine.Transform): UIBase The panel component of an instance of the template `uiName` in the bundle "ui/" + `uiName`, not yet bound.
+---@field LoadImageAssetLoader fun(name: string, rootObj: Engine.SceneObject): ImageAssetLoader The loader of an instance, which is moved under `rootObj` where it stands in the world; null when the instance has none, and it stays.
 Game.ResourceController = {}
 
 --- Changes scenes for the scripts. The scene "World" is in the bundle "levels/world", which an empty marker object of that name keeps open. The loader must outlive the scenes that it replaces, since its work stops with it.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails if a file of src/ includes one from a folder above its own."""
+"""Fails if a file of src/ includes one from a folder above its own. Folders of one layer may include each other."""
 
 import re
 import sys
@@ -8,7 +8,7 @@ from pathlib import Path
 ENGINE = ("base reflect scene assets script tween http input audio physics render ecs animation particles "
           "timeline canvas gestures").split()
 # Lowest first.
-ORDER = [f"engine/{folder}" for folder in ENGINE] + "core net platform ui map battle editors app".split()
+ORDER = [f"engine/{folder}" for folder in ENGINE] + "core net platform ui map battle editors root app".split()
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
@@ -17,16 +17,11 @@ def rank(path):
     return next((index for index, folder in enumerate(ORDER) if path.startswith(folder + "/")), None)
 
 
-def reaches_everything(path):
-    """The root owns the subsystems above it; its headers only forward-declare them."""
-    return path.startswith("core/root/") and path.endswith(".cpp")
-
-
 def faults(path, text):
     if rank(path) is None:
         yield f"src/{path}: its folder has no place in the order"
         return
-    ceiling = ORDER.index("editors") if reaches_everything(path) else rank(path)
+    ceiling = rank(path)
     for number, line in enumerate(text.splitlines(), 1):
         if not (include := INCLUDE.match(line)):
             continue

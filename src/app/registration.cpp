@@ -9,7 +9,6 @@
 #include "core/objects/registration.h"
 #include "core/picking/registration.h"
 #include "core/registration.h"
-#include "core/root/debug/registration.h"
 #include "editors/battle/registration.h"
 #include "editors/controls/registration.h"
 #include "editors/skill/registration.h"
@@ -37,8 +36,10 @@
 #include "map/world/registration.h"
 #include "net/registration.h"
 #include "platform/registration.h"
+#include "root/registration.h"
 #include "ui/billboards/registration.h"
 #include "ui/binding/registration.h"
+#include "ui/debug/registration.h"
 #include "ui/events/registration.h"
 #include "ui/fitting/registration.h"
 #include "ui/image/registration.h"
@@ -48,6 +49,7 @@
 #include "ui/rewards/registration.h"
 #include "ui/rows/registration.h"
 #include "ui/text/registration.h"
+#include "ui/tools/registration.h"
 #include "ui/virtual/registration.h"
 
 namespace orbis {
@@ -89,6 +91,7 @@ void RegisterAllTypes() {
   RegisterVirtualListTypes(types);
   RegisterFittingTypes(types);
   RegisterKitTypes(types);
+  RegisterToolTypes(types);
   RegisterUIEventTypes(types);
   RegisterBillboardTypes(types);
   RegisterRewardTypes(types);
@@ -104,6 +107,7 @@ void RegisterAllTypes() {
   RegisterEditorControlTypes(types);
   RegisterSkillEditorTypes(types);
   RegisterBattleEditorTypes(types);
+  RegisterRootTypes(types);
 }
 
 }  // namespace orbis

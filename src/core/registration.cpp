@@ -1,25 +1,21 @@
 #include "core/registration.h"
 
 #include "core/clock/game_time.h"
+#include "core/helpers/game_editor_setting.h"
 #include "core/helpers/utils.h"
 #include "core/helpers/vector3_setter.h"
 #include "core/log/test_log.h"
+#include "core/lua/lua_controller.h"
 #include "core/lua/lua_start_co_call.h"
 #include "core/lua/lua_table_binder.h"
-#include "core/root/game_controller_update.h"
-#include "core/root/game_editor_setting.h"
-#include "core/root/game_tools.h"
 #include "core/stores/lua_file_system.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
 
 void RegisterCoreTypes(TypeRegistry& types) {
-  types.Add<GameController, Component>("GameController");
-  types.Add<GameControllerUpdate, Component>("GameControllerUpdate").NotExported();
   types.Add<GameEditorSetting>("GameEditorSetting")
       .StaticProperty("IsEditorMode", &GameEditorSetting::IsEditorMode, &GameEditorSetting::SetEditorMode);
-  types.Add<GameTools>("Game.GameTools");
   types.Add<LuaController>("LuaController");
   types.Add<LuaStartCoCall, Component>("LuaStartCoCall");
   types.Add<LuaTableBinder, Component>("LuaTableBinder");

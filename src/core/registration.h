@@ -4,7 +4,7 @@ namespace orbis {
 
 class TypeRegistry;
 
-/// The root, the Lua host, the clock, the log, the stores and the helpers.
+/// The Lua host, the clock, the log, the stores and the helpers.
 void RegisterCoreTypes(TypeRegistry& types);
 
 }  // namespace orbis

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/root/game_controller.h"
+#include "core/lua/co_call_runner.h"
 #include "engine/script/lua_value.h"
 #include "platform/locked.h"
 #include "platform/platform.h"
@@ -13,7 +13,7 @@ class ScriptSlot : public Locked<LuaFunctionRef> {
   /// Starts the function as a co-call, if there is one.
   template <class... Arguments>
   void CoCall(const Arguments&... arguments) const {
-    if (const LuaFunctionRef function = Load()) GameController::instance()->LuaCoCall(function, arguments...);
+    if (const LuaFunctionRef function = Load()) CoCallRunner::instance().LuaCoCall(function, arguments...);
   }
 };
 

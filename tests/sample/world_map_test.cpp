@@ -5,7 +5,6 @@
 
 #include "battle/sandtable/battle_controller.h"
 #include "battle/timeline/player/hero_battle_controller.h"
-#include "core/root/game_controller.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image/image.h"
@@ -20,6 +19,7 @@
 #include "map/forts/fort_manager.h"
 #include "map/world/terrain_system.h"
 #include "map/world/world_bootstrap.h"
+#include "root/game_controller.h"
 #include "server/sample_server.h"
 #include "support/end_to_end_test.h"
 #include "support/game_test.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
+#include "root/game_controller.h"
 #include "support/content_test.h"
 
 namespace orbis {
@@ -17,7 +18,7 @@ class GameTest : public ContentTest {
   void RestartGame();
 
   GameController& root() { return *GameController::instance(); }
-  LuaVM& lua() override { return GameController::RequireLua().lua(); }
+  LuaVM& lua() override { return LuaHost::Require().lua(); }
   /// The middle, on the screen, of the control that a Lua expression names.
   Vector2 ScreenPoint(std::string_view expression);
   /// What the scripts have handed to `note` since the last time.

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "core/lua/lua_host.h"
 #include "engine/base/error.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_registry.h"
@@ -145,7 +146,7 @@ class Sweep : public GameTest, public testing::WithParamInterface<int> {
     const auto instance = type->createShared();
     const ValueView value{type->shape, instance.get()};
     LuaValue copy;
-    GameController::RequireLua().lua().Compile("return ...", "copy").CallWith({&value, 1}, ViewOf(copy));
+    LuaHost::Require().lua().Compile("return ...", "copy").CallWith({&value, 1}, ViewOf(copy));
     return copy;
   }
 

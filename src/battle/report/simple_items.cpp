@@ -9,14 +9,15 @@
 #include "core/audio/audio_controller.h"
 #include "core/helpers/utils.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
+#include "ui/panels/game_panels.h"
 #include "ui/panels/ui_base.h"
+#include "ui/panels/ui_controller.h"
 
 namespace orbis {
 namespace {
@@ -126,8 +127,7 @@ void ActionRunnerItemPlayTimeLine::ResolveActionItem(const LuaTableRef& config, 
 
 void ActionRunnerItemPlayTimeLine::OnStartAction() {
   IsProcessingAction = true;
-  const Ref<GameController> root = GameController::instance();
-  const UIBase* panel = root ? root->GetUI("UIPveBattle") : nullptr;
+  const UIBase* panel = GamePanels::instance().main->Get("UIPveBattle").get();
   if (TimelineBehaviour* timelines = panel ? panel->object().GetComponent<TimelineBehaviour>() : nullptr) {
     timelines->Play(_timeLineName);
   }

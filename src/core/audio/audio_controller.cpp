@@ -2,6 +2,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
+#include "engine/base/error.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/services.h"
@@ -60,6 +61,11 @@ void AudioController::Describe(TypeBuilder<AudioController>& type) {
 }
 
 Ref<AudioController> AudioController::instance() { return Service<AudioStatics>().instance; }
+
+AudioController& AudioController::Required() {
+  if (const Ref<AudioController> audio = instance()) return *audio;
+  throw Error("the scene has no AudioController");
+}
 
 float& AudioController::SoundVolume() { return Service<AudioStatics>().soundVolume; }
 

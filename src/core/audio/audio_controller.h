@@ -16,6 +16,8 @@ class AudioController : public Component {
 
   /// The first one that woke.
   static Ref<AudioController> instance();
+  /// The same; throws when the scene has none.
+  static AudioController& Required();
   /// As last given to the sound players; pooled sources play at it too.
   static float& SoundVolume();
 

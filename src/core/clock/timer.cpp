@@ -1,9 +1,9 @@
 #include "core/clock/timer.h"
 
 #include "core/clock/game_time.h"
-#include "core/root/game_controller.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/services.h"
 
 namespace orbis {
 
@@ -27,7 +27,7 @@ void Timer::SetTotaltime(double seconds) { m_TotalTime = std::trunc(seconds); }
 
 void Timer::SetLuaInterval(LuaFunctionRef function) {
   m_LuaInterval = function;
-  GameTime& clock = *GameController::instance()->gameTime();
+  GameTime& clock = Service<GameTime>();
   clock.UpdateTime();
   milliseconds = clock.TotalMilliseconds();
   m_NowTime = milliseconds / 1000;

@@ -45,7 +45,6 @@ void ResourceController::Describe(TypeBuilder<ResourceController>& type) {
       .Defaults(false)
       .Static("CollectUnloadAsset", &CollectUnloadAsset)
       .Defaults(false);
-  DescribePanels(type);
   DescribePictures(type);
 }
 

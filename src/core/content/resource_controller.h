@@ -12,12 +12,10 @@ namespace orbis {
 
 class AssetBundle;
 class AssetBundleLoadAssetOperation;
-class ImageAssetLoader;
 class ScriptableObject;
 class Shader;
 class Sprite;
 class TimelineAsset;
-class UIBase;
 class VideoClip;
 
 /// Loads by name everything that is shown. A path is a bundle's name, a slash and an asset's name. An asset that is not
@@ -51,11 +49,6 @@ class ResourceController {
   static Ref<Object> LoadObjectEx(std::string_view filename);
   static Ref<SceneObject> LoadObject(std::string_view filename);
   static Ref<ScriptableObject> LoadScriptableObject(std::string_view filename);
-  /// The panel component of an instance of the template `uiName` in the bundle "ui/" + `uiName`, not yet bound.
-  static UIBase* LoadUIPanel(const std::string& uiName, Transform* parent = nullptr);
-  /// The loader of an instance, which is moved under `rootObj` where it stands in the world; null when the instance
-  /// has none, and it stays.
-  static ImageAssetLoader* LoadImageAssetLoader(std::string_view name, SceneObject* rootObj);
   /// The template itself. The bundle's name must be in lower case.
   static Ref<SceneObject> LoadPrefab(std::string_view path);
   /// The asset itself, and null if it is missing. The bundle's name must be in lower case.
@@ -102,8 +95,6 @@ class ResourceController {
   static void CollectUnloadAsset(bool force = false);
 
  private:
-  /// In core/root, which alone may know of panels and image widgets.
-  static void DescribePanels(TypeBuilder<ResourceController>& type);
   static void DescribePictures(TypeBuilder<ResourceController>& type);
 
   static Ref<Object> Find(const ResourcePath& path);

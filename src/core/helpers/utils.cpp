@@ -5,7 +5,7 @@
 #include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
-#include "core/root/game_controller.h"
+#include "core/helpers/forbidden_words.h"
 #include "engine/animation/animator.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
@@ -15,6 +15,7 @@
 #include "engine/http/curl_library.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
+#include "engine/script/lua_value.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/timeline/timeline_asset.h"
 
@@ -69,7 +70,7 @@ std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::s
   return content;
 }
 
-bool Utils::CheckDirtyWorlds(std::string_view text) { return GameController::instance()->HasDirtyWord(text); }
+bool Utils::CheckDirtyWorlds(std::string_view text) { return ForbiddenWords::instance().HasDirtyWord(text); }
 
 int Utils::GetTextWidth(const Text& text) {
   Font& font = *text.font();

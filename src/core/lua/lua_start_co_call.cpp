@@ -1,7 +1,7 @@
 #include "core/lua/lua_start_co_call.h"
 
 #include "core/helpers/engine_extend.h"
-#include "core/root/game_controller.h"
+#include "core/lua/co_call_runner.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -10,7 +10,7 @@ void LuaStartCoCall::Describe(TypeBuilder<LuaStartCoCall>& type) { type.Field("C
 
 void LuaStartCoCall::Start() {
   OrbisEngineExtend::DoNextFrame(*this, [this] {
-    if (!CallName.empty()) GameController::instance()->LuaCoCall(CallName);
+    if (!CallName.empty()) CoCallRunner::instance().LuaCoCall(CallName);
   });
 }
 

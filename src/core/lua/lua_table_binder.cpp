@@ -1,7 +1,7 @@
 #include "core/lua/lua_table_binder.h"
 
+#include "core/lua/co_call_runner.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -16,7 +16,7 @@ void LuaTableBinder::Describe(TypeBuilder<LuaTableBinder>& type) {
 void LuaTableBinder::Forward(std::string_view handler) {
   if (!luaTable) return;
   if (const LuaFunctionRef function = LuaTableExpand::GetLuaFunction(luaTable, handler)) {
-    GameController::instance()->LuaCoCall(function, luaTable);
+    CoCallRunner::instance().LuaCoCall(function, luaTable);
   }
 }
 

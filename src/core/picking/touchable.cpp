@@ -1,6 +1,7 @@
 #include "core/picking/touchable.h"
 
-#include "core/root/game_controller.h"
+#include "core/input/input_lock.h"
+#include "core/objects/root_objects.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +12,10 @@ namespace {
 
 struct FirstController {
   std::shared_ptr<TouchableController> instance;
+};
+
+struct SharedController {
+  std::shared_ptr<TouchableController> controller;
 };
 
 }  // namespace
@@ -36,6 +41,12 @@ std::shared_ptr<TouchableController> TouchableController::Create() {
 
 std::shared_ptr<TouchableController>& TouchableController::instance() { return Service<FirstController>().instance; }
 
+const std::shared_ptr<TouchableController>& TouchableController::Shared() {
+  std::shared_ptr<TouchableController>& shared = Service<SharedController>().controller;
+  if (!shared) shared = Create();
+  return shared;
+}
+
 void TouchableController::Add(TouchableObject& obj) { m_List.emplace_back(obj); }
 
 void TouchableController::Remove(const TouchableObject& obj) {
@@ -43,7 +54,7 @@ void TouchableController::Remove(const TouchableObject& obj) {
 }
 
 Ref<TouchableObject> TouchableController::Raycast(const Ray& ray) {
-  if (const Ref<GameController> root = GameController::instance(); root && root->inputLockCount() > 0) return nullptr;
+  if (InputLock::IsLocked()) return nullptr;
   testRay = ray;
   // What a script has added by hand does not leave by itself.
   std::erase_if(m_List, std::mem_fn(&RefBase::expired));
@@ -88,7 +99,7 @@ void TouchableObject::SetColliderObject(const SceneObject& colliderObject) {
 }
 
 void TouchableObject::Awake() {
-  if (const Ref<GameController> root = GameController::instance()) SetParent(root->touchableController());
+  if (RootObjects::instance().root) SetParent(TouchableController::Shared());
 }
 
 }  // namespace orbis

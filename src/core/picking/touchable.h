@@ -17,6 +17,8 @@ class TouchableController : public std::enable_shared_from_this<TouchableControl
   /// The first that is made becomes the `instance`.
   static std::shared_ptr<TouchableController> Create();
   static std::shared_ptr<TouchableController>& instance();
+  /// The root's, made on first use; objects that wake while the root is there join it.
+  static const std::shared_ptr<TouchableController>& Shared();
 
   void Add(TouchableObject& obj);
   void Remove(const TouchableObject& obj);

@@ -4,8 +4,8 @@
 #include "core/helpers/utils.h"
 #include "core/lua/lua_controller.h"
 #include "core/lua/lua_custom_res_loader.h"
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_text.h"
-#include "core/root/game_controller.h"
 #include "core/stores/gzip.h"
 #include "engine/assets/build_settings.h"
 #include "engine/base/console.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kKeySize = 32;
 
 LuaTableRef EvaluateTable(std::string_view chunk, const Path& path) {
-  return GameController::RequireLua().lua().EvaluateData(chunk, path.string()).As<LuaTableRef>();
+  return LuaHost::Require().lua().EvaluateData(chunk, path.string()).As<LuaTableRef>();
 }
 
 std::string TableChunk(const LuaTableRef& table) { return "return " + ReadableTableText(table); }
@@ -36,7 +36,7 @@ void LuaFileSystem::Describe(TypeBuilder<LuaFileSystem>& type) {
 
 LuaFileSystem::LuaFileSystem(std::string path)
     : CustomFileSystem(std::move(path)), m_Key(BuildSettings::Text("SaveFileKey")) {
-  GameController::RequireLua().AddStoreFolder(pathRoot());
+  LuaHost::Require().AddStoreFolder(pathRoot());
 }
 
 std::optional<std::string> LuaFileSystem::ReadString(std::string_view path) const {
@@ -79,7 +79,7 @@ void LuaFileSystem::WriteEncryptTable(const LuaTableRef& t, std::string_view pat
 std::optional<Path> LuaFileSystem::FindFile(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   const std::string file = WithLuaExtension(name);
-  std::vector<std::string> folders = GameController::RequireLua().storeFolders();
+  std::vector<std::string> folders = LuaHost::Require().storeFolders();
   folders.insert(folders.begin(), pathRoot());
 
   std::vector<Path> candidates;

@@ -1,7 +1,8 @@
 #include "editors/battle/hero_battle_editor_controller.h"
 
 #include "core/lua/lua_controller.h"
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
+#include "core/objects/root_objects.h"
 #include "editors/battle/ui_select_hero.h"
 #include "editors/common/editor_start.h"
 #include "engine/assets/scene_manager.h"
@@ -65,18 +66,18 @@ void HeroBattleEditorController::Awake() {
 
 Routine HeroBattleEditorController::CoStart() {
   FinishLoading = false;
-  const bool hadRoot = static_cast<bool>(GameController::instance());
+  const bool hadRoot = static_cast<bool>(RootObjects::instance().root);
   co_await CoStartFramework();
   // The root stays, as it outlives the scenes it came with.
   if (!hadRoot) SceneManager::UnloadSceneAsync("Init");
   // Also with a root that was there before: without the tables no hero could be added.
   ReadHeroTables();
-  GameController::RequireLua().DoFile(kEditorScript);
+  LuaHost::Require().DoFile(kEditorScript);
   FinishLoading = true;
 }
 
 void HeroBattleEditorController::ReadHeroTables() {
-  LuaController& lua = GameController::RequireLua();
+  LuaController& lua = LuaHost::Require();
   heroListTable = ReadFirst(lua, {"Scripts/HeroBattle/SkillEditor/Config/heroList.lua",
                                   "Scripts/HeroBattle/SkillEditor/Config/HeroList.lua"});
   HeroModelTable = ReadFirst(lua, {"LuaScripts/Data/heromod.lua"});
@@ -99,10 +100,10 @@ LuaTableRef HeroBattleEditorController::GetHeroModelConfigWithHeroType(int heroT
 }
 
 void HeroBattleEditorController::StartBattle(const std::string& report) {
-  LuaController& lua = GameController::RequireLua();
+  LuaController& lua = LuaHost::Require();
   // A server's answer is data: it is read as such, and never run in the game's state.
   const LuaValue data = lua.lua().EvaluateData("return " + report, "battle report");
-  const LuaFunctionRef start = GameController::instance()->GetRawLuaFunction("HeroBattleEditorControler.StartBattle");
+  const LuaFunctionRef start = LuaHost::GetRawFunction("HeroBattleEditorControler.StartBattle");
   if (start) start.Call(report, data);
 }
 

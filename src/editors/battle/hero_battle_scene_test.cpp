@@ -3,9 +3,11 @@
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "battle/timeline/player/hero_slot.h"
 #include "core/helpers/tween_extras.h"
+#include "core/lua/co_call_runner.h"
 #include "core/lua/lua_controller.h"
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "editors/common/editor_start.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"
@@ -77,35 +79,33 @@ void HeroBattleSceneTest::Release() {
 }
 
 Routine HeroBattleSceneTest::CoStart() {
-  if (GameController::instance()) co_return;
+  if (RootObjects::instance().root) co_return;
   co_await CoStartFramework();
   Init();
 }
 
 void HeroBattleSceneTest::Init() {
-  SetLuaBattleController(GameController::RequireLua().GetTable("HeroBattlePlayer"));
+  SetLuaBattleController(LuaHost::Require().GetTable("HeroBattlePlayer"));
   if (!_luaBattleController) return Console::Error("can not find luaBattleController");
-  if (const LuaFunctionRef show = FunctionOf(_luaBattleController, "Show")) GameController::instance()->LuaCoCall(show);
+  if (const LuaFunctionRef show = FunctionOf(_luaBattleController, "Show")) CoCallRunner::instance().LuaCoCall(show);
   for (HeroTester* tester : object().GetComponentsInChildren<HeroTester>()) tester->Load();
 }
 
-void HeroBattleSceneTest::ShowUIBattleInfo() {
-  GameController::RequireLua().DoString("UIController.ShowUI('UIPveBattle')");
-}
+void HeroBattleSceneTest::ShowUIBattleInfo() { LuaHost::Require().DoString("UIController.ShowUI('UIPveBattle')"); }
 
 void HeroBattleSceneTest::Load() { LoadDescription(luaBattleFile ? luaBattleFile->text() : ""); }
 
 void HeroBattleSceneTest::RunBattle() {
   ShowUIBattleInfo();
   if (const LuaFunctionRef run = FunctionOf(_luaBattleController, "RunBattle")) {
-    GameController::instance()->LuaCoCall(run);
+    CoCallRunner::instance().LuaCoCall(run);
   }
 }
 
 void HeroBattleSceneTest::RunRequestBattle(const std::string& description) {
   LoadDescription(description);
   if (const LuaFunctionRef run = FunctionOf(_luaBattleController, "RunBattle")) {
-    GameController::instance()->LuaCoCall(run);
+    CoCallRunner::instance().LuaCoCall(run);
   }
 }
 
@@ -117,7 +117,7 @@ bool HeroBattleSceneTest::LoadDescription(const std::string& description) {
   // A description may come from a request: it is data, read without running anything in the game's state.
   LuaValue evaluated;
   try {
-    evaluated = GameController::RequireLua().lua().EvaluateData("return " + description, "battle");
+    evaluated = LuaHost::Require().lua().EvaluateData("return " + description, "battle");
   } catch (const std::exception& failure) {
     Console::Error(fmt::format("the battle description cannot be read: {}", failure.what()));
   }
@@ -129,7 +129,7 @@ bool HeroBattleSceneTest::LoadDescription(const std::string& description) {
 
 void HeroBattleSceneTest::Clear() {
   if (const LuaFunctionRef clear = FunctionOf(_luaBattleController, "Clear")) clear.Call(_luaBattleController);
-  GameController::RequireLua().CheckTop();
+  LuaHost::Require().CheckTop();
 }
 
 void HeroTester::Describe(TypeBuilder<HeroTester>& type) {

@@ -2,23 +2,24 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_manager.h"
-#include "core/root/game_controller.h"
-#include "core/root/game_editor_setting.h"
+#include "core/helpers/game_editor_setting.h"
+#include "core/lua/lua_host.h"
+#include "core/objects/root_objects.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/scene/scene_object.h"
 
 namespace orbis {
 
 Routine CoStartFramework() {
-  if (!GameController::instance()) {
+  if (!RootObjects::instance().root) {
     GameEditorSetting::SetEditorMode(true);
     SceneManager::LoadSceneAsync("Init", LoadSceneMode::Additive);
   }
-  while (!GameController::instance() || !GameController::instance()->logicController()) co_await NextFrame();
+  while (!RootObjects::instance().root || !LuaHost::controller()) co_await NextFrame();
 }
 
 Routine CoStartBundles() {
-  if (GameController::instance() || AssetBundleManager::Init()) co_return;
+  if (RootObjects::instance().root || AssetBundleManager::Init()) co_return;
   if (!ResourceManager::Instance()) {
     DontDestroyOnLoad(SceneObject::Create("ResourceManager").AddComponent<ResourceManager>().object());
   }

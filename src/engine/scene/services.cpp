@@ -1,5 +1,7 @@
 #include "engine/scene/services.h"
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 #include "engine/scene/engine.h"
 
@@ -31,6 +33,14 @@ void Services::Install(size_t slot, std::shared_ptr<void> service) {
   std::scoped_lock lock(m_Mutex);
   m_Slots[slot].store(service.get(), std::memory_order_release);
   m_Entries.push_back({slot, std::move(service)});
+}
+
+std::shared_ptr<void> Services::OwnerOf(size_t slot) {
+  std::scoped_lock lock(m_Mutex);
+  // The newest of a slot is the one that callers are handed.
+  const auto found =
+      std::find_if(m_Entries.rbegin(), m_Entries.rend(), [&](const Entry& entry) { return entry.slot == slot; });
+  return found == m_Entries.rend() ? nullptr : found->service;
 }
 
 Services& CurrentServices() { return Engine::current().services(); }

@@ -26,6 +26,13 @@ class Services {
     }
   }
 
+  /// The same, shared, for those who keep it.
+  template <class T>
+  std::shared_ptr<T> Shared() {
+    T& service = Get<T>();
+    return std::shared_ptr<T>(OwnerOf(SlotOf<T>()), &service);
+  }
+
   template <class T>
   T* Find() const {
     return static_cast<T*>(m_Slots[SlotOf<T>()].load(std::memory_order_acquire));
@@ -55,6 +62,7 @@ class Services {
   static size_t NewSlot();
   [[noreturn]] static void ThrowMissing(const std::type_info& type);
   void Install(size_t slot, std::shared_ptr<void> service);
+  std::shared_ptr<void> OwnerOf(size_t slot);
 
   static constexpr size_t kSlots = 256;
 

@@ -1,14 +1,11 @@
 #include "map/camera/camera_tools.h"
 
-#include "core/root/game_controller.h"
+#include "core/input/input_lock.h"
 #include "engine/scene/transform.h"
 
 namespace orbis {
 
-bool IsInputLocked() {
-  const Ref<GameController> root = GameController::instance();
-  return root && root->inputLockCount() > 0;
-}
+bool IsInputLocked() { return InputLock::IsLocked(); }
 
 Vector3 ClampIntoBox(const Ref<BoxCollider>& box, Vector3 position) {
   if (!box) return position;

@@ -1,6 +1,6 @@
 #include "map/camera/scene_camera.h"
 
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
@@ -28,10 +28,8 @@ void SceneCamera::Describe(TypeBuilder<SceneCamera>& type) {
 }
 
 void SceneCamera::Awake() {
-  const Ref<GameController> root = GameController::instance();
-  if (!root) return;
-  m_OnClickScreen = root->GetRawLuaFunction("SceneController.OnClickScreen");
-  m_OnMoveCamera = root->GetRawLuaFunction("SceneController.OnMoveCamera");
+  m_OnClickScreen = LuaHost::GetRawFunction("SceneController.OnClickScreen");
+  m_OnMoveCamera = LuaHost::GetRawFunction("SceneController.OnMoveCamera");
 }
 
 void SceneCamera::OnEnable() {

@@ -3,8 +3,9 @@
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
 #include "core/helpers/engine_extend.h"
+#include "core/lua/co_call_runner.h"
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"
@@ -91,9 +92,10 @@ std::string SceneLoader::LoadingSceneName() const {
 }
 
 void SceneLoader::OnLoaded() const {
-  const Ref<GameController> root = GameController::instance();
-  if (!root || !root->logicController() || !luaTable) return;
-  if (const LuaFunctionRef onLoaded = LuaTableExpand::GetLuaFunction(luaTable, "OnLoaded")) root->LuaCoCall(onLoaded);
+  if (!LuaHost::controller() || !luaTable) return;
+  if (const LuaFunctionRef onLoaded = LuaTableExpand::GetLuaFunction(luaTable, "OnLoaded")) {
+    CoCallRunner::instance().LuaCoCall(onLoaded);
+  }
 }
 
 void SceneLoader::PrepareLoading() { StartCoroutine(CoLoadMainScene(LoadingSceneName())); }

@@ -1,7 +1,7 @@
 #include "map/scene/world_name_patch.h"
 
 #include "core/helpers/engine_extend.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -18,7 +18,7 @@ Transform& PatchAnchor(Transform& sceneTags, const std::string& name) {
 }  // namespace
 
 void WorldNamePatch::Awake() {
-  const Ref<GameController> root = GameController::instance();
+  const Ref<SceneObject> root = RootObjects::instance().root;
   Transform* billboards = root ? EngineExtend::SearchByName(root->transform(), "UIBillboard") : nullptr;
   Transform* sceneTags = EngineExtend::FindByName(billboards, "UISceneTags");
   if (!sceneTags) throw Error("the label \"{}\" needs UISceneTags below the root's UIBillboard", name());

@@ -1,6 +1,6 @@
 #include "net/sockets/socket_agent.h"
 
-#include "core/root/game_controller.h"
+#include "core/lua/co_call_runner.h"
 #include "engine/base/error.h"
 #include "net/buffers/net_buffer.h"
 #include "net/sockets/socket_controller_tcp.h"
@@ -59,12 +59,12 @@ void SocketAgent::Update() {
   if (m_DetectedDisConnect.exchange(false)) {
     m_LuaReceiveCallback.Reset();
     if (const LuaFunctionRef onLoss = std::exchange(m_LuaDisConnectCallBack, nullptr)) {
-      GameController::instance()->LuaCoCall(onLoss);
+      CoCallRunner::instance().LuaCoCall(onLoss);
     }
   }
   if (m_DetectedConnectResult.exchange(false)) {
     if (const LuaFunctionRef onResult = std::exchange(m_LuaConnectedCallBack, nullptr)) {
-      GameController::instance()->LuaCoCall(onResult, m_IsConnected.load());
+      CoCallRunner::instance().LuaCoCall(onResult, m_IsConnected.load());
     }
   }
 }

@@ -1,9 +1,9 @@
 #include "net/sockets/socket_manager.h"
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/services.h"
 #include "net/buffers/ip_address.h"
 #include "net/buffers/net_buffer.h"
 #include "net/http/http_creator.h"
@@ -15,9 +15,13 @@ namespace {
 constexpr int kEchoTimeoutSeconds = 20;
 
 /// Only the root's manager asks for the address; one that a script has made uses that too.
+struct EchoedAddress {
+  std::string ip;
+};
+
 std::string PublicAddress() {
-  const Ref<GameController> root = GameController::instance();
-  return root ? root->socketManager()->IP().value_or("") : "";
+  const EchoedAddress* echoed = CurrentServices().Find<EchoedAddress>();
+  return echoed ? echoed->ip : "";
 }
 
 }  // namespace
@@ -44,6 +48,7 @@ void SocketManager::Init(const HttpCreator& httpCreator) {
     // A network that wants a log-in first answers with a page of its own.
     if (!ParseIpAddress(text)) return;
     self->m_IP = text;
+    Service<EchoedAddress>().ip = text;
     Utils::Log("get the wan ip: " + text);
   });
 }

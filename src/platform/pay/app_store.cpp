@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/lua/co_call_runner.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -30,7 +30,7 @@ void IosPayResult::Describe(TypeBuilder<IosPayResult>& type) {
 }
 
 void AppStoreListener::ApplePaySuccessOperation::DOIAPCallback() {
-  GameController::instance()->LuaCoCall(kPaySuccessKey, std::make_shared<IosPayResult>(m_Result));
+  CoCallRunner::instance().LuaCoCall(kPaySuccessKey, std::make_shared<IosPayResult>(m_Result));
 }
 
 void AppStoreListener::Describe(TypeBuilder<AppStoreListener>& type) {
@@ -92,7 +92,7 @@ void AppStoreHandler::OnPaySuccess(TextArgument message) {
   Utils::Log("支付成功：receipt=");
   Utils::Log("支付成功：rid=" + result.rid);
   Utils::Log("支付成功：productId=" + result.productId);
-  GameController::instance()->PushIapOperation(
+  CoCallRunner::instance().PushIapOperation(
       std::make_shared<AppStoreListener::ApplePaySuccessOperation>(std::move(result)));
 }
 

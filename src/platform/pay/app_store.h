@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/root/iap_operation.h"
+#include "core/lua/iap_operation.h"
 #include "engine/scene/component.h"
 #include "engine/script/lua_value.h"
 

@@ -1,4 +1,6 @@
 #include "platform/pay/google_pay_listener.h"
+#include "core/lua/co_call_runner.h"
+#include "core/lua/lua_host.h"
 
 #include "core/helpers/utils.h"
 #include "core/lua/lua_table_expand.h"
@@ -23,7 +25,7 @@ class GooglePayListener::Operation : public IAPOperation {
         m_Check(check) {}
 
   void DOIAPCallback() override {
-    if (m_Check == ThreadCheck::Warn && !GameController::IsMainThread()) {
+    if (m_Check == ThreadCheck::Warn && !LuaHost::IsMainThread()) {
       Utils::LogWarning("这不是主线程啊！！！！！！！！！！");
     }
     if (!m_CallTable) return;
@@ -33,7 +35,7 @@ class GooglePayListener::Operation : public IAPOperation {
     const LuaTableRef result = LuaTableExpand::GetCreateTable(m_CallTable, m_FunctionName + "Result");
     LuaTableExpand::Clear(result);
     for (const auto& field : m_Fields) result.Set(field.first, field.second);
-    GameController::instance()->LuaCoCall(function, m_CallTable);
+    CoCallRunner::instance().LuaCoCall(function, m_CallTable);
   }
 
  private:
@@ -95,7 +97,7 @@ GooglePayListener::GooglePayListener() : ListenerProxy(kJavaGooglePayListener) {
 
 template <class Kind, class... Values>
 void GooglePayListener::Push(const Values&... values) const {
-  GameController::instance()->PushIapOperation(std::make_shared<Kind>(m_LuaCallTable.Load(), values...));
+  CoCallRunner::instance().PushIapOperation(std::make_shared<Kind>(m_LuaCallTable.Load(), values...));
 }
 
 void GooglePayListener::PaySuccess(TextArgument purchaseData, TextArgument signature, TextArgument payload) const {

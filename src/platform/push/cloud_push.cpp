@@ -1,4 +1,5 @@
 #include "platform/push/cloud_push.h"
+#include "core/objects/root_objects.h"
 
 #include <atomic>
 
@@ -70,9 +71,7 @@ class CloudPushHandler::Session final : public CloudMessaging::Listener, public 
   bool m_Ended = false;
 };
 
-CloudPushHandler& CloudPushHandler::Instance() {
-  return GameController::instance()->object().GetOrAddComponent<CloudPushHandler>();
-}
+CloudPushHandler& CloudPushHandler::Instance() { return RootObjects::Root().GetOrAddComponent<CloudPushHandler>(); }
 
 CloudPushHandler::CloudPushHandler() : m_Session(std::make_shared<Session>()) {}
 

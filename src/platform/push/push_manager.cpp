@@ -1,4 +1,5 @@
 #include "platform/push/push_manager.h"
+#include "core/objects/root_objects.h"
 
 #include "core/helpers/utils.h"
 #include "engine/assets/build_settings.h"
@@ -36,7 +37,7 @@ std::string AccessKey() { return BuildSettings::Text("RemotePushAccessKey"); }
 
 IPush& PushManager::Instance() {
   if (const auto& manager = Service<PushState>().manager) return *manager;
-  return GameController::instance()->object().AddComponent<PushManager>();
+  return RootObjects::Root().AddComponent<PushManager>();
 }
 
 void PushManager::Awake() {

@@ -1,4 +1,5 @@
 #include "platform/sign_in/channel_handler.h"
+#include "core/lua/co_call_runner.h"
 
 #include <atomic>
 
@@ -51,7 +52,7 @@ class ChannelHandler::Events final : public ChannelListener {
  private:
   template <class... Arguments>
   static void CoCall(std::string_view event, const Arguments&... arguments) {
-    GameController::instance()->LuaCoCall(fmt::format("QuickCallback.on{}", event), arguments...);
+    CoCallRunner::instance().LuaCoCall(fmt::format("QuickCallback.on{}", event), arguments...);
   }
 
   template <class Reaction>

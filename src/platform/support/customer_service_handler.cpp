@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "platform/platform.h"
@@ -56,7 +56,7 @@ void CustomerServiceHandler::Describe(TypeBuilder<CustomerServiceHandler>& type)
 }
 
 CustomerServiceHandler& CustomerServiceHandler::Instance() {
-  return GameController::instance()->object().GetOrAddComponent<CustomerServiceHandler>();
+  return RootObjects::Root().GetOrAddComponent<CustomerServiceHandler>();
 }
 
 void CustomerServiceHandler::Init(TextArgument apiKey, TextArgument domainName, TextArgument appId) {

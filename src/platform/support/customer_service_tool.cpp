@@ -1,7 +1,7 @@
 #include "platform/support/customer_service_tool.h"
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -14,7 +14,7 @@ using TextArgument = const std::string&;
 
 /// Null before `Init`. It does not make the handler, as it is also asked while the application quits.
 CustomerServiceSdk* InstalledSdk() {
-  const auto* handler = GameController::instance()->object().GetComponent<CustomerServiceHandler>();
+  const auto* handler = RootObjects::Root().GetComponent<CustomerServiceHandler>();
   return handler ? handler->sdk() : nullptr;
 }
 

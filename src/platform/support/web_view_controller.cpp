@@ -1,7 +1,7 @@
 #include "platform/support/web_view_controller.h"
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -55,7 +55,7 @@ Routine WebViewController::CoLoadUrl(std::string url) {
   const auto* rectangle = object().GetComponent<RectTransform>();
   if (!rectangle) throw Error("the web view {} has no rectangle", name());
   const auto corners = rectangle->GetWorldCorners();
-  const Ref<Camera> camera = GameController::instance()->UICamera();
+  const Ref<Camera> camera = RootObjects::instance().uiCamera;
   const Vector3 bottomLeft = camera->WorldToScreenPoint(corners[0]);
   const Vector3 topRight = camera->WorldToScreenPoint(corners[2]);
   const Vector2 screen = Engine::current().screen().size;

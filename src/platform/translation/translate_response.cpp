@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
 #include "engine/base/text.h"
 #include "platform/translation/translators.h"
 
@@ -34,7 +34,7 @@ std::string TranslateResponse::source() const { return m_Translator->Translating
 void TranslateResponse::Deliver(const std::string& translation) {
   if (source().empty() || translation.empty()) return;
   if (!m_FinishTranslate) {
-    m_FinishTranslate = GameController::instance()->GetRawLuaFunction("TranslateHelper.FinishTranslate");
+    m_FinishTranslate = LuaHost::GetRawFunction("TranslateHelper.FinishTranslate");
   }
   if (m_FinishTranslate) m_FinishTranslate.Call(source(), translation);
 }

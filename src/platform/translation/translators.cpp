@@ -2,7 +2,7 @@
 
 #include "core/crypto/digest.h"
 #include "core/helpers/utils.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -29,9 +29,7 @@ void TranslatorBaidu::Describe(TypeBuilder<TranslatorBaidu>& type) {
   type.StaticProperty("Instance", &Instance).Method("InitToken", &TranslatorBaidu::InitToken);
 }
 
-TranslatorBaidu& TranslatorBaidu::Instance() {
-  return GameController::instance()->object().GetOrAddComponent<TranslatorBaidu>();
-}
+TranslatorBaidu& TranslatorBaidu::Instance() { return RootObjects::Root().GetOrAddComponent<TranslatorBaidu>(); }
 
 std::optional<HttpQuery> TranslatorBaidu::MakeQuery(const std::string& text) const {
   const std::string address = BuildSettings::Text("BaiduTranslateAddress");

@@ -1,9 +1,9 @@
 #include "ui/billboards/billboard.h"
 
-#include "core/root/game_tools.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "ui/billboards/billboard_controller.h"
+#include "ui/tools/game_tools.h"
 
 namespace orbis {
 

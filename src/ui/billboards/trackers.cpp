@@ -1,7 +1,7 @@
 #include "ui/billboards/trackers.h"
 
 #include "core/helpers/engine_extend.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
@@ -73,7 +73,7 @@ void RectTracker::Update() {
 }
 
 void TouchTracker::Update() {
-  const Ref<Camera> uiCamera = GameController::instance()->UICamera();
+  const Ref<Camera> uiCamera = RootObjects::instance().uiCamera;
   PlaceAtScreenPoint(transform(), mRectParent.get(), Input::current().mousePosition(), uiCamera);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/events/ui_control.h"
 
-#include "core/root/game_controller.h"
+#include "core/audio/audio_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/input_field.h"
@@ -73,6 +73,6 @@ void UIControl::OnSliderChange() {
 
 void UIControl::PlaySound(const std::optional<std::string>& soundName) { PlayNamedSound(soundName); }
 
-void UIControl::PlayAudioClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
+void UIControl::PlayAudioClip(const Ref<AudioClip>& clip) { AudioController::Required().PlaySound(clip); }
 
 }  // namespace orbis

@@ -1,7 +1,7 @@
 #include "ui/image/scene_widgets.h"
 
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/base/console.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/reflect/type_builder.h"
@@ -48,8 +48,7 @@ void UI3DFit::Describe(TypeBuilder<UI3DFit>&) {}
 void UI3DFit::Awake() { m_BeginScale = transform().localScale(); }
 
 void UI3DFit::Start() {
-  const Vector2 design =
-      GameController::instance() ? GameController::instance()->DesignResolution : Vector2(1080, 1920);
+  const Vector2 design = RootObjects::instance().designResolution;
   const Vector2 screen(Engine::current().screen().size);
   if (design.y <= 0 || screen.x <= 0 || screen.y <= 0) return;
   const float stretch = (design.x / design.y) / (screen.x / screen.y);

@@ -1,7 +1,7 @@
 #include "ui/lists/scroll_components.h"
 
-#include "core/root/game_tools.h"
 #include "engine/reflect/type_builder.h"
+#include "ui/tools/game_tools.h"
 
 namespace orbis {
 

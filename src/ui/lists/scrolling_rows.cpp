@@ -1,10 +1,10 @@
 #include "ui/lists/scrolling_rows.h"
 
-#include "core/root/game_controller.h"
+#include "core/audio/audio_controller.h"
 
 namespace orbis {
 
-void detail::PlayRootClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
+void detail::PlayRootClip(const Ref<AudioClip>& clip) { AudioController::Required().PlaySound(clip); }
 
 void ScrollingRows::MoveToRow(RectTransform& content, const RectTransform& viewport, int index, bool headTwo) const {
   float x = 0;

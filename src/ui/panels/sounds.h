@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/root/game_controller.h"
+#include "core/audio/audio_controller.h"
 #include "engine/base/error.h"
 
 namespace orbis {
@@ -12,7 +12,7 @@ namespace orbis {
 /// name is an error.
 inline void PlayNamedSound(const std::optional<std::string>& soundName) {
   if (!soundName) throw Error("the argument soundName is missing");
-  GameController::instance()->PlaySound(*soundName, 0);
+  AudioController::Required().PlaySound(*soundName, 0);
 }
 
 }  // namespace orbis

@@ -1,11 +1,12 @@
 #include "ui/panels/ui_base.h"
 
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/base/console.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/reflect/type_builder.h"
 #include "ui/binding/control_binder_set.h"
+#include "ui/panels/game_panels.h"
 
 namespace orbis {
 namespace {
@@ -49,7 +50,7 @@ const std::string& UIBase::uiName() {
 }
 
 LuaTableRef UIBase::GetTable(std::string_view path) {
-  LuaTableRef table = GameController::RequireLua().GetTable(GetPath(path));
+  LuaTableRef table = LuaHost::Require().GetTable(GetPath(path));
   if (!table) Console::Error(fmt::format("can not find {} controls table !", uiName()));
   return table;
 }
@@ -63,7 +64,7 @@ UIBase& UIBase::root() {
 }
 
 const LuaTableRef& UIBase::itemData() {
-  if (!m_Data) m_Data = GameController::RequireLua().NewTable();
+  if (!m_Data) m_Data = LuaHost::Require().NewTable();
   return m_Data;
 }
 
@@ -94,7 +95,7 @@ void UIBase::Hide() {
 }
 
 void UIBase::Release() {
-  GameController::instance()->UnloadUI(name());
+  GamePanels::instance().main->Unload(name());
   Notify(onRelease);
 }
 
@@ -104,7 +105,7 @@ void UIBase::OnLoad() {
 }
 
 void UIBase::InitLuaEnv() {
-  m_LuaTable = GameController::RequireLua().GetTable(logicPath());
+  m_LuaTable = LuaHost::Require().GetTable(logicPath());
   if (!m_LuaTable) throw Error("can not find ui logic table {}", uiName());
   m_LuaControlsTable = LuaTableExpand::GetTable(m_LuaTable, "controls");
   BindControls();

@@ -1,5 +1,5 @@
+#include "core/lua/co_call_runner.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/base/text.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -115,7 +115,7 @@ LuaFunctionRef UIBase::FindHandler(const std::string& name) const {
 bool UIBase::CoCallHandler(const std::string& name, const LuaValue& argument) {
   const LuaFunctionRef handler = FindHandler(name);
   if (!handler) return false;
-  GameController::instance()->LuaCoCall(handler, m_LuaTable, argument);
+  CoCallRunner::instance().LuaCoCall(handler, m_LuaTable, argument);
   return true;
 }
 

@@ -1,6 +1,7 @@
+#include "core/audio/audio_controller.h"
 #include "core/clock/game_time.h"
 #include "core/content/resource_controller.h"
-#include "core/root/game_controller.h"
+#include "core/input/input_lock.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/console.h"
 #include "engine/canvas/image/image.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/services.h"
 #include "ui/panels/ui_base.h"
 
 namespace orbis {
@@ -87,7 +89,7 @@ void UIBase::WaitingSeconds(LuaFunctionRef luaFunc, float seconds) {
 
 Routine UIBase::CoIntervalAction(Ref<Component>, double time, float interval, LuaFunctionRef luaInterval,
                                  LuaFunctionRef luaCall) {
-  while (static_cast<double>(GameController::instance()->gameTime()->UTCTime()) < time) {
+  while (static_cast<double>(Service<GameTime>().UTCTime()) < time) {
     if (luaInterval) luaInterval.Call();
     co_await Seconds(interval);
   }
@@ -104,12 +106,12 @@ Routine UIBase::CoLuaButtonClick(LuaThreadRef luaThread, LuaTableRef tLogic) {
   }
 }
 
-void UIBase::PlaySound(const std::string& name) { GameController::instance()->PlaySound(name, 0); }
+void UIBase::PlaySound(const std::string& name) { AudioController::Required().PlaySound(name, 0); }
 
-void UIBase::PlayAudioClip(const Ref<AudioClip>& clip) { GameController::instance()->PlaySound(clip); }
+void UIBase::PlayAudioClip(const Ref<AudioClip>& clip) { AudioController::Required().PlaySound(clip); }
 
-void UIBase::LockInput() { GameController::instance()->LockInput(); }
+void UIBase::LockInput() { InputLock::instance().Lock(); }
 
-void UIBase::UnlockInput() { GameController::instance()->UnlockInput(); }
+void UIBase::UnlockInput() { InputLock::instance().Unlock(); }
 
 }  // namespace orbis

@@ -2,6 +2,7 @@
 
 #include "core/content/resource_controller.h"
 #include "engine/reflect/type_builder.h"
+#include "ui/panels/panel_loading.h"
 
 namespace orbis {
 
@@ -56,7 +57,7 @@ void UIController::Describe(TypeBuilder<UIController>& type) {
 
 UIBase& UIController::Load(const std::string& name, RectTransform* parent) {
   if (const Ref<UIBase> loaded = Get(name)) return *loaded;
-  UIBase* panel = ResourceController::LoadUIPanel(name, parent);
+  UIBase* panel = PanelLoading::LoadUIPanel(name, parent);
   if (!panel) throw Error("the panel {} cannot be loaded", name);
   panel->SetName(name);
   panel->SetObjActive(true);

@@ -1,8 +1,8 @@
 #include "ui/rewards/fly_effect.h"
 
 #include "core/helpers/engine_extend.h"
+#include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/timeline/playable_director.h"
@@ -17,10 +17,10 @@ void FlyEffect::Describe(TypeBuilder<FlyEffect>& type) {
 }
 
 void FlyEffect::CallLuaFunctionIncreaseCompleteItemNum() {
-  const Ref<GameController> root = GameController::instance();
   UIBase* const owner = panel();
-  if (!owner || !root || !root->logicController()) return;
-  const LuaTableRef table = root->logicController()->GetTable(owner->logicPath());
+  const LuaController* lua = LuaHost::controller();
+  if (!owner || !lua) return;
+  const LuaTableRef table = lua->GetTable(owner->logicPath());
   if (!table) return;
   if (const auto function = LuaTableExpand::GetLuaFunction(table, "IncreaseCompleteItemNum")) function.Call(table);
 }

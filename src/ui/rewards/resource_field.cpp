@@ -1,7 +1,7 @@
 #include "ui/rewards/resource_field.h"
 
 #include "core/helpers/engine_extend.h"
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/base/console.h"
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/reflect/type_builder.h"
@@ -80,7 +80,7 @@ void UIResourceFieldDynamicAnchor::Describe(TypeBuilder<UIResourceFieldDynamicAn
 
 void UIResourceFieldDynamicAnchor::Awake() {
   m_RootUI = object().GetComponentInParent<UIBase>();
-  m_UICamera = GameController::instance()->UICamera();
+  m_UICamera = RootObjects::instance().uiCamera;
   if (const SceneObject* found = SceneObject::Find("SceneCamera")) m_MainCamera = found->GetComponent<Camera>();
 }
 

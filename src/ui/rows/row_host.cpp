@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/lua/co_call_runner.h"
 #include "core/lua/lua_table_expand.h"
-#include "core/root/game_controller.h"
 #include "engine/base/error.h"
 #include "engine/scene/scene_object.h"
 
@@ -60,7 +60,7 @@ LuaFunctionRef RowHost::FindHandler(std::string_view name) const {
 
 void RowHost::CoCallHandler(std::string_view name, std::vector<LuaValue> arguments) const {
   if (LuaFunctionRef handler = FindHandler(name)) {
-    GameController::instance()->LuaCoCall(CoCallFucntion{std::move(handler), "", std::move(arguments)});
+    CoCallRunner::instance().LuaCoCall(CoCallFucntion{std::move(handler), "", std::move(arguments)});
   }
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/lua/lua_custom_res_loader.h"
+#include "core/lua/lua_host.h"
 #include "engine/base/error.h"
 #include "support/game_test.h"
 
@@ -12,7 +13,7 @@ using testing::HasSubstr;
 
 class HostTest : public GameTest {
  protected:
-  LuaController& host() { return GameController::RequireLua(); }
+  LuaController& host() { return LuaHost::Require(); }
 };
 
 TEST_F(HostTest, CallsAndReadsByDottedPath) {

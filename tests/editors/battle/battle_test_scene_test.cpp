@@ -1,4 +1,5 @@
 #include "battle/timeline/player/hero_battle_controller.h"
+#include "core/lua/lua_host.h"
 #include "editors/battle/hero_battle_scene_test.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/canvas/canvas.h"
@@ -29,7 +30,7 @@ class BattleTestSceneTest : public ContentTest {
     SceneObject* battle = SceneObject::Find("Battle");
     return battle ? battle->GetComponent<HeroBattleSceneTest>() : nullptr;
   }
-  LuaVM& lua() override { return GameController::RequireLua().lua(); }
+  LuaVM& lua() override { return LuaHost::Require().lua(); }
   static std::string TextOf(std::string_view name) {
     SceneObject* found = SceneObject::Find(name);
     Text* text = found ? found->GetComponentInChildren<Text>() : nullptr;

@@ -1,3 +1,4 @@
+#include "core/lua/lua_host.h"
 #include "ui/panels/wiring.h"
 #include "ui/virtual/loop_grid_view_controller.h"
 #include "ui/virtual/loop_list_view_controller.h"
@@ -455,7 +456,7 @@ TEST_F(VirtualGridTest, AMissingFillIsAnErrorButAGridWhoseLuaHasGoneFillsNothing
   console.ExpectError("luaCall is null");
   auto& grid = dynamic_cast<LoopGridViewController&>(*Lua<Ref<Component>>("return list"));
   // As in the frames of a restart, before the old panels are gone.
-  GameController::RequireLua().Release();
+  LuaHost::Require().Release();
   grid.RefreshItemByIndex(0);
   grid.UpdateAllShownItem();
 }

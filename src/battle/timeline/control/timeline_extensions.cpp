@@ -1,6 +1,6 @@
 #include "battle/timeline/control/timeline_extensions.h"
 
-#include "core/root/game_controller.h"
+#include "core/objects/root_objects.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -67,7 +67,8 @@ Routine TimelineExtensions::CoAwaitRun(Ref<PlayableDirector> director) {
 }
 
 void TimelineExtensions::WaitDone(Ref<PlayableDirector> director, LuaFunctionRef function) {
-  GameController::instance()->StartCoroutine(WaitDirectorDone(std::move(director), std::move(function)));
+  // On the root, so that the call comes also when the director is gone.
+  RootObjects::Root().transform().StartCoroutine(WaitDirectorDone(std::move(director), std::move(function)));
 }
 
 Routine TimelineExtensions::WaitDirectorDone(Ref<PlayableDirector> director, LuaFunctionRef function) {

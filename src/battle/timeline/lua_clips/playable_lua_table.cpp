@@ -1,7 +1,7 @@
 #include "battle/timeline/lua_clips/playable_lua_table.h"
 
 #include "battle/timeline/control/playable_none.h"
-#include "core/root/game_controller.h"
+#include "core/lua/lua_host.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/timeline/playable_director.h"
@@ -26,8 +26,7 @@ void PlayableLuaTable::Init(LuaTableRef table) {
 }
 
 void PlayableLuaTable::InitFromPath(std::string_view path) {
-  const Ref<GameController> root = GameController::instance();
-  const LuaController* lua = root ? root->logicController() : nullptr;
+  const LuaController* lua = LuaHost::controller();
   if (const LuaTableRef table = lua ? lua->GetTable(path) : nullptr) Init(table);
 }
 
@@ -72,6 +71,20 @@ BehaviourPtr PlayableLuaTableAsset::CreatePlayable(PlayableGraph& graph, SceneOb
   behaviour->goControl = m_ObjectControl.Resolve<SceneObject>(graph.GetResolver());
   if (!m_LuaTablePath.empty()) behaviour->InitFromPath(m_LuaTablePath);
   return behaviour->luaCallTable() ? behaviour : EmptyClip();
+}
+
+void PlayableLuaTableLookup::DescribeOn(TypeBuilder<GameTools>& type) {
+  type.Static("GetPlayableLuaTableAsset", &PlayableLuaTableLookup::GetPlayableLuaTableAsset);
+}
+
+Ref<PlayableLuaTableAsset> PlayableLuaTableLookup::GetPlayableLuaTableAsset(const SceneObject& go,
+                                                                            std::string_view name) {
+  const auto* director = go.GetComponent<PlayableDirector>();
+  if (!director) return nullptr;
+  for (const PlayableBinding& output : director->outputs()) {
+    if (output.streamName == name) return output.sourceObject.As<PlayableLuaTableAsset>();
+  }
+  return nullptr;
 }
 
 }  // namespace orbis

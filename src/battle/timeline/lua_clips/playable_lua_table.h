@@ -6,6 +6,8 @@
 
 namespace orbis {
 
+class GameTools;
+
 /// Passes a clip's callbacks on to the functions of a Lua table, as `t:OnGraphStart(self)` and so on. Each is looked up
 /// when it is due, but for "OnProcessFrame", which is taken at `Init`. Once destroyed it holds nothing and does
 /// nothing.
@@ -59,6 +61,16 @@ class PlayableLuaTableAsset : public PlayableAsset {
   std::string m_LuaTablePath;
   std::string m_Param;
   ExposedReference m_ObjectControl;
+};
+
+/// The scripts' way to a director's Lua table clip, described on `GameTools` from here, as the tools stand below the
+/// battles.
+class PlayableLuaTableLookup {
+ public:
+  static void DescribeOn(TypeBuilder<GameTools>& type);
+
+  /// The source of the first output of that name of the object's director, if it is of this kind.
+  static Ref<PlayableLuaTableAsset> GetPlayableLuaTableAsset(const SceneObject& go, std::string_view name);
 };
 
 }  // namespace orbis

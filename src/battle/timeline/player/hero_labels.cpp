@@ -2,9 +2,10 @@
 
 #include "battle/timeline/player/battle_hero.h"
 #include "core/content/resource_controller.h"
-#include "core/root/game_controller.h"
 #include "ui/billboards/billboard_controller.h"
+#include "ui/panels/game_panels.h"
 #include "ui/panels/ui_base.h"
+#include "ui/panels/ui_controller.h"
 
 namespace orbis {
 namespace {
@@ -15,12 +16,9 @@ constexpr Vector3 kOutOfSight{10000, 10000, 0};
 
 }  // namespace
 
-UIBase* FindHeroInfoPanel() {
-  const Ref<GameController> root = GameController::instance();
-  return root ? root->GetBillboardUI(kHeroInfoPanel) : nullptr;
-}
+UIBase* FindHeroInfoPanel() { return GamePanels::instance().billboard->Get(kHeroInfoPanel).get(); }
 
-UIBase& LoadHeroInfoPanel() { return GameController::instance()->LoadBillboardUI(kHeroInfoPanel); }
+UIBase& LoadHeroInfoPanel() { return GamePanels::instance().billboard->Load(kHeroInfoPanel); }
 
 Ref<SceneObject> ShowHeroLabel(std::string_view look, BattleHero& hero, UIBase& panel) {
   const Ref<SceneObject> label = ResourceController::LoadObject(fmt::format("Icon/BillboardButtons/{}", look));
@@ -32,7 +30,7 @@ Ref<SceneObject> ShowHeroLabel(std::string_view look, BattleHero& hero, UIBase& 
   auto& billboard = label->GetOrAddComponent<Billboard>();
   billboard.SetCamera(Camera::main());
   billboard.SetTarget(hero.GetNode("head"));
-  GameController::instance()->billboardController()->Add(billboard);
+  GamePanels::instance().billboards->Add(billboard);
   return label;
 }
 

@@ -1,0 +1,90 @@
+#include "core/clock/game_time.h"
+#include "core/helpers/engine_extend.h"
+#include "core/lua/lua_host.h"
+#include "core/lua/script_watch.h"
+#include "engine/base/console.h"
+#include "engine/base/error.h"
+#include "engine/base/scoped_value.h"
+#include "net/sockets/socket_manager.h"
+#include "root/game_controller.h"
+#include "ui/billboards/billboard_controller.h"
+
+namespace orbis {
+namespace {
+
+Routine CoCallAfterFrames(LuaFunctionRef function, int frames) {
+  co_await Frames(frames);
+  if (function) function.Call();
+}
+
+}  // namespace
+
+void GameController::Tick() {
+  if (m_InTick) return;
+  const ScopedValue inTick(m_InTick, true);
+  {
+    const ScriptWatch::Running running("the timers of the game clock");
+    gameTime()->Update();
+  }
+  {
+    const ScriptWatch::Running running("the receive functions of the connections");
+    m_SocketManager->Update();
+  }
+  billboardController()->UpdateAll();
+  CallLogicUpdate();
+}
+
+void GameController::CallLogicUpdate() {
+  LuaController* lua = logicController();
+  if (!lua || m_InUpdate) return;
+  const ScopedValue inUpdate(m_InUpdate, true);
+  lua->Update();
+  CallIfSet(m_LogicMain.update, "LogicMain.Update");
+  CoCallRunner::instance().RunFrame();
+}
+
+void GameController::CallLogicLateUpdate() {
+  LuaController* lua = logicController();
+  if (!lua || m_InLateUpdate) return;
+  const ScopedValue inLateUpdate(m_InLateUpdate, true);
+  lua->LateUpdate();
+  CallIfSet(m_LogicMain.lateUpdate, "LogicMain.LateUpdate");
+}
+
+void GameController::CallLogicFixedUpdate() {
+  LuaController* lua = logicController();
+  if (!lua || m_InFixedUpdate) return;
+  const ScopedValue inFixedUpdate(m_InFixedUpdate, true);
+  lua->FixedUpdate();
+  CallIfSet(m_LogicMain.fixedUpdate, "LogicMain.FixedUpdate");
+}
+
+void GameController::CallIfSet(LuaFunctionRef function, std::string_view name) {
+  if (!function) return;
+  const ScriptWatch::Running running{std::string(name)};
+  function.Call();
+}
+
+LuaController* GameController::logicController() const { return LuaHost::controller(); }
+
+LuaController& GameController::RequireLua() { return LuaHost::Require(); }
+
+LuaFunctionRef GameController::GetRawLuaFunction(std::string_view path) const { return LuaHost::GetRawFunction(path); }
+
+void GameController::DoNextFrame(std::function<void()> action) {
+  OrbisEngineExtend::DoNextFrame(*this, std::move(action));
+}
+
+void GameController::DoLuaFrames(LuaFunctionRef function, int frames) {
+  StartCoroutine(CoCallAfterFrames(std::move(function), frames));
+}
+
+void GameController::SetCoroutineComplete(const Routine& routine, std::function<void()> onComplete) {
+  StartCoroutine(WaitCoroutineComplete(routine, std::move(onComplete)));
+}
+
+Routine GameController::WaitCoroutineComplete(const Routine& routine, std::function<void()> onComplete) {
+  return OrbisEngineExtend::Then(routine, std::move(onComplete));
+}
+
+}  // namespace orbis

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orbis {
+
+class TypeRegistry;
+
+void RegisterRootTypes(TypeRegistry& types);
+
+}  // namespace orbis

@@ -1,0 +1,18 @@
+#include "ui/debug/registration.h"
+
+#include "engine/reflect/type_builder.h"
+#include "ui/debug/batcher_statistics.h"
+#include "ui/debug/camera_capture.h"
+#include "ui/debug/profiler_overlay.h"
+#include "ui/debug/text_size_checker.h"
+
+namespace orbis {
+
+void RegisterDebugTypes(TypeRegistry& types) {
+  types.Add<BatcherStatistics, Component>("BatcherStatistics").NotExported();
+  types.Add<ProfilerOverlay, Component>("ProfilerOverlay").NotExported();
+  types.Add<CameraCapture, Component>("Game.Tools.CameraCapture").NotExported();
+  types.Add<TextSizeChecker, Component>("Game.Tools.TextSizeChecker").NotExported();
+}
+
+}  // namespace orbis
