@@ -7,6 +7,7 @@
 #include "engine/reflect/type_builder.h"
 #include "ui/binding/control_binder_set.h"
 #include "ui/panels/game_panels.h"
+#include "ui/panels/ui_controller.h"
 
 namespace orbis {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/services.h"
+#include "engine/script/lua_vm.h"
 #include "ui/panels/ui_base.h"
 
 namespace orbis {

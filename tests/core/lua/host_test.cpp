@@ -1,6 +1,7 @@
 #include <lua.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/lua/co_call_runner.h"
 #include "core/lua/lua_custom_res_loader.h"
 #include "core/lua/lua_host.h"
 #include "engine/base/error.h"
@@ -34,6 +35,35 @@ TEST_F(HostTest, CallsAndReadsByDottedPath) {
   EXPECT_THROW(host().Set("Nothing.e", 2), Error);
   EXPECT_EQ(ErrorOf([] { LuaController::ConvertDataController({}); }), "Convert LuaDataController with null data !");
   EXPECT_THAT(ErrorOf([] { LuaController::ConvertDataController(1); }), testing::EndsWith(" is not a LuaTable!"));
+}
+
+// What a panel, a connection or a clip needs of the scripts is there without the root, which only ties it in.
+TEST_F(HostTest, CoCallsRunInTheHostsStateWithoutARoot) {
+  ASSERT_FALSE(GameController::instance());
+  EXPECT_FALSE(LuaHost::IsMainThread());
+  EXPECT_EQ(ErrorOf([] { LuaHost::Require(); }), "there is no Lua state");
+
+  LuaHost::instance().Open(std::make_shared<LuaController>());
+  EXPECT_TRUE(LuaHost::IsMainThread());
+  host().DoString(R"(
+    CoController = {Start = function(f, ...) local a = {...}; return coroutine.create(function() f(unpack(a)) end) end}
+    steps = {}
+    function Walk(name) steps[#steps + 1] = name; coroutine.yield(); steps[#steps + 1] = name .. " again" end
+  )");
+  CoCallRunner& coCalls = CoCallRunner::instance();
+  coCalls.Reset(LuaHost::GetRawFunction("CoController.Start"));
+  coCalls.LuaCoCall("Walk", "here");
+  std::thread([&] { coCalls.LuaCoCall(LuaHost::GetRawFunction("Walk"), "queued"); }).join();
+  EXPECT_EQ(coCalls.liveCoCallCount(), 1u);
+
+  // The queued one starts before the resumes, so it is resumed in the same turn.
+  coCalls.RunFrame();
+  EXPECT_EQ(host().DoString<std::string>("return table.concat(steps, ', ')"), "here, queued, here again, queued again");
+  EXPECT_EQ(coCalls.liveCoCallCount(), 0u);
+
+  LuaHost::instance().Release();
+  coCalls.LuaCoCall("Walk", "late");
+  EXPECT_EQ(console.Count("a co-call of Walk is dropped: there is no Lua state"), 1);
 }
 
 TEST_F(HostTest, ReportsAnUnbalancedStackAndIsQuietOnceReleased) {

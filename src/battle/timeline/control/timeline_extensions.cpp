@@ -2,6 +2,7 @@
 
 #include "core/objects/root_objects.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
 
 namespace orbis {
 namespace {
