@@ -72,13 +72,7 @@ void GameController::ForgetInstance() {
 }
 
 void GameController::Awake() {
-  RootObjects& objects = RootObjects::instance();
-  objects.root = &object();
-  objects.mainCamera = mMainCamera;
-  objects.uiCamera = mUICamera;
-  objects.objectCamera = m_ObjectCamera;
-  objects.mainCanvas = mMainCanvas;
-  InputLock::instance().panelHitsSwitched.Subscribe(*this, [this](bool enabled) { EnablePanelHits(enabled); });
+  if (instance().get() == this) TieServices();
   try {
     // Most services read the build's settings as they start, so a malformed file is found before any of them is made.
     BuildSettings::table();
@@ -92,6 +86,16 @@ void GameController::Awake() {
   } catch (const std::exception& error) {
     FailStart(error);
   }
+}
+
+void GameController::TieServices() {
+  RootObjects& objects = RootObjects::instance();
+  objects.root = &object();
+  objects.mainCamera = mMainCamera;
+  objects.uiCamera = mUICamera;
+  objects.objectCamera = m_ObjectCamera;
+  objects.mainCanvas = mMainCanvas;
+  InputLock::instance().panelHitsSwitched.Subscribe(*this, [this](bool enabled) { EnablePanelHits(enabled); });
 }
 
 void GameController::Start() {

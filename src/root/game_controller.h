@@ -178,6 +178,8 @@ class GameController : public Component {
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
+  /// Hands the layers below the objects and cameras of the scene, and has the input lock reach the panels.
+  void TieServices();
   Routine CoFirstStart();
   Routine CoStartSteps(bool loading);
   void FailStart(const std::exception& error);
