@@ -694,6 +694,24 @@ TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
   EXPECT_EQ(ColorOf(EntryReading("震屏")), kChosen);
 }
 
+TEST_F(SkillEditorTest, AKeyThatAFileLeavesOutShowsWhatTheBattleReportWouldPlay) {
+  SafeWrite(skillFile(100101),
+            "return { [101] = { playEffectsAction = {\n"
+            "  { assetBundlePath = 'effects/Spark', jumpArgs = { jumpTarget = 'RelatedHero|hit' } },\n"
+            "} } }\n");
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  ASSERT_EQ(Forms().size(), 1u);
+  const Transform& effect = *Forms()[0];
+  const auto shown = [&](std::string_view path) {
+    return Shown(path, &effect).object().GetComponent<InputField>()->text();
+  };
+  EXPECT_EQ(shown("JumpPower/JumpPowerInput"), "1.5");
+  EXPECT_EQ(shown("JumpTimes/JumpTimesInput"), "1");
+  EXPECT_TRUE(Shown("IgnoreBlack/IgnoreBlackToggle", &effect).object().GetComponent<Toggle>()->isOn());
+}
+
 TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwritten) {
   const std::string broken = "return { [101] = 'no table' }\n";
   SafeWrite(skillFile(100103), broken);
