@@ -15,8 +15,9 @@ namespace orbis {
 /// A key of the skill file, as the battle report's configs name it, and what a number or a flag reads as when a file
 /// lacks it; a text reads as empty.
 struct ParamKey {
+  /// Not explicit, so that a form's fields are written with the configs' own keys.
   template <class T>
-  constexpr ParamKey(const ConfigKey<T>& key) : name(key.name) {  // NOLINT(google-explicit-constructor)
+  constexpr ParamKey(const ConfigKey<T>& key) : name(key.name) {
     if constexpr (!std::is_same_v<T, std::string>) absent = static_cast<double>(key.absent);
   }
 
