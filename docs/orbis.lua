@@ -4114,7 +4114,7 @@ ShapeType = {}
 ---@overload fun(table: table): SkillActionInfo
 SkillActionInfo = {}
 
---- The skill editor's scene: its own Lua state with the configuration, the hero being edited, the selection, the copy mark, the mouse and the keys, the colour picker, the sound of previews, and saving.
+--- The skill editor's scene: its own Lua state with the configuration, the model of the hero being edited, the panels that show it, the mouse and the keys, the colour picker, the sound of previews, and saving.
 ---@class SkillEditorContorller : Engine.Component
 ---@field Instance SkillEditorContorller static read-only The last one that woke; null once it is gone.
 ---@field ColorPickerActive boolean read-only

@@ -28,7 +28,7 @@ class EditedSkillTest : public GameTest {
     editor().AddAction(std::string(Kind::kActionKey), "");
     editor().ChangeAction(std::string(Kind::kActionKey));
     editor().AddActionParam();
-    return dynamic_cast<Kind&>(*editor().currentAction()->SkillActionParamList.back());
+    return dynamic_cast<Kind&>(*editor().model().currentAction()->SkillActionParamList.back());
   }
   void Trigger(int id, const std::string& key) {
     editor().AddTrigger(id, key, "");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/report/action_configs.h"
 #include "battle/report/action_runner_item.h"
 #include "engine/base/maths.h"
 #include "engine/tween/tween.h"
@@ -35,14 +36,14 @@ class ActionRunnerItemEffect : public ActionRunnerItem {
 
  private:
   /// The world position of a flight's target, taken now; false when it names no node.
-  bool FlightTarget(const LuaTableRef& flight, const char* key, Vector3& target);
+  bool FlightTarget(const LuaTableRef& flight, const ConfigKey<std::string>& key, Vector3& target);
   void Fly(Transform& effect);
 
   bool _isMoveAble = false;
   Vector3 _moveTarget{};
   bool _isJumpAble = false;
-  float _jumpPower = 1.5f;
-  int _jumpTimes = 1;
+  float _jumpPower = EffectConfig::Jump::power.absent;
+  int _jumpTimes = EffectConfig::Jump::times.absent;
   Vector3 _jumpTarget{};
   bool _isBezierAble = false;
   Vector3 _bszierTarget{};
@@ -52,7 +53,7 @@ class ActionRunnerItemEffect : public ActionRunnerItem {
   Vector3 initRotationEuler{};
   bool _initLocalPosition = false;
   Vector3 _initLocalPostionVector{};
-  bool _ignoreBlackScreen = true;
+  bool _ignoreBlackScreen = EffectConfig::ignoreBlackScreen.absent;
   bool _error = false;
 };
 
@@ -116,7 +117,7 @@ class ActionRunnerItemAnimator : public ActionRunnerItem {
   std::string _animatorIntParamName;
   int _animatorIntParamValue = 0;
   bool _resetActionTo0 = false;
-  int _setNormalTo = 1;
+  int _setNormalTo = AnimationConfig::setNormalTo.absent;
 };
 
 /// A battle sound; the item lasts as long as its clip.
@@ -153,7 +154,7 @@ class ActionRunnerItemActive : public ActionRunnerItem {
 
  private:
   std::string _childName;
-  bool _isActive = true;
+  bool _isActive = ActiveConfig::isActive.absent;
   Ref<SceneObject> _childGo;
 };
 

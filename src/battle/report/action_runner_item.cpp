@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "battle/report/action_configs.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
 #include "core/lua/lua_table_expand.h"
@@ -34,8 +35,8 @@ std::vector<std::string_view> SplitNodeSpecification(std::string_view specificat
 
 void ActionRunnerItem::ResolveActionItem(const LuaTableRef& config, const LuaTableRef&, Ref<Hero> actionHero,
                                          std::vector<Ref<Hero>> relatedHeroes) {
-  StartActionTime = BattleTime() + static_cast<float>(LuaTableExpand::GetInt(config, "startTime", 0));
-  ActionDuration = LuaTableExpand::GetInt(config, "duration", 0);
+  StartActionTime = BattleTime() + static_cast<float>(CommonConfig::startTime.Read(config));
+  ActionDuration = CommonConfig::duration.Read(config);
   EndActionTime = StartActionTime + static_cast<float>(ActionDuration);
   ActionHero = std::move(actionHero);
   RelatedHeroes = std::move(relatedHeroes);

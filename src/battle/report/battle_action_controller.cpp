@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/report/action_configs.h"
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
@@ -22,11 +23,11 @@ struct ActionKey {
 };
 
 constexpr ActionKey kActionKeys[] = {
-    {"playEffectsAction", ItemKind::Effect},     {"playAudioAction", ItemKind::Audio},
-    {"playOutLineAction", ItemKind::Outline},    {"playTimeLineAction", ItemKind::TimeLine, true},
-    {"playActiveAction", ItemKind::Active},      {"playSkillNameTips", ItemKind::TextTips},
-    {"playShakeAction", ItemKind::Shake},        {"playRotationAction", ItemKind::Rotation},
-    {"playAnimationAction", ItemKind::Animator}, {"playPauseAction", ItemKind::Pause, true},
+    {EffectConfig::kAction, ItemKind::Effect},      {AudioConfig::kAction, ItemKind::Audio},
+    {OutlineConfig::kAction, ItemKind::Outline},    {TimeLineConfig::kAction, ItemKind::TimeLine, true},
+    {ActiveConfig::kAction, ItemKind::Active},      {SkillNameTipsConfig::kAction, ItemKind::TextTips},
+    {ShakeConfig::kAction, ItemKind::Shake},        {RotationConfig::kAction, ItemKind::Rotation},
+    {AnimationConfig::kAction, ItemKind::Animator}, {PauseConfig::kAction, ItemKind::Pause, true},
 };
 
 std::unique_ptr<ActionRunnerItem> Make(ItemKind kind) {
@@ -94,11 +95,11 @@ void BattleActionController::PushActionToContainer(const std::string& actionKey,
 }
 
 void BattleActionController::TryRemoveAction(const std::string& actionKey, const LuaTableRef& list) {
-  if (actionKey != "playEffectsAction" || !list) return;
+  if (actionKey != EffectConfig::kAction || !list) return;
   for (int k = 1; k <= list.length(); ++k) {
     const LuaTableRef config = EntryOf(actionKey, list, k);
-    if (LuaTableExpand::GetString(config, "effectReferTo").find("ActionHero") == std::string::npos) continue;
-    const std::string asset = LuaTableExpand::GetString(config, "assetBundlePath");
+    if (EffectConfig::effectReferTo.Read(config).find("ActionHero") == std::string::npos) continue;
+    const std::string asset = EffectConfig::assetBundlePath.Read(config);
     const auto found = std::find_if(m_ActionItemList.begin(), m_ActionItemList.end(), [&](const auto& item) {
       const auto* effect = dynamic_cast<const ActionRunnerItemEffect*>(item.get());
       return effect && effect->RawAssetBundlePath == asset;
@@ -126,7 +127,7 @@ void BattleActionController::PushDmageTipsToController(const LuaTableRef& config
   const bool critical = change && LuaTableExpand::GetBoolean(change, "IsCri", false);
   const bool dodged = change && LuaTableExpand::GetBoolean(change, "IsDod", false);
   const bool parried = change && LuaTableExpand::GetBoolean(change, "IsPar", false);
-  const int times = LuaTableExpand::GetInt(config, "times", 1);
+  const int times = DmageTipsConfig::times.Read(config);
   const auto push = [&](int value, int offset) {
     auto item = std::make_unique<ActionRunnerItemDmageTips>();
     item->ResolveActionItem(config, eventData, actionHero, {});
@@ -135,7 +136,7 @@ void BattleActionController::PushDmageTipsToController(const LuaTableRef& config
   };
   if (times == 1) return push(delta, 0);
   if (times <= 0) return;
-  const int spread = LuaTableExpand::GetInt(config, "duration", 1000);
+  const int spread = DmageTipsConfig::spread.Read(config);
   // Halves go to the even neighbour, as the server's own split does.
   const int each = static_cast<int>(std::nearbyint(static_cast<double>(delta) / times));
   const int step = static_cast<int>(std::nearbyint(static_cast<double>(spread) / (times - 1)));

@@ -4,7 +4,6 @@
 #include "core/helpers/engine_extend.h"
 #include "core/helpers/tween_extras.h"
 #include "core/helpers/utils.h"
-#include "core/lua/lua_table_expand.h"
 #include "engine/base/console.h"
 #include "engine/base/text.h"
 #include "engine/particles/trail_renderer.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr int kOutlivesDeath = 3000;
 
 Vector3 ReadVector(const LuaTableRef& table) {
-  return {LuaTableExpand::GetFloat(table, "x", 0), LuaTableExpand::GetFloat(table, "y", 0),
-          LuaTableExpand::GetFloat(table, "z", 0)};
+  return {VectorConfig::x.Read(table), VectorConfig::y.Read(table), VectorConfig::z.Read(table)};
 }
 
 /// Over the black screen of a skill pause. The shared materials change, once for every instance of the effect.
@@ -38,11 +36,12 @@ void DrawAboveBlackScreen(const SceneObject& effect) {
 
 }  // namespace
 
-bool ActionRunnerItemEffect::FlightTarget(const LuaTableRef& flight, const char* key, Vector3& target) {
-  const Ref<Transform> node = GetBindNodeTr(LuaTableExpand::GetString(flight, key));
+bool ActionRunnerItemEffect::FlightTarget(const LuaTableRef& flight, const ConfigKey<std::string>& key,
+                                          Vector3& target) {
+  const Ref<Transform> node = GetBindNodeTr(key.Read(flight));
   if (!node) return false;
   target = node->position();
-  _flyTime = LuaTableExpand::GetInt(flight, "flyTime", 0);
+  _flyTime = EffectConfig::flyTime.Read(flight);
   if (_flyTime <= 0) _flyTime = ActionDuration;
   return true;
 }
@@ -51,13 +50,13 @@ void ActionRunnerItemEffect::ResolveActionItem(const LuaTableRef& config, const 
                                                Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   _error = false;
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  RawAssetBundlePath = LuaTableExpand::GetString(config, "assetBundlePath");
+  RawAssetBundlePath = EffectConfig::assetBundlePath.Read(config);
   if (RawAssetBundlePath.empty()) return;
   AssetBundlePath = ToLower("Character/" + RawAssetBundlePath);
-  EffectParent = LuaTableExpand::GetString(config, "effectParent");
-  EffectReferTo = LuaTableExpand::GetString(config, "effectReferTo");
-  EffectRotateTo = LuaTableExpand::GetString(config, "effectRotateTo");
-  _ignoreBlackScreen = LuaTableExpand::GetBoolean(config, "ignoreBlackScreen", true);
+  EffectParent = EffectConfig::effectParent.Read(config);
+  EffectReferTo = EffectConfig::effectReferTo.Read(config);
+  EffectRotateTo = EffectConfig::effectRotateTo.Read(config);
+  _ignoreBlackScreen = EffectConfig::ignoreBlackScreen.Read(config);
   if (EffectParent.empty()) EffectParent = EffectReferTo;
 
   bool forceBreak = false;
@@ -68,29 +67,29 @@ void ActionRunnerItemEffect::ResolveActionItem(const LuaTableRef& config, const 
     return;
   }
   if (!EffectRotateTo.empty()) EffectRotateToTR = GetBindNodeTr(EffectRotateTo);
-  if (const LuaTableRef rotation = LuaTableExpand::GetTable(config, "initRotationArgs")) {
+  if (const LuaTableRef rotation = EffectConfig::initRotationArgs.Read(config)) {
     _initRotation = true;
     initRotationEuler = ReadVector(rotation);
   }
-  if (const LuaTableRef position = LuaTableExpand::GetTable(config, "initLocalPositionArgs")) {
+  if (const LuaTableRef position = EffectConfig::initLocalPositionArgs.Read(config)) {
     _initLocalPosition = true;
     _initLocalPostionVector = ReadVector(position);
   }
   // Targets are taken now, where they stand when the event is pushed.
-  if (const LuaTableRef move = LuaTableExpand::GetTable(config, "moveArgs")) {
+  if (const LuaTableRef move = EffectConfig::Move::table.Read(config)) {
     _isMoveAble = true;
-    if (!FlightTarget(move, "moveTarget", _moveTarget)) return void(_error = true);
+    if (!FlightTarget(move, EffectConfig::Move::target, _moveTarget)) return void(_error = true);
   }
-  if (const LuaTableRef jump = LuaTableExpand::GetTable(config, "jumpArgs")) {
+  if (const LuaTableRef jump = EffectConfig::Jump::table.Read(config)) {
     _isJumpAble = true;
-    _jumpPower = LuaTableExpand::GetFloat(jump, "jumpPower", 1.5f);
-    _jumpTimes = LuaTableExpand::GetInt(jump, "jumpTimes", 1);
-    if (!FlightTarget(jump, "jumpTarget", _jumpTarget)) return void(_error = true);
+    _jumpPower = EffectConfig::Jump::power.Read(jump);
+    _jumpTimes = EffectConfig::Jump::times.Read(jump);
+    if (!FlightTarget(jump, EffectConfig::Jump::target, _jumpTarget)) return void(_error = true);
   }
-  if (const LuaTableRef curve = LuaTableExpand::GetTable(config, "bezierArgs")) {
+  if (const LuaTableRef curve = EffectConfig::Curve::table.Read(config)) {
     _isBezierAble = true;
-    _bezierPower = LuaTableExpand::GetFloat(curve, "bezierPower", 0);
-    if (!FlightTarget(curve, "bezierTarget", _bszierTarget)) return void(_error = true);
+    _bezierPower = EffectConfig::Curve::power.Read(curve);
+    if (!FlightTarget(curve, EffectConfig::Curve::target, _bszierTarget)) return void(_error = true);
   }
 }
 

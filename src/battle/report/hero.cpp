@@ -1,5 +1,6 @@
 #include "battle/report/hero.h"
 
+#include "battle/report/action_configs.h"
 #include "battle/report/battle_action_controller.h"
 #include "battle/report/hero_battle_manager.h"
 #include "core/helpers/utils.h"
@@ -120,7 +121,7 @@ void Hero::PlayActionEffeChange(const LuaTableRef& targetEvent, bool isAddSkill,
 
 void Hero::PlayDmageTips(const LuaTableRef& targetEvent) {
   const LuaTableRef eventData = LuaTableExpand::GetTable(targetEvent, "netBattleEventData");
-  const LuaTableRef list = LuaTableExpand::GetTable(targetEvent, "playDmageTipsAction");
+  const LuaTableRef list = LuaTableExpand::GetTable(targetEvent, DmageTipsConfig::kAction);
   if (!list) return;
   for (int k = 1; k <= list.length(); ++k) {
     battleActionController().PushDmageTipsToController(list.Get<LuaTableRef>(k), eventData, this);
@@ -129,7 +130,7 @@ void Hero::PlayDmageTips(const LuaTableRef& targetEvent) {
 
 void Hero::PlayAttrChangeTips(const LuaTableRef& targetEvent, const Ref<Hero>& casterHero) {
   const LuaTableRef eventData = LuaTableExpand::GetTable(targetEvent, "netBattleEventData");
-  const LuaTableRef list = LuaTableExpand::GetTable(targetEvent, "playValueChangeAction");
+  const LuaTableRef list = LuaTableExpand::GetTable(targetEvent, ValueChangeTipsConfig::kEventAction);
   if (!list) return;
   for (int k = 1; k <= list.length(); ++k) {
     battleActionController().PushValueChangeToContoller(list.Get<LuaTableRef>(k), eventData, this, {casterHero});

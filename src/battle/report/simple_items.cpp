@@ -34,11 +34,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 void ActionRunnerItemAnimator::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                  Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _animationName = LuaTableExpand::GetString(config, "animationName");
-  _resetActionTo0 = LuaTableExpand::GetBoolean(config, "resetActionTo0", false);
-  _setNormalTo = LuaTableExpand::GetInt(config, "setNormalTo", 1);
-  _animatorIntParamName = LuaTableExpand::GetString(config, "animatorIntParamName");
-  _animatorIntParamValue = LuaTableExpand::GetInt(config, "animatorIntParamValue", 0);
+  _animationName = AnimationConfig::animationName.Read(config);
+  _resetActionTo0 = AnimationConfig::resetActionTo0.Read(config);
+  _setNormalTo = AnimationConfig::setNormalTo.Read(config);
+  _animatorIntParamName = AnimationConfig::animatorIntParamName.Read(config);
+  _animatorIntParamValue = AnimationConfig::animatorIntParamValue.Read(config);
 }
 
 void ActionRunnerItemAnimator::OnStartAction() {
@@ -56,7 +56,7 @@ void ActionRunnerItemAnimator::OnStartAction() {
 void ActionRunnerItemAudio::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                               Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _audioClipName = LuaTableExpand::GetString(config, "audioClipName");
+  _audioClipName = AudioConfig::audioClipName.Read(config);
 }
 
 void ActionRunnerItemAudio::OnStartAction() {
@@ -79,7 +79,7 @@ void ActionRunnerItemAudio::OnActionWhenSkip() {
 void ActionRunnerItemChangeOutline::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                       Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _outlineColor = LuaTableExpand::GetString(config, "outlineColor");
+  _outlineColor = OutlineConfig::outlineColor.Read(config);
 }
 
 void ActionRunnerItemChangeOutline::OnStartAction() {
@@ -95,8 +95,8 @@ void ActionRunnerItemChangeOutline::OnFinishAction() {
 void ActionRunnerItemActive::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _childName = LuaTableExpand::GetString(config, "childName");
-  _isActive = LuaTableExpand::GetBoolean(config, "isActive", true);
+  _childName = ActiveConfig::childName.Read(config);
+  _isActive = ActiveConfig::isActive.Read(config);
   const size_t slash = _childName.find('/');
   if (slash == std::string::npos) throw Error("the child \"{}\" to show or hide needs a path with /", _childName);
   if (!ActionHero) return;
@@ -122,7 +122,7 @@ void ActionRunnerItemActive::OnFinishAction() {
 void ActionRunnerItemPlayTimeLine::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                      Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _timeLineName = LuaTableExpand::GetString(config, "timeLineName");
+  _timeLineName = TimeLineConfig::timeLineName.Read(config);
 }
 
 void ActionRunnerItemPlayTimeLine::OnStartAction() {
@@ -136,10 +136,9 @@ void ActionRunnerItemPlayTimeLine::OnStartAction() {
 void ActionRunnerItemRotation::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                  Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _lookAt = LuaTableExpand::GetString(config, "lookAtTR");
-  if (const LuaTableRef vector = LuaTableExpand::GetTable(config, "lookAtVector")) {
-    _lookAtVector3 = {LuaTableExpand::GetFloat(vector, "x", 0), LuaTableExpand::GetFloat(vector, "y", 0),
-                      LuaTableExpand::GetFloat(vector, "z", 0)};
+  _lookAt = RotationConfig::lookAtTR.Read(config);
+  if (const LuaTableRef vector = RotationConfig::lookAtVector.Read(config)) {
+    _lookAtVector3 = {VectorConfig::x.Read(vector), VectorConfig::y.Read(vector), VectorConfig::z.Read(vector)};
   }
 }
 
@@ -178,8 +177,8 @@ void ActionRunnerItemPauseBattle::OnStartAction() {
 void ActionRunnerItemShakeCamera::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                     Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _strength = LuaTableExpand::GetFloat(config, "strength", 0);
-  _vibrato = LuaTableExpand::GetInt(config, "vibrato", 0);
+  _strength = ShakeConfig::strength.Read(config);
+  _vibrato = ShakeConfig::vibrato.Read(config);
 }
 
 void ActionRunnerItemShakeCamera::OnStartAction() {

@@ -6,7 +6,6 @@
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
 #include "core/helpers/utils.h"
-#include "core/lua/lua_table_expand.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas_tweens.h"
@@ -128,10 +127,10 @@ void ActionRunnerItemDmageTips::OnActionWhenSkip() {
 void ActionRunnerItemTextTips::ResolveActionItem(const LuaTableRef& config, const LuaTableRef& eventData,
                                                  Ref<Hero> actionHero, std::vector<Ref<Hero>> relatedHeroes) {
   ActionRunnerItem::ResolveActionItem(config, eventData, std::move(actionHero), std::move(relatedHeroes));
-  _localizationID = LuaTableExpand::GetString(config, "localizationID");
-  _tipsParent = LuaTableExpand::GetString(config, "tipsParent");
-  _tipsColor = LuaTableExpand::GetString(config, "tipsColor");
-  _assetBundlePath = ToLower("Icon/BillboardButtons/" + LuaTableExpand::GetString(config, "assetBundlePath"));
+  _localizationID = TextTipConfig::localizationID.Read(config);
+  _tipsParent = TextTipConfig::tipsParent.Read(config);
+  _tipsColor = TextTipConfig::tipsColor.Read(config);
+  _assetBundlePath = ToLower("Icon/BillboardButtons/" + TextTipConfig::assetBundlePath.Read(config));
   if (!ActionHero) return;
   const float waiting = static_cast<float>(ActionHero->PushTextTips(this)) * kTipSpacing;
   StartActionTime += waiting;

@@ -68,7 +68,8 @@ void SkillEditorContorller::Describe(TypeBuilder<SkillEditorContorller>& type) {
       .ReadOnly("ColorPickerActive", &SkillEditorContorller::ColorPickerActive)
       .ReadOnly("UICamera", [](const SkillEditorContorller& self) { return Ref(self.UICamera()); })
       .ReadOnly("CopyiedSkillActionParamKind", [](const SkillEditorContorller& self) {
-        return self.CopyiedSkillActionParam ? std::string(self.CopyiedSkillActionParam->actionKey()) : "";
+        const auto& copied = self.model().copied();
+        return copied ? std::string(copied->actionKey()) : "";
       });
 }
 
@@ -79,14 +80,17 @@ SkillEditorConfig& SkillEditorContorller::config() const {
   return *m_Config;
 }
 
-SkillEditorContorller& TheSkillEditor() {
-  SkillEditorContorller* editor = SkillEditorContorller::Instance();
-  if (!editor) throw Error("the skill editor has no controller");
-  return *editor;
-}
-
 void SkillEditorContorller::Awake() {
   Service<EditorInstance>().controller = this;
+  m_Model->SetStage(this);
+  // The panels show the model and send it their edits; what the scene itself does about a change is here.
+  UiMain->Attach(m_Model);
+  UiConfigSkill->Attach(m_Model);
+  UiMouseMenu->Attach(m_Model);
+  m_Model->refused.Subscribe(*this, [this](const std::string& reason) { ShowTips(reason); });
+  m_Model->skillChosen.Subscribe(*this, [this](int) { RememberPlace(); });
+  m_Model->triggerChosen.Subscribe(*this, [this](int) { RememberPlace(); });
+  m_Model->actionChosen.Subscribe(*this, [this](const std::string&) { RememberPlace(); });
   m_Config = std::make_unique<SkillEditorConfig>();
   audioSources = &object().AddComponent<AudioSource>();
   audioSources->playOnAwake = false;
@@ -119,9 +123,9 @@ Routine SkillEditorContorller::CoReopenLastPlace() {
 }
 
 void SkillEditorContorller::RememberPlace() const {
-  const auto skill = currentSkill();
-  const auto trigger = currentTrigger();
-  const auto action = currentAction();
+  const auto skill = m_Model->currentSkill();
+  const auto trigger = m_Model->currentTrigger();
+  const auto action = m_Model->currentAction();
   const std::string place = fmt::format("{}\n{}\n{}\n{}\n", m_ModelPath, skill ? skill->SkillID : 0,
                                         trigger ? trigger->TriggerID : 0, action ? action->LuaKey : "");
   // Only a convenience: a folder that cannot be written must not stop the editor.
@@ -129,15 +133,17 @@ void SkillEditorContorller::RememberPlace() const {
 }
 
 void SkillEditorContorller::OnDestroy() {
-  if (Hero) Hero->Release();
+  if (m_Model->hero()) m_Model->hero()->Release();
+  m_Model->SetStage(nullptr);
 }
 
 void SkillEditorContorller::Update() {
   const Input& input = Input::current();
   const Vector3 mouse(input.mousePosition(), 0);
   if (input.GetMouseButton(PointerButton::Middle)) {
-    if (lastFramePress && Hero && Hero->HeroObject) {
-      Transform& hero = Hero->HeroObject->transform();
+    const SkillEditor::Hero* shown = m_Model->hero();
+    if (lastFramePress && shown && shown->HeroObject) {
+      Transform& hero = shown->HeroObject->transform();
       const Vector3 angles = hero.localEulerAngles();
       hero.SetLocalEulerAngles({angles.x, angles.y + mouse.x - lastFrameMousePos.x, angles.z});
     }
@@ -167,25 +173,21 @@ void SkillEditorContorller::Update() {
 }
 
 void SkillEditorContorller::LoadHero(const std::string& modelPath) {
-  if (Hero) Hero->Release();
-  Hero = std::make_unique<SkillEditor::Hero>(modelPath);
-  const LuaTableRef entry = LuaTableExpand::GetTable(config().heroListTable, Hero->HeroName);
+  auto hero = std::make_unique<SkillEditor::Hero>(modelPath);
+  const LuaTableRef entry = LuaTableExpand::GetTable(config().heroListTable, hero->HeroName);
   if (entry) {
-    Hero->HeroType = LuaTableExpand::GetInt(entry, "heroType", 0);
+    hero->HeroType = LuaTableExpand::GetInt(entry, "heroType", 0);
     const std::vector<std::string> unreadable =
-        Hero->CreateHeroRequiredSkill(LuaTableExpand::GetTable(entry, "requiredSkillList"), config());
+        hero->CreateHeroRequiredSkill(LuaTableExpand::GetTable(entry, "requiredSkillList"), config());
     if (!unreadable.empty()) ShowTips("技能文件无法读取，未载入：" + fmt::format("{}", fmt::join(unreadable, "、")));
   }
-  MakeHeroObjects(modelPath);
-  UiConfigSkill->ShowHeroSkillList();
-  RefreshTriggersUI();
-  RefreshActionUI();
-  RefreshActionParamsUI();
+  MakeHeroObjects(*hero, modelPath);
+  m_Model->SetHero(std::move(hero));
   m_ModelPath = modelPath;
   RememberPlace();
 }
 
-void SkillEditorContorller::MakeHeroObjects(const std::string& modelPath) {
+void SkillEditorContorller::MakeHeroObjects(SkillEditor::Hero& hero, const std::string& modelPath) const {
   const std::string name = TemplateOf(modelPath);
   if (name.empty()) return;
   // The target is a second copy of the same model, facing the hero, so that its nodes have the same names.
@@ -199,82 +201,20 @@ void SkillEditorContorller::MakeHeroObjects(const std::string& modelPath) {
     }
     return made;
   };
-  Hero->HeroObject = place("1_center_3", 90);
-  Hero->RelatedHeroObject = place("2_center_3", -90);
-}
-
-void SkillEditorContorller::ChangeSkill(int skillId) {
-  if (!Hero) return;
-  Hero->OnSkillChanged(skillId);
-  UiConfigSkill->OnSkillChanged(skillId);
-  RememberPlace();
-  RefreshTriggersUI();
-  RefreshActionUI();
-  RefreshActionParamsUI();
-}
-
-void SkillEditorContorller::ChangeTrigger(int triggerId) {
-  const auto skill = currentSkill();
-  if (!skill) return;
-  skill->OnTriggerChanged(triggerId);
-  UiConfigSkill->OnTriggerChanged(triggerId);
-  RememberPlace();
-  RefreshActionUI();
-  RefreshActionParamsUI();
-}
-
-void SkillEditorContorller::ChangeAction(const std::string& actionKey) {
-  const auto trigger = currentTrigger();
-  if (!trigger) return;
-  trigger->OnActionChanged(actionKey);
-  UiConfigSkill->OnActionChanged(actionKey);
-  RememberPlace();
-  RefreshActionParamsUI();
-}
-
-void SkillEditorContorller::AddTrigger(int triggerId, const std::string& luaKey, const std::string& textInEditor) {
-  const auto skill = currentSkill();
-  if (!skill) return;
-  if (!skill->CheckTriggerValid(triggerId)) return ShowTips("已经存在相同类型的触发器，不能多次创建！！");
-  skill->AddTrigger(triggerId, luaKey, textInEditor);
-}
-
-void SkillEditorContorller::AddAction(const std::string& actionKey, const std::string& textInEditor) {
-  const auto trigger = currentTrigger();
-  if (!trigger) return;
-  if (!trigger->CheckCreateActionValid(actionKey)) return ShowTips("已经存在相同的action，不能同时存在多个");
-  trigger->AddAction(actionKey, textInEditor);
-}
-
-void SkillEditorContorller::AddActionParam() {
-  if (const auto action = currentAction()) action->AddActionParam();
-}
-
-void SkillEditorContorller::PasteActionParam(std::shared_ptr<SkillActionParam> param) {
-  const auto action = currentAction();
-  if (!action) return;
-  action->PasteSkillActionParam(std::move(param));
-  RefreshActionParamsUI();
-}
-
-void SkillEditorContorller::SetCopyStatus(const std::shared_ptr<SkillActionParam>& param) {
-  CopyiedSkillActionParam = param;
-  if (Hero) {
-    for (const auto& skill : Hero->HeroSkillList) {
-      for (const auto& trigger : skill->SkillTriggerList) {
-        for (const auto& action : trigger->SkillActionList) {
-          for (const auto& each : action->SkillActionParamList) each->IsCopyied = each == param;
-        }
-      }
-    }
-  }
-  UiConfigSkill->SetCopyStatus();
+  hero.HeroObject = place("1_center_3", 90);
+  hero.RelatedHeroObject = place("2_center_3", -90);
 }
 
 void SkillEditorContorller::RefreshTriggersUI() { UiConfigSkill->RefreshTriggersUI(); }
 void SkillEditorContorller::RefreshActionUI() { UiConfigSkill->RefreshActionUI(); }
 void SkillEditorContorller::RefreshActionParamsUI() { UiConfigSkill->RefreshActionParamsUI(); }
 void SkillEditorContorller::PreviewHeroAction() { UiConfigSkill->OnPreviewAction(); }
+void SkillEditorContorller::ShowNote(const std::string& text) { UiTips->ShowTips(text); }
+
+void SkillEditorContorller::DismissPopups() {
+  HideColorPickerControl();
+  UiMouseMenu->CloseUI();
+}
 void SkillEditorContorller::EnableList() { UiConfigSkill->EnableList(); }
 
 void SkillEditorContorller::ShowTips(const std::string& text) {
@@ -287,9 +227,10 @@ void SkillEditorContorller::ShowConfirmTip(const std::string& text, std::functio
 }
 
 void SkillEditorContorller::SaveSkillAsLua() {
-  if (!Hero) return;
+  const SkillEditor::Hero* hero = m_Model->hero();
+  if (!hero) return;
   std::vector<std::string> failed;
-  for (const auto& skill : Hero->HeroSkillList) {
+  for (const auto& skill : hero->HeroSkillList) {
     try {
       config().Save(*skill);
     } catch (const std::exception& failure) {
@@ -297,7 +238,8 @@ void SkillEditorContorller::SaveSkillAsLua() {
       failed.push_back(std::to_string(skill->SkillID));
     }
   }
-  UiConfigSkill->OnSkillChanged(Hero->CurrentHeroSkill ? std::optional(Hero->CurrentHeroSkill->SkillID) : std::nullopt);
+  // Saving gives skills their files, and the list colours them by that.
+  UiConfigSkill->OnSkillChanged(hero->CurrentHeroSkill ? std::optional(hero->CurrentHeroSkill->SkillID) : std::nullopt);
   if (failed.empty()) {
     UiTips->ShowTips("已保存");
   } else {
@@ -315,10 +257,15 @@ Transform* SkillEditorContorller::GetBindTr(std::string_view node) const {
   if (who == "ActionHeroTeam") return scene("1_center_3");
   if (who == "RelatedHeroTeam") return scene("2_center_3");
   if (who == "Global") return scene("EffectLayer");
-  if (parts.size() < 2 || !Hero || (who != "ActionHero" && who != "RelatedHero")) return nullptr;
-  const Ref<SceneObject>& model = who == "ActionHero" ? Hero->HeroObject : Hero->RelatedHeroObject;
-  const std::string child = config().NodeName(Hero->HeroType, parts[1]);
+  const SkillEditor::Hero* hero = m_Model->hero();
+  if (parts.size() < 2 || !hero || (who != "ActionHero" && who != "RelatedHero")) return nullptr;
+  const Ref<SceneObject>& model = who == "ActionHero" ? hero->HeroObject : hero->RelatedHeroObject;
+  const std::string child = config().NodeName(hero->HeroType, parts[1]);
   return model && !child.empty() ? EngineExtend::FindByName(&model->transform(), child) : nullptr;
+}
+
+Transform* SkillEditorContorller::PreviewTemplate(std::string_view name) const {
+  return transform().Find(fmt::format("Previews/{}", name));
 }
 
 void SkillEditorContorller::PlayAudioClip(Ref<AudioClip> clip) {
@@ -343,6 +290,8 @@ void SkillEditorContorller::ShowColorPickerControl(ColorHandler handler, const C
 }
 
 void SkillEditorContorller::HideColorPickerControl() {
+  // The forms close it as they go, which may be after the scene has taken the picker away.
+  if (!ColorPickerControl) return;
   ColorPickerControl->object().SetActive(false);
   for (const ListenerId id : _callBackList) ColorPickerControl->onValueChanged.Unsubscribe(id);
   _callBackList.clear();
@@ -359,20 +308,6 @@ Camera* SkillEditorContorller::UICamera() const {
 Vector2 SkillEditorContorller::LocalMousePoint(const RectTransform& rect) const {
   return RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, Input::current().mousePosition(), UICamera())
       .value_or(Vector2{});
-}
-
-std::shared_ptr<HeroSkill> SkillEditorContorller::currentSkill() const {
-  return Hero ? Hero->CurrentHeroSkill : nullptr;
-}
-
-std::shared_ptr<SkillTrigger> SkillEditorContorller::currentTrigger() const {
-  const auto skill = currentSkill();
-  return skill ? skill->CurrentTrigger : nullptr;
-}
-
-std::shared_ptr<SkillAction> SkillEditorContorller::currentAction() const {
-  const auto trigger = currentTrigger();
-  return trigger ? trigger->CurrentSkillAction : nullptr;
 }
 
 }  // namespace orbis

@@ -7,7 +7,8 @@
 
 #include "editors/controls/color_picker.h"
 #include "editors/skill/model/skill_editor_config.h"
-#include "editors/skill/skill_editor_hero.h"
+#include "editors/skill/model/skill_editor_model.h"
+#include "editors/skill/skill_editor_stage.h"
 #include "engine/audio/audio_source.h"
 
 namespace orbis {
@@ -19,54 +20,51 @@ class UIMain;
 class UIMouseMenu;
 class UITips;
 
-/// The skill editor's scene: its own Lua state with the configuration, the hero being edited, the selection, the copy
-/// mark, the mouse and the keys, the colour picker, the sound of previews, and saving.
-class SkillEditorContorller : public Component {
+/// The skill editor's scene: its own Lua state with the configuration, the model of the hero being edited, the panels
+/// that show it, the mouse and the keys, the colour picker, the sound of previews, and saving.
+class SkillEditorContorller : public Component, public SkillEditorStage {
  public:
-  using ColorHandler = std::function<void(Color)>;
-
   static void Describe(TypeBuilder<SkillEditorContorller>& type);
   /// The last one that woke; null once it is gone.
   static SkillEditorContorller* Instance();
 
-  void LoadHero(const std::string& modelPath);
-  void ChangeSkill(int skillId);
-  void ChangeTrigger(int triggerId);
-  void ChangeAction(const std::string& actionKey);
-  void AddTrigger(int triggerId, const std::string& luaKey, const std::string& textInEditor);
-  void AddAction(const std::string& actionKey, const std::string& textInEditor);
-  void AddActionParam();
-  void PasteActionParam(std::shared_ptr<SkillActionParam> param);
-  /// Marks that one parameter of the hero, or none, as the copied one.
-  void SetCopyStatus(const std::shared_ptr<SkillActionParam>& param);
+  SkillEditorModel& model() const { return *m_Model; }
+
+  void LoadHero(const std::string& modelPath) override;
+  void ChangeSkill(int skillId) { m_Model->ChooseSkill(skillId); }
+  void ChangeTrigger(int triggerId) { m_Model->ChooseTrigger(triggerId); }
+  void ChangeAction(const std::string& actionKey) { m_Model->ChooseAction(actionKey); }
+  void AddTrigger(int triggerId, const std::string& luaKey, const std::string& textInEditor) {
+    m_Model->AddTrigger(triggerId, luaKey, textInEditor);
+  }
+  void AddAction(const std::string& actionKey, const std::string& textInEditor) {
+    m_Model->AddAction(actionKey, textInEditor);
+  }
+  void AddActionParam() { m_Model->AddActionParam(); }
   void RefreshTriggersUI();
   void RefreshActionUI();
   void RefreshActionParamsUI();
-  void PreviewHeroAction();
-  void EnableList();
+  void PreviewHeroAction() override;
+  void EnableList() override;
   /// On the tip line and in the error log.
-  void ShowTips(const std::string& text);
-  void ShowConfirmTip(const std::string& text, std::function<void(bool)> answer);
+  void ShowTips(const std::string& text) override;
+  void ShowNote(const std::string& text) override;
+  void ShowConfirmTip(const std::string& text, std::function<void(bool)> answer) override;
   /// Writes every skill of the hero; a file that cannot be written is named in a tip and the others are still written.
-  void SaveSkillAsLua();
+  void SaveSkillAsLua() override;
 
-  /// Throws when the configuration could not be read.
-  SkillEditorConfig& config() const;
+  SkillEditorConfig& config() const override;
   /// A node of the editor's heroes or of the scene, by a text such as "ActionHero|hit"; null when there is none.
-  Transform* GetBindTr(std::string_view node) const;
-  void PlayAudioClip(Ref<AudioClip> clip);
+  Transform* GetBindTr(std::string_view node) const override;
+  Transform* PreviewTemplate(std::string_view name) const override;
+  void PlayAudioClip(Ref<AudioClip> clip) override;
   /// The game's time scale, and the pitch of previews with it.
-  void SetTimeSkill(float scale);
-  /// The handler hears every colour picked until the picker closes or `owner` is destroyed, so that it never
-  /// outlives what it writes to.
-  void ShowColorPickerControl(ColorHandler handler, const Component& owner);
-  void HideColorPickerControl();
-  bool ColorPickerActive() const;
-  Camera* UICamera() const;
-
-  std::shared_ptr<SkillAction> currentAction() const;
-  std::shared_ptr<SkillTrigger> currentTrigger() const;
-  std::shared_ptr<HeroSkill> currentSkill() const;
+  void SetTimeSkill(float scale) override;
+  void DismissPopups() override;
+  void ShowColorPickerControl(ColorHandler handler, const Component& owner) override;
+  void HideColorPickerControl() override;
+  bool ColorPickerActive() const override;
+  Camera* UICamera() const override;
 
   Ref<Transform> Billboard;
   Ref<UIMain> UiMain;
@@ -75,10 +73,8 @@ class SkillEditorContorller : public Component {
   Ref<UIMouseMenu> UiMouseMenu;
   Ref<UIConfrimTips> UiConfrimTips;
   Ref<ColorPicker> ColorPickerControl;
-  std::unique_ptr<SkillEditor::Hero> Hero;
   Ref<SceneObject> SelectedNode;
   Ref<AudioSource> audioSources;
-  std::shared_ptr<SkillActionParam> CopyiedSkillActionParam;
   Vector3 lastFrameMousePos{};
   bool lastFramePress = false;
   bool _clickKeyCtrl = false;
@@ -90,18 +86,16 @@ class SkillEditorContorller : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  void MakeHeroObjects(const std::string& modelPath);
+  void MakeHeroObjects(SkillEditor::Hero& hero, const std::string& modelPath) const;
   /// The hero and what was chosen of it, so that the next start opens where this one left off.
   void RememberPlace() const;
   Routine CoReopenLastPlace();
   Vector2 LocalMousePoint(const RectTransform& rect) const;
 
+  std::shared_ptr<SkillEditorModel> m_Model = std::make_shared<SkillEditorModel>();
   std::unique_ptr<SkillEditorConfig> m_Config;
   std::string m_ModelPath;
   std::vector<ListenerId> _callBackList;
 };
-
-/// The editor's controller; throws when the scene has none.
-SkillEditorContorller& TheSkillEditor();
 
 }  // namespace orbis

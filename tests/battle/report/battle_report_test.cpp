@@ -262,6 +262,23 @@ TEST_F(BattleReportTest, EffectsFlyStraightInJumpsAndInCurvesToWhereTheTargetSto
   EXPECT_THAT(at(0), IsNear(Vector3(4, 1, 2), 1e-3));
 }
 
+TEST_F(BattleReportTest, AJumpWhoseConfigLeavesOutItsPowerAndCountJumpsAsTheConfigsDescriptionSays) {
+  Stage();
+  Lua(R"(
+    local function jump(args)
+      args.jumpTarget = "RelatedHero|hit"
+      return { duration = 800, assetBundlePath = "effects/Fireball", effectReferTo = "ActionHero|fire", jumpArgs = args }
+    end
+    hero[11]:PlayActionBeginWithTargetHero({ playEffectsAction = {
+      jump({}), jump({ jumpPower = 1.5, jumpTimes = 1 }), jump({ jumpPower = 0, jumpTimes = 1 }) } }, { hero[21] }))");
+  StepTenths(4);
+  const auto effects = ItemsOf<ActionRunnerItemEffect>(11);
+  ASSERT_EQ(effects.size(), 3u);
+  const auto at = [&](size_t index) { return effects[index]->EffectGo->transform().position(); };
+  EXPECT_THAT(at(0), IsNear(at(1), 1e-4));
+  EXPECT_GT(at(0).y - at(2).y, 0.5f);
+}
+
 TEST_F(BattleReportTest, DamageNumbersSplitChooseTheirObjectAndFillTheBars) {
   Stage();
   Lua(R"(

@@ -118,8 +118,9 @@ TEST(HeroNameOfModel, CutsFoldersExtensionsAndEveryBattleMark) {
 
 TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSame) {
   ChooseHero();
-  ASSERT_TRUE(editor().Hero && editor().Hero->HeroObject && editor().Hero->RelatedHeroObject);
-  EXPECT_EQ(editor().Hero->HeroName, "Knight");
+  ASSERT_TRUE(editor().model().hero() && editor().model().hero()->HeroObject &&
+              editor().model().hero()->RelatedHeroObject);
+  EXPECT_EQ(editor().model().hero()->HeroName, "Knight");
   // Listed by id; only the first has a file.
   EXPECT_EQ(ColorOf(EntryReading("100101 - 斩击")), kListed);
   EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kNoFile);
@@ -148,7 +149,7 @@ TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSa
   TypeInto("CommonStart/StartTimeInput", effect, "250");
   TypeInto("AssetPath/AssetPathInPut", effect, "  effects/Spark ");
   TypeInto("EffectParent/EffectParentInput", effect, "ActionHero|fire");
-  auto& spark = dynamic_cast<SkillActionParamEffects&>(*editor().currentAction()->SkillActionParamList.at(0));
+  auto& spark = dynamic_cast<SkillActionParamEffects&>(*editor().model().currentAction()->SkillActionParamList.at(0));
   EXPECT_EQ(spark.StartTime, 250);
   EXPECT_FALSE(effect.Find("JumpToPos")->object().activeSelf());
   Click("EffectMoveType/EffectMoveTypeDropdown", &effect);
@@ -161,33 +162,33 @@ TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSa
 
   // Marked as copied, the effect pastes into its own kind of action only.
   Click("CommonDelete/CopyToggle", &effect);
-  ASSERT_EQ(editor().CopyiedSkillActionParam.get(), &spark);
+  ASSERT_EQ(editor().model().copied().get(), &spark);
   Click(EntryReading("暂停"));
   player.Strike(KeyCode::D, KeyCode::LeftControl);
   console.ExpectError("粘贴失败");
-  EXPECT_TRUE(editor().currentAction()->SkillActionParamList.empty());
+  EXPECT_TRUE(editor().model().currentAction()->SkillActionParamList.empty());
   Click(EntryReading("播放特效"));
   player.Strike(KeyCode::D, KeyCode::LeftControl);
   ASSERT_EQ(Forms().size(), 2u);
-  const auto pasted = editor().currentAction()->SkillActionParamList.at(1);
+  const auto pasted = editor().model().currentAction()->SkillActionParamList.at(1);
   EXPECT_FALSE(pasted->IsCopyied);
-  EXPECT_EQ(pasted->SkillActionParent.lock(), editor().currentAction());
+  EXPECT_EQ(pasted->SkillActionParent.lock(), editor().model().currentAction());
 
   // The preview shows the effect at the hero's node after its start, and takes it away again.
   Click("PreviewButton");
   StepFor(0.3);
-  const auto sparks = editor().Hero->HeroObject->GetComponentsInChildren<Transform>();
+  const auto sparks = editor().model().hero()->HeroObject->GetComponentsInChildren<Transform>();
   EXPECT_TRUE(std::any_of(sparks.begin(), sparks.end(), [](Transform* t) { return t->name() == "Spark"; }));
   StepFor(1.5);
-  const auto after = editor().Hero->HeroObject->GetComponentsInChildren<Transform>();
+  const auto after = editor().model().hero()->HeroObject->GetComponentsInChildren<Transform>();
   EXPECT_FALSE(std::any_of(after.begin(), after.end(), [](Transform* t) { return t->name() == "Spark"; }));
 
   Click("SaveButton");
   ASSERT_TRUE(std::filesystem::exists(skillFile(100102)));
   EXPECT_EQ(ColorOf(EntryReading("100102 - 旋风斩")), kChosen);
   EXPECT_EQ(ColorOf(EntryReading("100103 - 盾击")), kListed);
-  const std::string saved = editor().currentSkill()->ToString();
-  const std::string effects = editor().currentAction()->ToString();
+  const std::string saved = editor().model().currentSkill()->ToString();
+  const std::string effects = editor().model().currentAction()->ToString();
   EXPECT_EQ(ReadFile(skillFile(100102)), saved);
   EXPECT_THAT(saved, HasSubstr("                assetBundlePath = 'effects/Spark',\n"));
   EXPECT_THAT(saved,
@@ -200,7 +201,7 @@ TEST_F(SkillEditorTest, TheDesignersRoadFromAHeroToASavedSkillThatReadsBackTheSa
   Click(EntryReading("100102 - 旋风斩"));
   Click(EntryReading("主动者行动开始"));
   std::vector<std::string> actions;
-  for (const auto& action : editor().currentTrigger()->SkillActionList) actions.push_back(action->ToString());
+  for (const auto& action : editor().model().currentTrigger()->SkillActionList) actions.push_back(action->ToString());
   EXPECT_THAT(actions, ElementsAre(effects, "        playPauseAction={\n        },\n"));
 }
 
@@ -271,8 +272,8 @@ TEST_F(SkillEditorTest, AnAddedActionIsChosenAndTheTipSaysHowItGetsItsForm) {
   Menu("AddTriggerBtn", "技能生效");
   Click(EntryReading("技能生效"));
   Menu("AddActionButton", "播放特效");
-  ASSERT_TRUE(editor().currentAction());
-  EXPECT_EQ(editor().currentAction()->LuaKey, "playEffectsAction");
+  ASSERT_TRUE(editor().model().currentAction());
+  EXPECT_EQ(editor().model().currentAction()->LuaKey, "playEffectsAction");
   EXPECT_EQ(ColorOf(EntryReading("播放特效")), kChosen);
   EXPECT_EQ(Tip(), "已添加“播放特效”：右键 → 添加参数，为它添加参数");
   Menu("AddActionParamButton");
@@ -283,7 +284,7 @@ TEST_F(SkillEditorTest, AnAddedActionIsChosenAndTheTipSaysHowItGetsItsForm) {
   Menu("AddActionButton", "暂停");
   console.ExpectError("已经存在相同的action，不能同时存在多个");
   EXPECT_EQ(Tip(), "已经存在相同的action，不能同时存在多个");
-  EXPECT_EQ(editor().currentAction()->LuaKey, "playPauseAction");
+  EXPECT_EQ(editor().model().currentAction()->LuaKey, "playPauseAction");
 }
 
 TEST_F(SkillEditorTest, TheFileDialogMarksOnOneClickOpensOnTwoAndStartsWhereTheLastChoiceWas) {
@@ -317,8 +318,8 @@ TEST_F(SkillEditorTest, TheFileDialogMarksOnOneClickOpensOnTwoAndStartsWhereTheL
   Click(entry("Knight_battle.json"));
   Click(entry("Knight_battle.json"));
   EXPECT_FALSE(SceneObject::Find("FileDialog"));
-  ASSERT_TRUE(editor().Hero);
-  EXPECT_EQ(editor().Hero->HeroName, "Knight");
+  ASSERT_TRUE(editor().model().hero());
+  EXPECT_EQ(editor().model().hero()->HeroName, "Knight");
 
   // The next run opens the dialog in the hero's folder.
   RestartEngine();
@@ -347,8 +348,8 @@ TEST_F(SkillEditorTest, TheStageFillsTheWindowAndItsHeroesFaceEachOther) {
        {Vector2{0, 0}, Vector2{1599, 0}, Vector2{0, 300}, Vector2{1599, 300}, Vector2{800, 0}}) {
     EXPECT_TRUE(GroundUnder(camera, ground, corner)) << corner.x << ", " << corner.y;
   }
-  const Transform& hero = editor().Hero->HeroObject->transform();
-  const Transform& target = editor().Hero->RelatedHeroObject->transform();
+  const Transform& hero = editor().model().hero()->HeroObject->transform();
+  const Transform& target = editor().model().hero()->RelatedHeroObject->transform();
   const Vector3 across = glm::normalize(target.position() - hero.position());
   EXPECT_NEAR(glm::dot(hero.forward(), across), 1, 0.01);
   EXPECT_NEAR(glm::dot(target.forward(), -across), 1, 0.01);
@@ -368,12 +369,12 @@ TEST_F(SkillEditorTest, ASecondCopyMarkOutlivesTheFirstTogglesGoingOff) {
   Click("CommonDelete/CopyToggle", forms[0]);
   Click("CommonDelete/CopyToggle", forms[1]);
   const auto marked = forms[1]->object().GetComponent<UIConfigSkill_ActionParamItem>()->skillActionParam();
-  EXPECT_EQ(editor().CopyiedSkillActionParam, marked);
+  EXPECT_EQ(editor().model().copied(), marked);
   EXPECT_FALSE(Shown("CommonDelete/CopyToggle", forms[0]).object().GetComponent<Toggle>()->isOn());
   EXPECT_TRUE(marked->IsCopyied);
 
   Click("CommonDelete/CopyToggle", forms[1]);
-  EXPECT_EQ(editor().CopyiedSkillActionParam, nullptr);
+  EXPECT_EQ(editor().model().copied(), nullptr);
 }
 
 TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) {
@@ -397,17 +398,17 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   // A trigger goes only when the question is answered yes.
   Click("DeleteBtn", &EntryReading("受到伤害"));
   Click("CancelButton");
-  EXPECT_EQ(editor().currentSkill()->SkillTriggerList.size(), 1u);
+  EXPECT_EQ(editor().model().currentSkill()->SkillTriggerList.size(), 1u);
   Click("DeleteBtn", &EntryReading("受到伤害"));
   Click("ConfirmButton");
-  EXPECT_TRUE(editor().currentSkill()->SkillTriggerList.empty());
+  EXPECT_TRUE(editor().model().currentSkill()->SkillTriggerList.empty());
 
   // An action goes at once; the lists of actions and forms hide and show again.
   Menu("AddTriggerBtn", "受到伤害");
   Click(EntryReading("受到伤害"));
   Menu("AddActionButton", "震屏");
   Click("DeleteBtn", &EntryReading("震屏"));
-  EXPECT_TRUE(editor().currentTrigger()->SkillActionList.empty());
+  EXPECT_TRUE(editor().model().currentTrigger()->SkillActionList.empty());
   const auto alpha = [](std::string_view list) { return Shown(list).object().GetComponent<CanvasGroup>()->alpha(); };
   Click("EnableListButton");
   EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 0);
@@ -415,7 +416,7 @@ TEST_F(SkillEditorTest, MenusRefuseWhatHasNoPlaceAndTheKeysAndMouseDoTheirPart) 
   EXPECT_EQ(alpha("ActionItems") + alpha("ActionParams"), 2);
 
   // A drag with the middle button turns the hero a degree a pixel, from its second frame.
-  Transform& hero = editor().Hero->HeroObject->transform();
+  Transform& hero = editor().model().hero()->HeroObject->transform();
   const float before = hero.localEulerAngles().y;
   const int middle = MousePointerId(PointerButton::Middle);
   player.Press({700, 400}, middle);
@@ -514,7 +515,7 @@ TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
     editor().AddAction(std::string(Kind::kActionKey), "");
     editor().ChangeAction(std::string(Kind::kActionKey));
     editor().AddActionParam();
-    return dynamic_cast<Kind&>(*editor().currentAction()->SkillActionParamList.back());
+    return dynamic_cast<Kind&>(*editor().model().currentAction()->SkillActionParamList.back());
   };
   auto& turn = add(static_cast<SkillActionParamRotation*>(nullptr));
   turn.LookAtVector = true;
@@ -533,8 +534,8 @@ TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
   shake.Strength = 1;
   editor().RefreshActionParamsUI();
 
-  Transform& hero = editor().Hero->HeroObject->transform();
-  const SceneObject& target = *editor().Hero->RelatedHeroObject;
+  Transform& hero = editor().model().hero()->HeroObject->transform();
+  const SceneObject& target = *editor().model().hero()->RelatedHeroObject;
   const auto numbers = [&] {
     const auto all = target.GetComponentsInChildren<Transform>();
     return std::count_if(all.begin(), all.end(), [](Transform* t) { return t->name() == "Number"; });
@@ -559,7 +560,7 @@ TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
 
 TEST_F(SkillEditorTest, NodesAreFoundOnEitherHeroByTheirAliasAndOnTheStageByTheirSide) {
   ChooseHero();
-  const auto& hero = editor().Hero;
+  const auto& hero = editor().model().hero();
   const std::vector<std::pair<std::string, const Transform*>> cases{
       {"ActionHeroTeam|anything", &SceneObject::Find("1_center_3")->transform()},
       {"RelatedHeroTeam", &SceneObject::Find("2_center_3")->transform()},
@@ -594,7 +595,8 @@ TEST_F(SkillEditorTest, TheColourButtonOpensThePickerBesideTheMouseAndStoresTheC
   const Rect area = RectTransform::Of(const_cast<Transform*>(&shades))->rect();
   const Vector3 corner = shades.TransformPoint({area.max() - Vector2(1, 1), 0});
   player.Click(Canvas::Above(const_cast<Transform*>(&shades))->eventCamera()->WorldToScreenPoint(corner));
-  const auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  const auto& tip =
+      dynamic_cast<SkillActionParamSkillNameTips&>(*editor().model().currentAction()->SkillActionParamList[0]);
   const Color picked = editor().ColorPickerControl->color();
   EXPECT_GT(picked.r, 0.98f);
   EXPECT_LT(picked.g, 0.02f);
@@ -642,7 +644,7 @@ TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFi
   editor().AddAction("playSkillNameTips", "");
   editor().ChangeAction("playSkillNameTips");
   editor().AddActionParam();
-  auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().currentAction()->SkillActionParamList[0]);
+  auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().model().currentAction()->SkillActionParamList[0]);
   const std::vector<std::pair<std::string, Color>> colours{
       {"red", {1, 0, 0, 1}}, {"#00FF00", {0, 1, 0, 1}}, {"#0000FF80", {0, 0, 1, 128.0f / 255}},
       {"FF0000", kListed},   {"reddish", kListed},      {"", kListed}};
@@ -656,7 +658,8 @@ TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFi
   editor().ChangeAction("playShakeAction");
   editor().AddActionParam();
   editor().RefreshActionParamsUI();
-  const auto& shake = dynamic_cast<SkillActionParamShakeCamera&>(*editor().currentAction()->SkillActionParamList[0]);
+  const auto& shake =
+      dynamic_cast<SkillActionParamShakeCamera&>(*editor().model().currentAction()->SkillActionParamList[0]);
   InputField& strength = *Shown("Strength/StrengthInPut", Forms()[1]).object().GetComponent<InputField>();
   for (const char* text : {"inf", "-inf", "nan", "1e999", "-1e999"}) {
     strength.SetText(text);
@@ -688,10 +691,28 @@ TEST_F(SkillEditorTest, TheNextStartOpensWhereTheLastOneLeftOff) {
   Click(EntryReading("震屏"));
   SceneManager::LoadScene("SkillEditor");
   Step(3);
-  ASSERT_TRUE(editor().Hero && editor().currentAction());
-  EXPECT_EQ(editor().currentSkill()->SkillID, 100101);
-  EXPECT_EQ(editor().currentAction()->LuaKey, "playShakeAction");
+  ASSERT_TRUE(editor().model().hero() && editor().model().currentAction());
+  EXPECT_EQ(editor().model().currentSkill()->SkillID, 100101);
+  EXPECT_EQ(editor().model().currentAction()->LuaKey, "playShakeAction");
   EXPECT_EQ(ColorOf(EntryReading("震屏")), kChosen);
+}
+
+TEST_F(SkillEditorTest, AKeyThatAFileLeavesOutShowsWhatTheBattleReportWouldPlay) {
+  SafeWrite(skillFile(100101),
+            "return { [101] = { playEffectsAction = {\n"
+            "  { assetBundlePath = 'effects/Spark', jumpArgs = { jumpTarget = 'RelatedHero|hit' } },\n"
+            "} } }\n");
+  ChooseHero();
+  Click(EntryReading("100101 - 斩击"));
+  Click(EntryReading("主动者行动开始"));
+  ASSERT_EQ(Forms().size(), 1u);
+  const Transform& effect = *Forms()[0];
+  const auto shown = [&](std::string_view path) {
+    return Shown(path, &effect).object().GetComponent<InputField>()->text();
+  };
+  EXPECT_EQ(shown("JumpPower/JumpPowerInput"), "1.5");
+  EXPECT_EQ(shown("JumpTimes/JumpTimesInput"), "1");
+  EXPECT_TRUE(Shown("IgnoreBlack/IgnoreBlackToggle", &effect).object().GetComponent<Toggle>()->isOn());
 }
 
 TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwritten) {
@@ -700,7 +721,7 @@ TEST_F(SkillEditorTest, ASkillWhoseFileCannotBeReadIsLeftOutNamedAndNeverOverwri
   ChooseHero();
   console.ExpectError("技能文件无法读取，未载入：100103 - 盾击");
   EXPECT_EQ(Tip(), "技能文件无法读取，未载入：100103 - 盾击");
-  EXPECT_EQ(editor().Hero->HeroSkillList.size(), 2u);
+  EXPECT_EQ(editor().model().hero()->HeroSkillList.size(), 2u);
   EXPECT_EQ(console.TakeErrors("the skill 100103"), 1);
 
   Click("SaveButton");

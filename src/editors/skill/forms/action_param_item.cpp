@@ -5,9 +5,10 @@
 #include "core/content/resource_controller.h"
 #include "core/helpers/parse_number.h"
 #include "core/helpers/tween_extras.h"
-#include "editors/skill/model/hero_skill.h"
+#include "editors/controls/color_picker.h"
 #include "editors/skill/model/param_kinds.h"
-#include "editors/skill/skill_editor_controller.h"
+#include "editors/skill/model/skill_editor_model.h"
+#include "editors/skill/skill_editor_stage.h"
 #include "engine/animation/animator.h"
 #include "engine/base/console.h"
 #include "engine/base/text.h"
@@ -67,20 +68,24 @@ bool Store(const ParamField& field, const std::string& text) {
       field.value);
 }
 
-/// A copy of one of the preview templates that the editor's scene keeps under its controller.
-Ref<SceneObject> PreviewCopy(std::string_view name) {
-  Transform* original = TheSkillEditor().transform().Find(fmt::format("Previews/{}", name));
+}  // namespace
+
+Ref<SceneObject> UIConfigSkill_ActionParamItem::PreviewCopy(std::string_view name) const {
+  Transform* original = model().stage().PreviewTemplate(name);
   if (!original) throw Error("the skill editor has no preview template {}", name);
   return &Instantiate(original->object());
 }
 
-Transform& RequireNode(std::string_view node) {
-  Transform* found = TheSkillEditor().GetBindTr(node);
+Transform& UIConfigSkill_ActionParamItem::RequireNode(std::string_view node) const {
+  Transform* found = model().stage().GetBindTr(node);
   if (!found) throw Error("the node \"{}\" is not on the editor's heroes", node);
   return *found;
 }
 
-}  // namespace
+Ref<SceneObject> UIConfigSkill_ActionParamItem::HeroObject() const {
+  const SkillEditor::Hero* hero = model().hero();
+  return hero ? hero->HeroObject : nullptr;
+}
 
 void UIConfigSkill_ActionParamItem::Describe(TypeBuilder<UIConfigSkill_ActionParamItem>& type) {
   type.Method("OnBind", &UIConfigSkill_ActionParamItem::OnBind)
@@ -91,9 +96,16 @@ void UIConfigSkill_ActionParamItem::Describe(TypeBuilder<UIConfigSkill_ActionPar
       });
 }
 
-void UIConfigSkill_ActionParamItem::SetSkillActionParam(std::shared_ptr<SkillActionParam> param) {
+void UIConfigSkill_ActionParamItem::SetSkillActionParam(std::shared_ptr<SkillEditorModel> model,
+                                                        std::shared_ptr<SkillActionParam> param) {
+  m_Model = std::move(model);
   m_Param = std::move(param);
   m_Fields = m_Param ? m_Param->Fields() : FieldTable{};
+}
+
+SkillEditorModel& UIConfigSkill_ActionParamItem::model() const {
+  if (!m_Model) throw Error("the form {} belongs to no editor", name());
+  return *m_Model;
 }
 
 SkillActionParam& UIConfigSkill_ActionParamItem::RequireParam() const {
@@ -113,18 +125,18 @@ void UIConfigSkill_ActionParamItem::OnBind() {
   RequireParam();
   SetCopyStatus();
   Control<Button>("CommonDelete/DeleteBtn").onClick.Subscribe(*this, [this] {
-    if (const auto action = m_Param->SkillActionParent.lock()) action->RemveActionParam(m_Param);
-    TheSkillEditor().RefreshActionParamsUI();
+    // The forms are built again, this one with them, so what the call needs is kept apart from it.
+    const std::shared_ptr<SkillEditorModel> edited = m_Model;
+    const std::shared_ptr<SkillActionParam> param = m_Param;
+    edited->RemoveActionParam(param);
   });
   Control<Toggle>("CommonDelete/CopyToggle").onValueChanged.Subscribe(*this, [this](bool on) {
-    if (on) return TheSkillEditor().SetCopyStatus(m_Param);
-    m_Param->IsCopyied = false;
-    // Only this parameter's own mark goes; another one marked since then keeps its.
-    if (TheSkillEditor().CopyiedSkillActionParam == m_Param) TheSkillEditor().CopyiedSkillActionParam = nullptr;
+    if (on) return model().SetCopyStatus(m_Param);
+    model().ClearCopyStatus(m_Param);
   });
 
   const auto action = m_Param->SkillActionParent.lock();
-  const auto current = TheSkillEditor().currentAction();
+  const auto current = model().currentAction();
   const bool chosen = action && current && action->LuaKey == current->LuaKey;
   if (auto* background = object().GetComponent<Graphic>()) background->SetColor(chosen ? kCurrentAction : kWhite);
 
@@ -182,15 +194,16 @@ void UIConfigSkill_ActionParamItem::BindColor(const ParamField& field) {
   Graphic& swatch = *button.object().GetComponent<Graphic>();
   swatch.SetColor(ParseColor(value).value_or(kWhite));
   button.onClick.Subscribe(*this, [this, &value, swatch = Ref(&swatch)] {
-    if (TheSkillEditor().ColorPickerActive()) return TheSkillEditor().HideColorPickerControl();
+    SkillEditorStage& stage = model().stage();
+    if (stage.ColorPickerActive()) return stage.HideColorPickerControl();
     if (!m_ColorHandler) {
-      m_ColorHandler = [&value, swatch](Color color) {
+      m_ColorHandler = [&value, swatch, edited = m_Model](Color color) {
         if (swatch) swatch->SetColor(color);
         value = ColorCode(color);
-        TheSkillEditor().ShowTips(value);
+        edited->stage().ShowTips(value);
       };
     }
-    TheSkillEditor().ShowColorPickerControl(m_ColorHandler, *this);
+    stage.ShowColorPickerControl(m_ColorHandler, *this);
   });
 }
 
@@ -210,7 +223,7 @@ void UIConfigSkill_ActionParamItem::Refuse(const ParamField& field) const {
   if (field.quiet) {
     Console::Error(field.refusal);
   } else {
-    TheSkillEditor().ShowTips(std::string(field.refusal));
+    model().stage().ShowTips(std::string(field.refusal));
   }
 }
 
@@ -270,16 +283,16 @@ void UIConfigSkill_ActionParamItem::OnDestroy() {
   for (const Ref<SceneObject>& made : generatedList) {
     if (made) Destroy(made);
   }
-  SkillEditorContorller* editor = SkillEditorContorller::Instance();
+  SkillEditorStage* editor = m_Model ? m_Model->stageIfAny() : nullptr;
   // A pause whose form goes away mid-way would leave the whole editor slowed down.
   if (m_Pauses > 0 && editor) editor->SetTimeSkill(1);
   // The forms go all together, so a picker opened from one of them is left with nothing to colour.
-  if (m_ColorHandler && editor && editor->ColorPickerControl) editor->HideColorPickerControl();
+  if (m_ColorHandler && editor) editor->HideColorPickerControl();
 }
 
 Routine UIConfigSkill_ActionParamItem::OnRotationAction(std::shared_ptr<SkillActionParamRotation> param) {
   co_await Milliseconds(param->StartTime);
-  const Ref<SceneObject> hero = TheSkillEditor().Hero ? TheSkillEditor().Hero->HeroObject : nullptr;
+  const Ref<SceneObject> hero = HeroObject();
   if (!hero) co_return;
   const float seconds = static_cast<float>(param->Duration) / 1000;
   if (param->LookAtVector) {
@@ -291,7 +304,7 @@ Routine UIConfigSkill_ActionParamItem::OnRotationAction(std::shared_ptr<SkillAct
 
 Routine UIConfigSkill_ActionParamItem::OnAnimationAction(std::shared_ptr<SkillActionParamAnimation> param) {
   co_await Milliseconds(param->StartTime);
-  const Ref<SceneObject> hero = TheSkillEditor().Hero ? TheSkillEditor().Hero->HeroObject : nullptr;
+  const Ref<SceneObject> hero = HeroObject();
   const Ref<Animator> animator = hero ? hero->GetComponentInChildren<Animator>(true) : nullptr;
   if (!animator) co_return;
   animator->Play(param->AnimationName, Animator::kAllLayers, 0.0f);
@@ -334,7 +347,7 @@ Routine UIConfigSkill_ActionParamItem::OnAudioAction(std::shared_ptr<SkillAction
   co_await Milliseconds(param->StartTime);
   const Ref<AudioClip> clip = SkillActionParam::LoadAudioClip(param->AudioClipName);
   if (!clip) co_return;
-  TheSkillEditor().PlayAudioClip(clip);
+  model().stage().PlayAudioClip(clip);
   co_await Milliseconds(param->Duration);
 }
 
@@ -347,7 +360,7 @@ Routine UIConfigSkill_ActionParamItem::OnDmageAction(std::shared_ptr<SkillAction
 }
 
 Routine UIConfigSkill_ActionParamItem::OnActiveAction(std::shared_ptr<SkillActionParamActiveGameObj> param) {
-  const Ref<SceneObject> hero = TheSkillEditor().Hero ? TheSkillEditor().Hero->HeroObject : nullptr;
+  const Ref<SceneObject> hero = HeroObject();
   Transform* found = hero ? hero->transform().Find(param->ChildName) : nullptr;
   if (!found) throw Error("the hero has no child \"{}\"", param->ChildName);
   const Ref<SceneObject> child = &found->object();
@@ -361,10 +374,10 @@ Routine UIConfigSkill_ActionParamItem::OnActiveAction(std::shared_ptr<SkillActio
 Routine UIConfigSkill_ActionParamItem::OnPauseAction(std::shared_ptr<SkillActionParamPause> param) {
   co_await Milliseconds(param->StartTime);
   ++m_Pauses;
-  TheSkillEditor().SetTimeSkill(0.5f);
+  model().stage().SetTimeSkill(0.5f);
   co_await Milliseconds(param->Duration);
   --m_Pauses;
-  TheSkillEditor().SetTimeSkill(1);
+  model().stage().SetTimeSkill(1);
 }
 
 Routine UIConfigSkill_ActionParamItem::OnTextTip(std::shared_ptr<SkillActionParam> param, std::string text,

@@ -10,6 +10,7 @@
 namespace orbis {
 
 class SkillActionParam;
+class SkillEditorModel;
 struct SkillActionParamActiveGameObj;
 struct SkillActionParamAnimation;
 struct SkillActionParamAudio;
@@ -28,7 +29,8 @@ class UIConfigSkill_ActionParamItem : public Component {
   static void Describe(TypeBuilder<UIConfigSkill_ActionParamItem>& type);
 
   const std::shared_ptr<SkillActionParam>& skillActionParam() const { return m_Param; }
-  void SetSkillActionParam(std::shared_ptr<SkillActionParam> param);
+  /// The parameter, of that model's hero, that it shows and edits.
+  void SetSkillActionParam(std::shared_ptr<SkillEditorModel> model, std::shared_ptr<SkillActionParam> param);
   /// Fills the controls and then listens to them, once.
   void OnBind();
   void SetCopyStatus();
@@ -48,6 +50,12 @@ class UIConfigSkill_ActionParamItem : public Component {
   void RefreshRows();
   void Refuse(const ParamField& field) const;
   SkillActionParam& RequireParam() const;
+  SkillEditorModel& model() const;
+  /// The editor's hero, or null.
+  Ref<SceneObject> HeroObject() const;
+  /// A copy of one of the preview templates that the editor's scene keeps.
+  Ref<SceneObject> PreviewCopy(std::string_view name) const;
+  Transform& RequireNode(std::string_view node) const;
   template <class T>
   T& Control(std::string_view path) const;
 
@@ -63,6 +71,7 @@ class UIConfigSkill_ActionParamItem : public Component {
   /// Shows a copy of a template at a node until the time is up.
   Routine ShowAt(Ref<SceneObject> shown, Transform* node, int milliseconds);
 
+  std::shared_ptr<SkillEditorModel> m_Model;
   std::shared_ptr<SkillActionParam> m_Param;
   FieldTable m_Fields;
   std::function<void(Color)> m_ColorHandler;

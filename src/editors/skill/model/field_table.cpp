@@ -32,7 +32,7 @@ std::string Quoted(std::string_view text) {
 }
 
 float RequireFinite(const ParamField& field, float number) {
-  if (!std::isfinite(number)) throw Error("\"{}\" is not a finite number", field.key);
+  if (!std::isfinite(number)) throw Error("\"{}\" is not a finite number", field.key.name);
   return number;
 }
 
@@ -47,7 +47,7 @@ std::string FieldLines(const FieldGroup& group, int depth) {
   std::string lines;
   for (const ParamField& field : group.fields) {
     const std::string literal = std::visit([&](const auto* value) { return Literal(field, *value); }, field.value);
-    lines += SkillFileLine(depth, fmt::format("{} = {},", field.key, literal));
+    lines += SkillFileLine(depth, fmt::format("{} = {},", field.key.name, literal));
   }
   return lines;
 }
@@ -55,9 +55,9 @@ std::string FieldLines(const FieldGroup& group, int depth) {
 template <class T>
 void ReadField(const LuaTableRef& table, const ParamField& field, T& value) {
   if constexpr (std::is_same_v<T, std::string>) {
-    value = LuaTableExpand::GetString(table, field.key);
+    value = LuaTableExpand::GetString(table, field.key.name);
   } else {
-    value = LuaTableExpand::Get(table, field.key, static_cast<T>(field.absent));
+    value = LuaTableExpand::Get(table, field.key.name, static_cast<T>(field.key.absent));
     if constexpr (std::is_same_v<T, float>) RequireFinite(field, value);
   }
 }

@@ -7,22 +7,34 @@
 #include <variant>
 #include <vector>
 
+#include "battle/report/action_configs.h"
 #include "engine/script/lua_value.h"
 
 namespace orbis {
+
+/// A key of the skill file, as the battle report's configs name it, and what a number or a flag reads as when a file
+/// lacks it; a text reads as empty.
+struct ParamKey {
+  /// Not explicit, so that a form's fields are written with the configs' own keys.
+  template <class T>
+  constexpr ParamKey(const ConfigKey<T>& key) : name(key.name) {
+    if constexpr (!std::is_same_v<T, std::string>) absent = static_cast<double>(key.absent);
+  }
+
+  std::string_view name;
+  double absent = 0;
+};
 
 /// One value of a parameter: its key in the skill file, and its control in the form.
 struct ParamField {
   enum class Style { Plain, Node, Color };
 
-  std::string_view key;
+  ParamKey key;
   std::variant<int*, float*, bool*, std::string*> value;
   /// The path in the form, whose first step is the control's row. Empty for a value that a choice list sets.
   std::string_view control = {};
   /// What a text that the field does not take is answered with.
   std::string_view refusal = {};
-  /// What a number or a flag reads as when the file lacks the key.
-  int absent = 0;
   Style style = Style::Plain;
   /// A text is written with the white space at its ends.
   bool verbatim = false;

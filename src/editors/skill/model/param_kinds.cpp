@@ -38,13 +38,13 @@ std::shared_ptr<SkillActionParam> MakeSkillActionParam(std::string_view actionKe
 FieldTable SkillActionParamRotation::Fields() {
   return {{
       TimesAnd(),
-      {.fields = {{"x", &X, "X/xInput", kEnterNumber},
-                  {"y", &Y, "Y/YInput", kEnterNumber},
-                  {"z", &Z, "Z/ZInput", kEnterNumber}},
+      {.fields = {{VectorConfig::x, &X, "X/xInput", kEnterNumber},
+                  {VectorConfig::y, &Y, "Y/YInput", kEnterNumber},
+                  {VectorConfig::z, &Z, "Z/ZInput", kEnterNumber}},
        .flag = &LookAtVector,
-       .key = "lookAtVector",
+       .key = RotationConfig::lookAtVector.name,
        .toggle = "LookAtVector/LookAtVectorToggle"},
-      {.fields = {{.key = "lookAtTR",
+      {.fields = {{.key = RotationConfig::lookAtTR,
                    .value = &LookAtPointValue,
                    .control = "LookAtNodeValue/LookAtNodeValueInput",
                    .refusal = "非法值",
@@ -56,52 +56,48 @@ FieldTable SkillActionParamRotation::Fields() {
 
 FieldTable SkillActionParamAnimation::Fields() {
   return {{TimesAnd({
-      {"animationName", &AnimationName, "Animation/AnimationNameInput"},
-      {"resetActionTo0", &ResetActionTo0, "ResetAction/ResetToggle"},
-      {.key = "setNormalTo",
-       .value = &NormalValue,
-       .control = "SetNormal/NormalInput",
-       .refusal = kEnterInteger,
-       .absent = 1},
+      {AnimationConfig::animationName, &AnimationName, "Animation/AnimationNameInput"},
+      {AnimationConfig::resetActionTo0, &ResetActionTo0, "ResetAction/ResetToggle"},
+      {AnimationConfig::setNormalTo, &NormalValue, "SetNormal/NormalInput", kEnterInteger},
   })}};
 }
 
 FieldTable SkillActionParamEffects::Fields() {
-  const ParamField flyTime{"flyTime", &FlyTime, "FlyTimes/FlyTimeInput", kEnterInteger};
+  using Config = EffectConfig;
+  const ParamField flyTime{Config::flyTime, &FlyTime, "FlyTimes/FlyTimeInput", kEnterInteger};
   FieldTable table{{
       TimesAnd({
-          {"assetBundlePath", &AssetBundlePath, "AssetPath/AssetPathInPut"},
-          {"effectParent", &EffectParent, "EffectParent/EffectParentInput"},
-          {"effectReferTo", &EffectReferTo, "EffectPos/EffectPosInput"},
-          {"effectRotateTo", &EffectRotateTo, "EffectRotateTo/EffectRotateToInput"},
-          {.key = "ignoreBlackScreen",
-           .value = &IgnoreBlackScreen,
-           .control = "IgnoreBlack/IgnoreBlackToggle",
-           .absent = true},
+          {Config::assetBundlePath, &AssetBundlePath, "AssetPath/AssetPathInPut"},
+          {Config::effectParent, &EffectParent, "EffectParent/EffectParentInput"},
+          {Config::effectReferTo, &EffectReferTo, "EffectPos/EffectPosInput"},
+          {Config::effectRotateTo, &EffectRotateTo, "EffectRotateTo/EffectRotateToInput"},
+          {Config::ignoreBlackScreen, &IgnoreBlackScreen, "IgnoreBlack/IgnoreBlackToggle"},
       }),
-      {.fields = {{"moveTarget", &MoveTo, "MoveToPos/MoveToInput"}, flyTime}, .flag = &MoveAble, .key = "moveArgs"},
-      {.fields = {{"jumpTarget", &JumpTo, "JumpToPos/JumpToInput"},
-                  {"jumpPower", &JumpPower, "JumpPower/JumpPowerInput", "请输入小数"},
-                  {"jumpTimes", &JumpTimes, "JumpTimes/JumpTimesInput", "请输入正数"},
+      {.fields = {{Config::Move::target, &MoveTo, "MoveToPos/MoveToInput"}, flyTime},
+       .flag = &MoveAble,
+       .key = Config::Move::table.name},
+      {.fields = {{Config::Jump::target, &JumpTo, "JumpToPos/JumpToInput"},
+                  {Config::Jump::power, &JumpPower, "JumpPower/JumpPowerInput", "请输入小数"},
+                  {Config::Jump::times, &JumpTimes, "JumpTimes/JumpTimesInput", "请输入正数"},
                   flyTime},
        .flag = &JumpAble,
-       .key = "jumpArgs"},
-      {.fields = {{"bezierTarget", &BezierTo, "BezierToPos/BezierToInput"},
-                  {"bezierPower", &BezierPower, "BezierPower/BezierPowerInput", kEnterNumber},
+       .key = Config::Jump::table.name},
+      {.fields = {{Config::Curve::target, &BezierTo, "BezierToPos/BezierToInput"},
+                  {Config::Curve::power, &BezierPower, "BezierPower/BezierPowerInput", kEnterNumber},
                   flyTime},
        .flag = &BezierAble,
-       .key = "bezierArgs"},
-      {.fields = {{"x", &InitRotaionX, "Vector/xInput", kEnterNumber},
-                  {"y", &InitRotaionY, "Vector/YInput", kEnterNumber},
-                  {"z", &InitRotaionZ, "Vector/ZInput", kEnterNumber}},
+       .key = Config::Curve::table.name},
+      {.fields = {{VectorConfig::x, &InitRotaionX, "Vector/xInput", kEnterNumber},
+                  {VectorConfig::y, &InitRotaionY, "Vector/YInput", kEnterNumber},
+                  {VectorConfig::z, &InitRotaionZ, "Vector/ZInput", kEnterNumber}},
        .flag = &InitRotation,
-       .key = "initRotationArgs",
+       .key = Config::initRotationArgs.name,
        .toggle = "InitRotation/InitRotationToggle"},
-      {.fields = {{"x", &InitLocalPostionX, "LocalPosVector/xInput", kEnterNumber},
-                  {"y", &InitLocalPostionY, "LocalPosVector/YInput", kEnterNumber},
-                  {"z", &InitLocalPostionZ, "LocalPosVector/ZInput", kEnterNumber}},
+      {.fields = {{VectorConfig::x, &InitLocalPostionX, "LocalPosVector/xInput", kEnterNumber},
+                  {VectorConfig::y, &InitLocalPostionY, "LocalPosVector/YInput", kEnterNumber},
+                  {VectorConfig::z, &InitLocalPostionZ, "LocalPosVector/ZInput", kEnterNumber}},
        .flag = &InitLocalPostion,
-       .key = "initLocalPositionArgs",
+       .key = Config::initLocalPositionArgs.name,
        .toggle = "InitLocalPostion/InitLocalPostionToggle"},
   }};
   table.choices = {"EffectMoveType/EffectMoveTypeDropdown",
@@ -125,18 +121,17 @@ void SkillActionParamEffects::SetMoveTypeWithValue(int value) {
 }
 
 FieldTable SkillActionParamAudio::Fields() {
-  return {{TimesAnd({{"audioClipName", &AudioClipName, "AudioClip/AudioClipInput"}})}};
+  return {{TimesAnd({{AudioConfig::audioClipName, &AudioClipName, "AudioClip/AudioClipInput"}})}};
 }
 
 FieldTable SkillActionParamDmageTips::Fields() {
-  return {
-      {TimesAnd({{.key = "times", .value = &Times, .control = "Times/TimesInput", .refusal = "整数", .absent = 1}})}};
+  return {{TimesAnd({{DmageTipsConfig::times, &Times, "Times/TimesInput", "整数"}})}};
 }
 
 FieldTable SkillActionParamActiveGameObj::Fields() {
   return {{TimesAnd({
-      {"childName", &ChildName, "Child/ChildNameInput"},
-      {.key = "isActive", .value = &IsActive, .control = "IsActive/IsActiveToggle", .absent = true},
+      {ActiveConfig::childName, &ChildName, "Child/ChildNameInput"},
+      {ActiveConfig::isActive, &IsActive, "IsActive/IsActiveToggle"},
   })}};
 }
 
@@ -144,10 +139,10 @@ FieldTable SkillActionParamPause::Fields() { return {{TimesAnd()}}; }
 
 std::vector<ParamField> TextTipValues::TipFields() {
   return {
-      {"assetBundlePath", &AssetBundlePath, "AssetPath/AssetPathInPut"},
-      {"tipsParent", &TipsParent, "TipsParent/TipsParenttInput"},
-      {"localizationID", &LocalizationID, "LocalizationID/LocalizationIDInput"},
-      {.key = "tipsColor",
+      {TextTipConfig::assetBundlePath, &AssetBundlePath, "AssetPath/AssetPathInPut"},
+      {TextTipConfig::tipsParent, &TipsParent, "TipsParent/TipsParenttInput"},
+      {TextTipConfig::localizationID, &LocalizationID, "LocalizationID/LocalizationIDInput"},
+      {.key = TextTipConfig::tipsColor,
        .value = &TipsColor,
        .control = "TipsColor/SetTipsColorBtn",
        .style = ParamField::Style::Color,
@@ -158,7 +153,7 @@ std::vector<ParamField> TextTipValues::TipFields() {
 FieldTable SkillActionParamSkillNameTips::Fields() { return {{TimesAnd(TipFields())}}; }
 
 FieldTable SkillActionParamValueChangeTips::Fields() {
-  const FieldGroup type{{{.key = "Type", .value = &ProperyType, .verbatim = true}}};
+  const FieldGroup type{{{.key = ValueChangeTipsConfig::Type, .value = &ProperyType, .verbatim = true}}};
   return {{type, TimesAnd(TipFields())},
           ChoiceAmong("ProperyType/ProperyTypeDropdown", ValueChangeList, &ValueChangeItem::TextInEditor,
                       &ValueChangeItem::LuaText, ProperyType)};
@@ -166,18 +161,20 @@ FieldTable SkillActionParamValueChangeTips::Fields() {
 
 FieldTable SkillActionParamShakeCamera::Fields() {
   return {{TimesAnd({
-      {"strength", &Strength, "Strength/StrengthInPut", kEnterNumber},
-      {"vibrato", &Vibrato, "Vibrato/vibratoInput", kEnterInteger},
+      {ShakeConfig::strength, &Strength, "Strength/StrengthInPut", kEnterNumber},
+      {ShakeConfig::vibrato, &Vibrato, "Vibrato/vibratoInput", kEnterInteger},
   })}};
 }
 
 FieldTable SkillActionParamPlayScreenTimeLine::Fields() {
-  return {{TimesAnd(
-      {{.key = "timeLineName", .value = &TimeLineName, .control = "TimeLineName/TimeLineInPut", .verbatim = true}})}};
+  return {{TimesAnd({{.key = TimeLineConfig::timeLineName,
+                      .value = &TimeLineName,
+                      .control = "TimeLineName/TimeLineInPut",
+                      .verbatim = true}})}};
 }
 
 FieldTable SkillActionParamChangeOutLine::Fields() {
-  return {{TimesAnd({{.key = "outlineColor", .value = &OutLineColor, .verbatim = true}})},
+  return {{TimesAnd({{.key = OutlineConfig::outlineColor, .value = &OutLineColor, .verbatim = true}})},
           ChoiceAmong("OutLineType/OutLineDropdown", outLineList, &ChangeOutLineItem::OutLineColor,
                       &ChangeOutLineItem::OutLineColor, OutLineColor)};
 }

@@ -10,7 +10,7 @@ std::shared_ptr<SkillActionParam> MakeSkillActionParam(std::string_view actionKe
 
 /// Turns the hero to a node or to Euler angles.
 struct SkillActionParamRotation : ParamKind<SkillActionParamRotation> {
-  static constexpr std::string_view kActionKey = "playRotationAction";
+  static constexpr std::string_view kActionKey = RotationConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateRotation";
   static constexpr int kDuration = 400;
 
@@ -26,7 +26,7 @@ struct SkillActionParamRotation : ParamKind<SkillActionParamRotation> {
 
 /// Plays a state of the hero's animator.
 struct SkillActionParamAnimation : ParamKind<SkillActionParamAnimation> {
-  static constexpr std::string_view kActionKey = "playAnimationAction";
+  static constexpr std::string_view kActionKey = AnimationConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateAnimation";
   static constexpr int kDuration = 0;
 
@@ -34,12 +34,12 @@ struct SkillActionParamAnimation : ParamKind<SkillActionParamAnimation> {
 
   std::string AnimationName = "Attack";
   bool ResetActionTo0 = true;
-  int NormalValue = 1;
+  int NormalValue = AnimationConfig::setNormalTo.absent;
 };
 
 /// Shows an effect at a node, and may fly it to another.
 struct SkillActionParamEffects : ParamKind<SkillActionParamEffects> {
-  static constexpr std::string_view kActionKey = "playEffectsAction";
+  static constexpr std::string_view kActionKey = EffectConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateEffects";
   static constexpr int kDuration = 0;
 
@@ -57,8 +57,8 @@ struct SkillActionParamEffects : ParamKind<SkillActionParamEffects> {
   std::string MoveTo = "RelatedHero|hit";
   bool JumpAble = false;
   std::string JumpTo = "RelatedHeroTeam|center_3";
-  float JumpPower = 1.5f;
-  int JumpTimes = 1;
+  float JumpPower = EffectConfig::Jump::power.absent;
+  int JumpTimes = EffectConfig::Jump::times.absent;
   bool BezierAble = false;
   std::string BezierTo = "RelatedHero|hit";
   float BezierPower = -5;
@@ -72,12 +72,12 @@ struct SkillActionParamEffects : ParamKind<SkillActionParamEffects> {
   float InitLocalPostionX = 0;
   float InitLocalPostionY = 0;
   float InitLocalPostionZ = 0;
-  bool IgnoreBlackScreen = true;
+  bool IgnoreBlackScreen = EffectConfig::ignoreBlackScreen.absent;
 };
 
 /// Plays a battle sound.
 struct SkillActionParamAudio : ParamKind<SkillActionParamAudio> {
-  static constexpr std::string_view kActionKey = "playAudioAction";
+  static constexpr std::string_view kActionKey = AudioConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateAudio";
   static constexpr int kDuration = 0;
 
@@ -88,30 +88,30 @@ struct SkillActionParamAudio : ParamKind<SkillActionParamAudio> {
 
 /// Shows the damage as `Times` numbers, spread over the duration.
 struct SkillActionParamDmageTips : ParamKind<SkillActionParamDmageTips> {
-  static constexpr std::string_view kActionKey = "playDmageTipsAction";
+  static constexpr std::string_view kActionKey = DmageTipsConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateDmagTips";
   static constexpr int kDuration = 300;
 
   FieldTable Fields() override;
 
-  int Times = 1;
+  int Times = DmageTipsConfig::times.absent;
 };
 
 /// Shows or hides a part of the hero.
 struct SkillActionParamActiveGameObj : ParamKind<SkillActionParamActiveGameObj> {
-  static constexpr std::string_view kActionKey = "playActiveAction";
+  static constexpr std::string_view kActionKey = ActiveConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateDmagActiveObj";
   static constexpr int kDuration = 0;
 
   FieldTable Fields() override;
 
   std::string ChildName;
-  bool IsActive = true;
+  bool IsActive = ActiveConfig::isActive.absent;
 };
 
 /// Slows the battle down.
 struct SkillActionParamPause : ParamKind<SkillActionParamPause> {
-  static constexpr std::string_view kActionKey = "playPauseAction";
+  static constexpr std::string_view kActionKey = PauseConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateDmagPause";
   static constexpr int kDuration = 1000;
 
@@ -131,7 +131,7 @@ struct TextTipValues {
 
 /// Floats the skill's name over a node.
 struct SkillActionParamSkillNameTips : ParamKind<SkillActionParamSkillNameTips>, TextTipValues {
-  static constexpr std::string_view kActionKey = "playSkillNameTips";
+  static constexpr std::string_view kActionKey = SkillNameTipsConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateSkillNameTips";
   static constexpr int kDuration = 1000;
 
@@ -147,7 +147,7 @@ struct ValueChangeItem {
 
 /// Floats the change of a property over a node.
 struct SkillActionParamValueChangeTips : ParamKind<SkillActionParamValueChangeTips>, TextTipValues {
-  static constexpr std::string_view kActionKey = "playValueChangeTipsAction";
+  static constexpr std::string_view kActionKey = ValueChangeTipsConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateValueChangeTips";
   static constexpr int kDuration = 1000;
 
@@ -159,7 +159,7 @@ struct SkillActionParamValueChangeTips : ParamKind<SkillActionParamValueChangeTi
 
 /// Shakes the scene camera.
 struct SkillActionParamShakeCamera : ParamKind<SkillActionParamShakeCamera> {
-  static constexpr std::string_view kActionKey = "playShakeAction";
+  static constexpr std::string_view kActionKey = ShakeConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateShakeCamera";
   static constexpr int kDuration = 1000;
 
@@ -171,7 +171,7 @@ struct SkillActionParamShakeCamera : ParamKind<SkillActionParamShakeCamera> {
 
 /// Plays a timeline of the battle panel.
 struct SkillActionParamPlayScreenTimeLine : ParamKind<SkillActionParamPlayScreenTimeLine> {
-  static constexpr std::string_view kActionKey = "playTimeLineAction";
+  static constexpr std::string_view kActionKey = TimeLineConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLatePlayScreenTimeLine";
   static constexpr int kDuration = 1000;
 
@@ -187,7 +187,7 @@ struct ChangeOutLineItem {
 
 /// Outlines the hero.
 struct SkillActionParamChangeOutLine : ParamKind<SkillActionParamChangeOutLine> {
-  static constexpr std::string_view kActionKey = "playOutLineAction";
+  static constexpr std::string_view kActionKey = OutlineConfig::kAction;
   static constexpr std::string_view kTemplate = "TempLateChangeOutLine";
   static constexpr int kDuration = 1000;
 

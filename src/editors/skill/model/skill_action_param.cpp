@@ -10,11 +10,11 @@ Ref<AudioClip> SkillActionParam::LoadAudioClip(std::string_view clipName) {
 }
 
 FieldGroup SkillActionParam::TimesAnd(std::vector<ParamField> more) {
-  const auto time = [](std::string_view key, int& value, std::string_view control) {
+  const auto time = [](const ConfigKey<int>& key, int& value, std::string_view control) {
     return ParamField{.key = key, .value = &value, .control = control, .refusal = "请输入数字", .quiet = true};
   };
-  more.insert(more.begin(), {time("startTime", StartTime, "CommonStart/StartTimeInput"),
-                             time("duration", Duration, "CommonDuration/DurationInput")});
+  more.insert(more.begin(), {time(CommonConfig::startTime, StartTime, "CommonStart/StartTimeInput"),
+                             time(CommonConfig::duration, Duration, "CommonDuration/DurationInput")});
   return {std::move(more)};
 }
 

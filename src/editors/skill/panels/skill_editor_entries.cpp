@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "editors/skill/model/hero_skill.h"
-#include "editors/skill/panels/skill_editor_panels.h"
-#include "editors/skill/skill_editor_controller.h"
+#include "editors/skill/model/skill_editor_config.h"
+#include "editors/skill/model/skill_editor_model.h"
+#include "editors/skill/skill_editor_stage.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/text/text.h"
@@ -44,6 +44,11 @@ bool HasFile(int skillId) { return std::filesystem::exists(SkillEditorConfig::Ge
 
 }  // namespace
 
+SkillEditorModel& SkillEditorEntry::model() const {
+  if (!m_Model) throw Error("the entry {} is not bound", name());
+  return *m_Model;
+}
+
 void UIConfigSkill_SkillItem::Describe(TypeBuilder<UIConfigSkill_SkillItem>& type) {
   type.Field("SkillID", &UIConfigSkill_SkillItem::SkillID)
       .Field("SkillName", &UIConfigSkill_SkillItem::SkillName)
@@ -51,10 +56,11 @@ void UIConfigSkill_SkillItem::Describe(TypeBuilder<UIConfigSkill_SkillItem>& typ
 }
 
 void UIConfigSkill_SkillItem::Awake() {
-  OnClick(*this, [this] { TheSkillEditor().ChangeSkill(SkillID); });
+  OnClick(*this, [this] { model().ChooseSkill(SkillID); });
 }
 
-void UIConfigSkill_SkillItem::Bind(const HeroSkill& skill) {
+void UIConfigSkill_SkillItem::Bind(std::shared_ptr<SkillEditorModel> model, const HeroSkill& skill) {
+  m_Model = std::move(model);
   SkillID = skill.SkillID;
   SkillName = skill.SkillName;
   Show(*this, ToString());
@@ -73,24 +79,20 @@ void UIConfigSkill_TriggerItem::Describe(TypeBuilder<UIConfigSkill_TriggerItem>&
 }
 
 void UIConfigSkill_TriggerItem::Awake() {
-  OnClick(*this, [this] { TheSkillEditor().ChangeTrigger(TriggerID); });
+  OnClick(*this, [this] { model().ChooseTrigger(TriggerID); });
   OnDelete(*this, [this] {
-    const int triggerId = TriggerID;
-    TheSkillEditor().ShowConfirmTip("确定要删除节点吗？", [triggerId](bool confirmed) {
-      const auto skill = TheSkillEditor().currentSkill();
-      if (!confirmed || !skill) return;
-      skill->RemoveTrigger(triggerId);
-      TheSkillEditor().RefreshTriggersUI();
-      TheSkillEditor().RefreshActionUI();
-      TheSkillEditor().RefreshActionParamsUI();
+    // The answer may come after this row is gone with its list.
+    model().stage().ShowConfirmTip("确定要删除节点吗？", [model = m_Model, triggerId = TriggerID](bool confirmed) {
+      if (confirmed) model->RemoveTrigger(triggerId);
     });
   });
 }
 
-void UIConfigSkill_TriggerItem::Bind(const SkillTrigger& trigger) {
+void UIConfigSkill_TriggerItem::Bind(std::shared_ptr<SkillEditorModel> model, const SkillTrigger& trigger) {
+  m_Model = std::move(model);
   TriggerID = trigger.TriggerID;
   Show(*this, trigger.TextInEditor);
-  const auto current = TheSkillEditor().currentTrigger();
+  const auto current = m_Model->currentTrigger();
   Paint(*this, current && current->TriggerID == TriggerID ? kChosen : kWhite);
 }
 
@@ -103,22 +105,20 @@ void UIConfigSkill_ActionItem::Describe(TypeBuilder<UIConfigSkill_ActionItem>& t
 }
 
 void UIConfigSkill_ActionItem::Awake() {
-  OnClick(*this, [this] { TheSkillEditor().ChangeAction(LuaKey); });
+  OnClick(*this, [this] { model().ChooseAction(LuaKey); });
   OnDelete(*this, [this] {
-    const auto trigger = TheSkillEditor().currentTrigger();
-    if (!trigger) return;
-    // Destroying the lists destroys this entry, so the key is taken first.
+    // Destroying the lists destroys this entry, so the key and the model are taken first.
     const std::string key = LuaKey;
-    trigger->RemoveAction(key);
-    TheSkillEditor().RefreshActionUI();
-    TheSkillEditor().RefreshActionParamsUI();
+    const std::shared_ptr<SkillEditorModel> edited = m_Model;
+    edited->RemoveAction(key);
   });
 }
 
-void UIConfigSkill_ActionItem::Bind(const SkillAction& action) {
+void UIConfigSkill_ActionItem::Bind(std::shared_ptr<SkillEditorModel> model, const SkillAction& action) {
+  m_Model = std::move(model);
   LuaKey = action.LuaKey;
   Show(*this, action.TextInEditor);
-  const auto current = TheSkillEditor().currentAction();
+  const auto current = m_Model->currentAction();
   Paint(*this, current && current->LuaKey == LuaKey ? kChosen : kWhite);
 }
 
@@ -134,16 +134,18 @@ void UIMouseMenu_TriggerItem::Describe(TypeBuilder<UIMouseMenu_TriggerItem>& typ
 
 void UIMouseMenu_TriggerItem::Awake() {
   OnClick(*this, [this] {
-    TheSkillEditor().UiMouseMenu->CloseUI();
-    TheSkillEditor().AddTrigger(triggerID, LuaKey, TextInEditor);
-    TheSkillEditor().RefreshTriggersUI();
+    if (m_Chosen) m_Chosen();
+    model().AddTrigger(triggerID, LuaKey, TextInEditor);
   });
 }
 
-void UIMouseMenu_TriggerItem::Bind(int triggerId, std::string luaKey, std::string textInEditor) {
-  triggerID = triggerId;
-  LuaKey = std::move(luaKey);
-  TextInEditor = std::move(textInEditor);
+void UIMouseMenu_TriggerItem::Bind(std::shared_ptr<SkillEditorModel> model, const TriggerKind& kind,
+                                   std::function<void()> chosen) {
+  m_Model = std::move(model);
+  m_Chosen = std::move(chosen);
+  triggerID = kind.id;
+  LuaKey = kind.luaKey;
+  TextInEditor = kind.textInEditor;
   Show(*this, TextInEditor);
 }
 
@@ -153,22 +155,20 @@ void UIMouseMenu_ActionItem::Describe(TypeBuilder<UIMouseMenu_ActionItem>& type)
 
 void UIMouseMenu_ActionItem::Awake() {
   OnClick(*this, [this] {
-    SkillEditorContorller& editor = TheSkillEditor();
-    editor.UiMouseMenu->CloseUI();
-    const auto trigger = editor.currentTrigger();
-    const bool added = trigger && trigger->CheckCreateActionValid(LuaKey);
-    editor.AddAction(LuaKey, TextInEditor);
-    editor.RefreshActionUI();
-    if (!added) return;
+    if (m_Chosen) m_Chosen();
+    if (!model().AddAction(LuaKey, TextInEditor)) return;
     // A new action has no parameters, so it shows no form: it is chosen, and the tip says how to give it one.
-    editor.ChangeAction(LuaKey);
-    editor.UiTips->ShowTips(fmt::format("已添加“{}”：右键 → 添加参数，为它添加参数", TextInEditor));
+    model().ChooseAction(LuaKey);
+    model().stage().ShowNote(fmt::format("已添加“{}”：右键 → 添加参数，为它添加参数", TextInEditor));
   });
 }
 
-void UIMouseMenu_ActionItem::Bind(std::string luaKey, std::string textInEditor) {
-  LuaKey = std::move(luaKey);
-  TextInEditor = std::move(textInEditor);
+void UIMouseMenu_ActionItem::Bind(std::shared_ptr<SkillEditorModel> model, const ActionKind& kind,
+                                  std::function<void()> chosen) {
+  m_Model = std::move(model);
+  m_Chosen = std::move(chosen);
+  LuaKey = kind.luaKey;
+  TextInEditor = kind.textInEditor;
   Show(*this, TextInEditor);
 }
 

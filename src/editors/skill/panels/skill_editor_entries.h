@@ -1,24 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
 
 // Rows of the editor's lists and menus. Each is added to a fresh copy of its template, which has a button and an image
-// on its root, a child "Text", and for triggers and actions a child "DeleteBtn".
+// on its root, a child "Text", and for triggers and actions a child "DeleteBtn". A row sends what the user does with it
+// to the editor's model.
 namespace orbis {
 
 class HeroSkill;
 class SkillAction;
+class SkillEditorModel;
 class SkillTrigger;
+struct ActionKind;
+struct TriggerKind;
+
+/// What every row holds: the model that it sends its clicks to.
+class SkillEditorEntry : public Component {
+ protected:
+  /// Throws before the row is bound.
+  SkillEditorModel& model() const;
+
+  std::shared_ptr<SkillEditorModel> m_Model;
+};
 
 /// A skill: white when its file exists, green while chosen, red without a file.
-class UIConfigSkill_SkillItem : public Component {
+class UIConfigSkill_SkillItem : public SkillEditorEntry {
  public:
   static void Describe(TypeBuilder<UIConfigSkill_SkillItem>& type);
 
-  void Bind(const HeroSkill& skill);
+  void Bind(std::shared_ptr<SkillEditorModel> model, const HeroSkill& skill);
   /// Recolours for the chosen skill, or for none without an id: 0 is the id of a skill listed without one.
   void OnSkillIndexChanged(std::optional<int> skillId);
   std::string ToString() const;
@@ -31,11 +46,11 @@ class UIConfigSkill_SkillItem : public Component {
   void Awake() override;
 };
 
-class UIConfigSkill_TriggerItem : public Component {
+class UIConfigSkill_TriggerItem : public SkillEditorEntry {
  public:
   static void Describe(TypeBuilder<UIConfigSkill_TriggerItem>& type);
 
-  void Bind(const SkillTrigger& trigger);
+  void Bind(std::shared_ptr<SkillEditorModel> model, const SkillTrigger& trigger);
   void OnTriggerIndexChanged(int triggerId);
 
   int TriggerID = 0;
@@ -45,11 +60,11 @@ class UIConfigSkill_TriggerItem : public Component {
   void Awake() override;
 };
 
-class UIConfigSkill_ActionItem : public Component {
+class UIConfigSkill_ActionItem : public SkillEditorEntry {
  public:
   static void Describe(TypeBuilder<UIConfigSkill_ActionItem>& type);
 
-  void Bind(const SkillAction& action);
+  void Bind(std::shared_ptr<SkillEditorModel> model, const SkillAction& action);
   void OnActionIndexChanged(const std::string& actionKey);
 
   std::string LuaKey;
@@ -59,11 +74,12 @@ class UIConfigSkill_ActionItem : public Component {
 };
 
 /// A trigger that the menu offers to add.
-class UIMouseMenu_TriggerItem : public Component {
+class UIMouseMenu_TriggerItem : public SkillEditorEntry {
  public:
   static void Describe(TypeBuilder<UIMouseMenu_TriggerItem>& type);
 
-  void Bind(int triggerId, std::string luaKey, std::string textInEditor);
+  /// `chosen` runs first when it is clicked, as the menu closes then.
+  void Bind(std::shared_ptr<SkillEditorModel> model, const TriggerKind& kind, std::function<void()> chosen);
 
   int triggerID = 0;
   std::string LuaKey;
@@ -71,20 +87,25 @@ class UIMouseMenu_TriggerItem : public Component {
 
  private:
   void Awake() override;
+
+  std::function<void()> m_Chosen;
 };
 
 /// An action that the menu offers to add.
-class UIMouseMenu_ActionItem : public Component {
+class UIMouseMenu_ActionItem : public SkillEditorEntry {
  public:
   static void Describe(TypeBuilder<UIMouseMenu_ActionItem>& type);
 
-  void Bind(std::string luaKey, std::string textInEditor);
+  /// `chosen` runs first when it is clicked, as the menu closes then.
+  void Bind(std::shared_ptr<SkillEditorModel> model, const ActionKind& kind, std::function<void()> chosen);
 
   std::string LuaKey;
   std::string TextInEditor;
 
  private:
   void Awake() override;
+
+  std::function<void()> m_Chosen;
 };
 
 /// A component that marks what a node of the editor's scene holds; nothing reads it.

@@ -3,9 +3,10 @@
 #include "core/helpers/engine_extend.h"
 #include "editors/controls/file_dialog.h"
 #include "editors/skill/forms/action_param_item.h"
-#include "editors/skill/model/param_kinds.h"
+#include "editors/skill/model/skill_editor_config.h"
+#include "editors/skill/model/skill_editor_model.h"
 #include "editors/skill/panels/skill_editor_entries.h"
-#include "editors/skill/skill_editor_controller.h"
+#include "editors/skill/skill_editor_stage.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/rect_transform_utility.h"
@@ -45,6 +46,16 @@ void SkillEditorUIBase::Describe(TypeBuilder<SkillEditorUIBase>& type) {
       .Method("TryOpen", &SkillEditorUIBase::TryOpen);
 }
 
+void SkillEditorUIBase::Attach(std::shared_ptr<SkillEditorModel> model) {
+  m_Model = std::move(model);
+  OnAttach();
+}
+
+SkillEditorModel& SkillEditorUIBase::model() const {
+  if (!m_Model) throw Error("the panel {} shows no model", name());
+  return *m_Model;
+}
+
 void UIMain::Describe(TypeBuilder<UIMain>& type) {
   type.Stored("MaskButton", &UIMain::MaskButton)
       .Stored("SelectHeroButton", &UIMain::SelectHeroButton)
@@ -55,25 +66,21 @@ void UIMain::Describe(TypeBuilder<UIMain>& type) {
 
 void UIMain::Awake() {
   if (MaskButton) {
-    MaskButton->onClick.Subscribe(*this, [] {
-      TheSkillEditor().HideColorPickerControl();
-      TheSkillEditor().UiMouseMenu->CloseUI();
-    });
+    MaskButton->onClick.Subscribe(*this, [this] { model().stage().DismissPopups(); });
   }
-  SelectHeroButton->onClick.Subscribe(*this, [] {
-    FileDialog::Open("打开文件", [](std::optional<Path> chosen) {
+  SelectHeroButton->onClick.Subscribe(*this, [this] {
+    FileDialog::Open("打开文件", [model = sharedModel()](std::optional<Path> chosen) {
       const std::string path = chosen ? chosen->generic_string() : "";
       const size_t assets = path.find("Assets");
       if (!path.ends_with(".json") || assets == std::string::npos) {
-        TheSkillEditor().UiTips->TryOpen();
-        return TheSkillEditor().UiTips->ShowTips("必须选中英雄的预制体文件");
+        return model->stage().ShowNote("必须选中英雄的预制体文件");
       }
-      TheSkillEditor().LoadHero(path.substr(assets));
+      model->stage().LoadHero(path.substr(assets));
     });
   });
-  SaveButton->onClick.Subscribe(*this, [] { TheSkillEditor().SaveSkillAsLua(); });
-  PreviewButton->onClick.Subscribe(*this, [] { TheSkillEditor().PreviewHeroAction(); });
-  EnableListButton->onClick.Subscribe(*this, [] { TheSkillEditor().EnableList(); });
+  SaveButton->onClick.Subscribe(*this, [this] { model().stage().SaveSkillAsLua(); });
+  PreviewButton->onClick.Subscribe(*this, [this] { model().stage().PreviewHeroAction(); });
+  EnableListButton->onClick.Subscribe(*this, [this] { model().stage().EnableList(); });
 }
 
 void UIConfigSkill::Describe(TypeBuilder<UIConfigSkill>& type) {
@@ -91,12 +98,42 @@ void UIConfigSkill::Describe(TypeBuilder<UIConfigSkill>& type) {
 
 void UIConfigSkill::Awake() { TemplateSkillItem->SetActive(false); }
 
+void UIConfigSkill::OnAttach() {
+  // Each change rebuilds the lists below the level it happened at, and recolours that level's for a new choice.
+  SkillEditorModel& edited = model();
+  const auto below = [this](bool triggers, bool actions) {
+    if (triggers) RefreshTriggersUI();
+    if (actions) RefreshActionUI();
+    RefreshActionParamsUI();
+  };
+  edited.heroChanged.Subscribe(*this, [this, below] {
+    ShowHeroSkillList();
+    below(true, true);
+  });
+  edited.skillChosen.Subscribe(*this, [this, below](int skillId) {
+    OnSkillChanged(skillId);
+    below(true, true);
+  });
+  edited.triggerChosen.Subscribe(*this, [this, below](int triggerId) {
+    OnTriggerChanged(triggerId);
+    below(false, true);
+  });
+  edited.actionChosen.Subscribe(*this, [this, below](const std::string& actionKey) {
+    OnActionChanged(actionKey);
+    below(false, false);
+  });
+  edited.triggersChanged.Subscribe(*this, [below] { below(true, true); });
+  edited.actionsChanged.Subscribe(*this, [below] { below(false, true); });
+  edited.paramsChanged.Subscribe(*this, [below] { below(false, false); });
+  edited.copyMarkChanged.Subscribe(*this, [this] { SetCopyStatus(); });
+}
+
 void UIConfigSkill::ShowHeroSkillList() {
   TryOpen();
   EngineExtend::ClearChildren(*SkillItemParent);
-  if (!TheSkillEditor().Hero) return;
-  for (const auto& skill : TheSkillEditor().Hero->HeroSkillList) {
-    CopyUnder(*TemplateSkillItem, *SkillItemParent).AddComponent<UIConfigSkill_SkillItem>().Bind(*skill);
+  if (!model().hero()) return;
+  for (const auto& skill : model().hero()->HeroSkillList) {
+    CopyUnder(*TemplateSkillItem, *SkillItemParent).AddComponent<UIConfigSkill_SkillItem>().Bind(sharedModel(), *skill);
   }
 }
 
@@ -106,9 +143,11 @@ void UIConfigSkill::OnSkillChanged(std::optional<int> skillId) {
 
 void UIConfigSkill::RefreshTriggersUI() {
   EngineExtend::ClearChildren(*TriggerItemParent);
-  if (const auto skill = TheSkillEditor().currentSkill()) {
+  if (const auto skill = model().currentSkill()) {
     for (const auto& trigger : skill->SkillTriggerList) {
-      CopyUnder(*TemplateTriggerItem, *TriggerItemParent).AddComponent<UIConfigSkill_TriggerItem>().Bind(*trigger);
+      CopyUnder(*TemplateTriggerItem, *TriggerItemParent)
+          .AddComponent<UIConfigSkill_TriggerItem>()
+          .Bind(sharedModel(), *trigger);
     }
   }
 }
@@ -119,9 +158,11 @@ void UIConfigSkill::OnTriggerChanged(int triggerId) {
 
 void UIConfigSkill::RefreshActionUI() {
   EngineExtend::ClearChildren(*ActionItemParent);
-  if (const auto trigger = TheSkillEditor().currentTrigger()) {
+  if (const auto trigger = model().currentTrigger()) {
     for (const auto& action : trigger->SkillActionList) {
-      CopyUnder(*TemplateActionItem, *ActionItemParent).AddComponent<UIConfigSkill_ActionItem>().Bind(*action);
+      CopyUnder(*TemplateActionItem, *ActionItemParent)
+          .AddComponent<UIConfigSkill_ActionItem>()
+          .Bind(sharedModel(), *action);
     }
   }
 }
@@ -133,7 +174,7 @@ void UIConfigSkill::OnActionChanged(const std::string& actionKey) {
 void UIConfigSkill::RefreshActionParamsUI() {
   UIActionParamList.clear();
   EngineExtend::ClearChildren(*ActionParamParent);
-  const auto trigger = TheSkillEditor().currentTrigger();
+  const auto trigger = model().currentTrigger();
   if (!trigger) return;
   const auto piece = [this](std::string_view name) -> SceneObject& {
     Transform* found = transform().Find(fmt::format("ActionParamList/{}", name));
@@ -152,7 +193,7 @@ void UIConfigSkill::RefreshActionParamsUI() {
       remove.SetName("CommonDelete");
       remove.transform().SetAsFirstSibling();
       auto& item = form.AddComponent<UIConfigSkill_ActionParamItem>();
-      item.SetSkillActionParam(param);
+      item.SetSkillActionParam(sharedModel(), param);
       item.OnBind();
       UIActionParamList.push_back(&item);
     }
@@ -216,43 +257,42 @@ void UIMouseMenu::Describe(TypeBuilder<UIMouseMenu>& type) {
 
 void UIMouseMenu::Awake() {
   AddTriggerBtn->onClick.Subscribe(*this, [this] {
-    if (!TheSkillEditor().currentSkill()) return Refuse("请先选择技能！！");
+    if (!model().currentSkill()) return Refuse("请先选择技能！！");
     TriggerMenuContainer->object().SetActive(true);
   });
   AddActionButton->onClick.Subscribe(*this, [this] {
-    if (!TheSkillEditor().currentSkill()) return Refuse("请先选择技能！！");
-    if (!TheSkillEditor().currentTrigger()) return Refuse("请选择触发器！！");
+    if (!model().currentSkill()) return Refuse("请先选择技能！！");
+    if (!model().currentTrigger()) return Refuse("请选择触发器！！");
     ActionMenuContainer->object().SetActive(true);
   });
   AddActionParamButton->onClick.Subscribe(*this, [this] {
-    if (!TheSkillEditor().currentAction()) return Refuse("当前没有选中战斗类型");
-    TheSkillEditor().AddActionParam();
-    TheSkillEditor().RefreshActionParamsUI();
+    if (!model().currentAction()) return Refuse("当前没有选中战斗类型");
+    model().AddActionParam();
     CloseUI();
   });
   CopyActionParamButon->onClick.Subscribe(*this, [this] { PasteSkillParam(); });
 }
 
 void UIMouseMenu::Refuse(const std::string& tip) {
-  TheSkillEditor().ShowTips(tip);
+  model().stage().ShowTips(tip);
   CloseUI();
 }
 
 void UIMouseMenu::InitTrigger() {
   TriggerMenuTemplateGo->SetActive(false);
-  for (const TriggerKind& kind : TheSkillEditor().config().TriggerKinds()) {
+  for (const TriggerKind& kind : model().stage().config().TriggerKinds()) {
     CopyUnder(*TriggerMenuTemplateGo, *TriggerMenuContainer)
         .AddComponent<UIMouseMenu_TriggerItem>()
-        .Bind(kind.id, kind.luaKey, kind.textInEditor);
+        .Bind(sharedModel(), kind, [this] { CloseUI(); });
   }
 }
 
 void UIMouseMenu::InitAction() {
   ActionMenuTemplateGo->SetActive(false);
-  for (const ActionKind& kind : TheSkillEditor().config().ActionKinds()) {
+  for (const ActionKind& kind : model().stage().config().ActionKinds()) {
     CopyUnder(*ActionMenuTemplateGo, *ActionMenuContainer)
         .AddComponent<UIMouseMenu_ActionItem>()
-        .Bind(kind.luaKey, kind.textInEditor);
+        .Bind(sharedModel(), kind, [this] { CloseUI(); });
   }
 }
 
@@ -261,7 +301,7 @@ void UIMouseMenu::ShowMenu() {
   const auto* panel = RectTransform::Of(&transform());
   if (!panel) throw Error("the menu {} is no rectangle", name());
   const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, Input::current().mousePosition(),
-                                                                              TheSkillEditor().UICamera());
+                                                                              model().stage().UICamera());
   // The menu and its longest sub-menu stay on the panel, wherever the click was.
   const Rect area = panel->rect();
   Vector2 place = point.value_or(Vector2{});
@@ -271,20 +311,11 @@ void UIMouseMenu::ShowMenu() {
   MainMenuContainer->object().SetActive(true);
   TriggerMenuContainer->object().SetActive(false);
   ActionMenuContainer->object().SetActive(false);
-  CopyActionParamButon->object().SetActive(TheSkillEditor().CopyiedSkillActionParam &&
-                                           TheSkillEditor().currentAction());
+  CopyActionParamButon->object().SetActive(model().copied() && model().currentAction());
 }
 
 void UIMouseMenu::PasteSkillParam() {
-  SkillEditorContorller& editor = TheSkillEditor();
-  if (!editor.CopyiedSkillActionParam) return editor.ShowTips("没有复制技能配置");
-  const auto action = editor.currentAction();
-  if (!action) return editor.ShowTips("当前没有选中战斗类型");
-  if (editor.CopyiedSkillActionParam->actionKey() != action->LuaKey) return editor.ShowTips("粘贴失败");
-  const auto copy = editor.CopyiedSkillActionParam->Clone();
-  copy->IsCopyied = false;
-  editor.PasteActionParam(copy);
-  CloseUI();
+  if (model().PasteCopied()) CloseUI();
 }
 
 void UITips::Describe(TypeBuilder<UITips>& type) {

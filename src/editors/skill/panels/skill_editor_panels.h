@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
 
-// The panels of the skill editor. They keep no model data: what they show is found again through the controller.
+// The panels of the skill editor. They keep no data of their own: each holds the editor's model, shows what it finds
+// there, listens to its changes and sends it the user's edits.
 namespace orbis {
 
+class SkillEditorModel;
 class UIConfigSkill_ActionParamItem;
 
 /// What every panel of the skill editor opens and closes with.
@@ -26,6 +29,19 @@ class SkillEditorUIBase : public Component {
   virtual void TryOpen() {
     if (!object().activeSelf()) OpenUI();
   }
+
+  /// Shows that model from now on.
+  void Attach(std::shared_ptr<SkillEditorModel> model);
+
+ protected:
+  /// Throws before a model is attached.
+  SkillEditorModel& model() const;
+  const std::shared_ptr<SkillEditorModel>& sharedModel() const { return m_Model; }
+  /// Listens to the model just attached.
+  virtual void OnAttach() {}
+
+ private:
+  std::shared_ptr<SkillEditorModel> m_Model;
 };
 
 /// The tool bar.
@@ -78,6 +94,7 @@ class UIConfigSkill : public SkillEditorUIBase {
 
  private:
   void Awake() override;
+  void OnAttach() override;
 };
 
 /// The menu that the right mouse button opens.

@@ -1,4 +1,4 @@
-#include "editors/skill/skill_editor_hero.h"
+#include "editors/skill/model/skill_editor_hero.h"
 
 #include <fmt/format.h>
 
