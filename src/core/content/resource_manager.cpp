@@ -1,6 +1,7 @@
 #include "core/content/resource_manager.h"
 
 #include "core/clock/time_watcher.h"
+#include "core/config/game_config.h"
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/version.h"
 #include "core/helpers/utils.h"
@@ -43,7 +44,7 @@ bool ResourceManager::CheckUserVersionValid() {
   m_Valid = false;
   const Path file = UserBundlesDir() / "version.txt";
   m_Valid =
-      !std::filesystem::exists(file) || !Version(Utils::GetTomlValueWithStringType("VersionCode").value_or(""))
+      !std::filesystem::exists(file) || !Version(GameConfig::Text("VersionCode").value_or(""))
                                              .Supersedes(Version(TextAsset::WithoutByteOrderMark(ReadFile(file))));
   return m_Valid;
 }

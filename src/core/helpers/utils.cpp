@@ -2,11 +2,13 @@
 
 #include <re2/re2.h>
 
+#include "core/config/game_config.h"
 #include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
 #include "core/root/game_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -26,7 +28,19 @@ int Bits(int64_t id, int first, int count) {
   return static_cast<int>((magnitude >> first) & ((uint64_t{1} << count) - 1));
 }
 
+void WriteGated(LogLevel level, std::string_view message) {
+  if (GameConfig::Bool("IsEnableLog")) Console::Write(level, message);
+}
+
 }  // namespace
+
+TomlTable Utils::TomlTableNode() { return GameConfig::Table(); }
+bool Utils::GetTomlValueWithBoolType(std::string_view key) { return GameConfig::Bool(key); }
+std::optional<std::string> Utils::GetTomlValueWithStringType(std::string_view key) { return GameConfig::Text(key); }
+
+void Utils::Log(std::string_view message) { WriteGated(LogLevel::Info, message); }
+void Utils::LogWarning(std::string_view message) { WriteGated(LogLevel::Warning, message); }
+void Utils::LogError(std::string_view message) { WriteGated(LogLevel::Error, message); }
 
 std::string Utils::StringFormat(std::string_view format, std::span<const LuaValue> texts) {
   try {
@@ -68,6 +82,8 @@ std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::s
   RE2::GlobalReplace(&*content, emojiCode, "");
   return content;
 }
+
+std::string Utils::LoadResourcesText(std::string_view fileName) { return Resources::ReadText(fileName).value_or(""); }
 
 bool Utils::CheckDirtyWorlds(std::string_view text) { return GameController::instance()->HasDirtyWord(text); }
 
