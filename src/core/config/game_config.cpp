@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
@@ -41,9 +41,9 @@ TomlTable GameConfig::Table() {
 bool GameConfig::Bool(std::string_view key) {
   try {
     if (const std::optional<bool> value = Table().Bool(key)) return *value;
-    if (key != kLogGate) Utils::LogError(fmt::format("{} has no boolean \"{}\"", kConfigName, key));
+    if (key != kLogGate) GatedConsole::Error(fmt::format("{} has no boolean \"{}\"", kConfigName, key));
   } catch (const std::exception& error) {
-    if (key != kLogGate) Utils::LogError(error.what());
+    if (key != kLogGate) GatedConsole::Error(error.what());
   }
   return false;
 }
@@ -52,7 +52,7 @@ std::optional<std::string> GameConfig::Text(std::string_view key) {
   try {
     return Table().TextForm(key);
   } catch (const std::exception& error) {
-    Utils::LogError(error.what());
+    GatedConsole::Error(error.what());
     return std::nullopt;
   }
 }

@@ -4,7 +4,7 @@
 #include "core/config/game_config.h"
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/version.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/text_asset.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -60,7 +60,7 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadFromFile(const std::string& na
   std::shared_ptr<AssetBundle> bundle;
   TimeWatcher::instance().Start();
   Guarded([&] { bundle = AssetBundle::LoadFromFile(GetAssetBundlePath(name), name); });
-  Utils::Log(fmt::format("加载AssetBundle{} 耗时 {:g}", name, TimeWatcher::instance().Stop()));
+  GatedConsole::Info(fmt::format("加载AssetBundle{} 耗时 {:g}", name, TimeWatcher::instance().Stop()));
   return bundle;
 }
 

@@ -6,6 +6,7 @@
 #include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
+#include "core/log/gated_console.h"
 #include "core/root/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
@@ -28,19 +29,15 @@ int Bits(int64_t id, int first, int count) {
   return static_cast<int>((magnitude >> first) & ((uint64_t{1} << count) - 1));
 }
 
-void WriteGated(LogLevel level, std::string_view message) {
-  if (GameConfig::Bool("IsEnableLog")) Console::Write(level, message);
-}
-
 }  // namespace
 
 TomlTable Utils::TomlTableNode() { return GameConfig::Table(); }
 bool Utils::GetTomlValueWithBoolType(std::string_view key) { return GameConfig::Bool(key); }
 std::optional<std::string> Utils::GetTomlValueWithStringType(std::string_view key) { return GameConfig::Text(key); }
 
-void Utils::Log(std::string_view message) { WriteGated(LogLevel::Info, message); }
-void Utils::LogWarning(std::string_view message) { WriteGated(LogLevel::Warning, message); }
-void Utils::LogError(std::string_view message) { WriteGated(LogLevel::Error, message); }
+void Utils::Log(std::string_view message) { GatedConsole::Info(message); }
+void Utils::LogWarning(std::string_view message) { GatedConsole::Warning(message); }
+void Utils::LogError(std::string_view message) { GatedConsole::Error(message); }
 
 std::string Utils::StringFormat(std::string_view format, std::span<const LuaValue> texts) {
   try {

@@ -5,7 +5,7 @@
 #include "core/content/resource_controller.h"
 #include "core/helpers/engine_extend.h"
 #include "core/helpers/parse_number.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "editors/battle/hero_battle_editor_controller.h"
 #include "editors/common/hero_name.h"
@@ -167,7 +167,7 @@ void UISelectHero_HeroItem::RandomHero() {
   m_ChosenByHand = false;
   // The settings, open or not, show the numbers that go to the server.
   ShowNumbers();
-  Utils::Log("随机到了英雄 " + HeroName);
+  GatedConsole::Info("随机到了英雄 " + HeroName);
   LoadHero();
 }
 

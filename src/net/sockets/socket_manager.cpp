@@ -1,6 +1,6 @@
 #include "net/sockets/socket_manager.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/root/game_controller.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
@@ -44,7 +44,7 @@ void SocketManager::Init(const HttpCreator& httpCreator) {
     // A network that wants a log-in first answers with a page of its own.
     if (!ParseIpAddress(text)) return;
     self->m_IP = text;
-    Utils::Log("get the wan ip: " + text);
+    GatedConsole::Info("get the wan ip: " + text);
   });
 }
 
