@@ -3,9 +3,9 @@
 #include <re2/re2.h>
 
 #include "core/config/game_config.h"
-#include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
+#include "core/crypto/text_cipher.h"
 #include "core/log/gated_console.h"
 #include "core/root/game_controller.h"
 #include "engine/animation/animator.h"
@@ -15,7 +15,6 @@
 #include "engine/base/text.h"
 #include "engine/canvas/text/characters.h"
 #include "engine/canvas/text/text.h"
-#include "engine/http/curl_library.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
 #include "engine/timeline/playable_director.h"
@@ -93,32 +92,24 @@ int Utils::GetTextWidth(const Text& text) {
 }
 
 std::string Utils::AseBase64Encrypt(std::string_view content, std::string_view key) {
-  const Aes cipher = Aes::Cbc(std::string(key), GenerateAesIV(key.empty() ? 0 : key.front()));
-  return Base64Encoder::GetEncoded(cipher.Encrypt(content));
+  return TextCipher::EncryptCbc(content, key);
 }
 
 std::string Utils::AesBase64Decrypt(std::string_view decryptStr, std::string_view key) {
-  return RijndaelDecrypt(decryptStr, key);
+  return TextCipher::DecryptEcb(decryptStr, key);
 }
 
 std::string Utils::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
-  return ToBase64(Aes::Ecb(std::string(pKey)).Encrypt(pString));
+  return TextCipher::EncryptEcb(pString, pKey);
 }
 
 std::string Utils::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
-  return Aes::Ecb(std::string(pKey)).Decrypt(FromBase64(pString));
+  return TextCipher::DecryptEcb(pString, pKey);
 }
 
 std::string Utils::GenerateAesIV(uint8_t key) { return orbis::GenerateAesIV(key); }
 
-std::string Utils::Base64URLDecode(std::string_view intput) {
-  const std::string escaped = Base64Decoder::GetDecoded(intput);
-  int length = 0;
-  const std::unique_ptr<char, decltype(CurlLibrary::free)> text(
-      Curl().easyUnescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), Curl().free);
-  if (!text) throw Error("cannot decode the escapes of the text");
-  return std::string(text.get(), length);
-}
+std::string Utils::Base64URLDecode(std::string_view intput) { return FromEscapedUrlBase64(intput); }
 
 int Utils::MathFloor(float value) { return FloorToInt(value); }
 
