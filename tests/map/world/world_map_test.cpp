@@ -1,6 +1,5 @@
 #include <map>
 
-#include "core/root/debug/memory_usage.h"
 #include "engine/ecs/worlds.h"
 #include "engine/render/primitives.h"
 #include "map/world/camera_tile_range.h"
@@ -8,6 +7,7 @@
 #include "map/world/world_bootstrap.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
+#include "ui/debug/memory_usage.h"
 
 namespace orbis {
 namespace {

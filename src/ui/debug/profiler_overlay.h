@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/root/debug/fps_counter.h"
 #include "engine/scene/component.h"
+#include "ui/debug/fps_counter.h"
 
 namespace orbis {
 

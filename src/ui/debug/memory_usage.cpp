@@ -1,4 +1,4 @@
-#include "core/root/debug/memory_usage.h"
+#include "ui/debug/memory_usage.h"
 
 #include <malloc.h>
 #include <unistd.h>

@@ -1,13 +1,13 @@
 #include "core/content/loading/loading_set.h"
 #include "core/content/loading/scene_mgr.h"
-#include "core/root/debug/camera_capture.h"
-#include "core/root/debug/memory_usage.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/graphics.h"
 #include "support/game_test.h"
 #include "support/pixels.h"
+#include "ui/debug/camera_capture.h"
+#include "ui/debug/memory_usage.h"
 
 namespace orbis {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/root/debug/camera_capture.h"
+#include "ui/debug/camera_capture.h"
 
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"

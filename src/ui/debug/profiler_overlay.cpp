@@ -1,7 +1,5 @@
-#include "core/root/debug/profiler_overlay.h"
+#include "ui/debug/profiler_overlay.h"
 
-#include "core/root/debug/batcher_statistics.h"
-#include "core/root/debug/memory_usage.h"
 #include "core/root/game_controller.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/toggle.h"
@@ -9,6 +7,8 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/frame_clock.h"
+#include "ui/debug/batcher_statistics.h"
+#include "ui/debug/memory_usage.h"
 
 namespace orbis {
 namespace {

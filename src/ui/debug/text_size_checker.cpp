@@ -1,4 +1,4 @@
-#include "core/root/debug/text_size_checker.h"
+#include "ui/debug/text_size_checker.h"
 
 #include "engine/canvas/text/characters.h"
 #include "engine/canvas/text/text.h"

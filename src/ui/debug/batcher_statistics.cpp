@@ -1,4 +1,4 @@
-#include "core/root/debug/batcher_statistics.h"
+#include "ui/debug/batcher_statistics.h"
 
 #include <fmt/format.h>
 
