@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "core/helpers/parse_number.h"
 #include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
@@ -172,7 +172,7 @@ void UISelectHero_HeroItem::RandomHero() {
 }
 
 void UISelectHero_HeroItem::LoadHero() {
-  EngineExtend::ClearChildren(*HeroIconNode);
+  DestroyChildren(*HeroIconNode);
   const HeroBattleEditorController* editor = HeroBattleEditorController::Instance();
   const LuaTableRef entry = editor ? editor->GetHeroConfigTable(HeroName) : nullptr;
   if (!entry) {

@@ -1,6 +1,6 @@
 #include "map/scene/test_building.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
 #include "engine/timeline/playable_director.h"
@@ -32,12 +32,12 @@ void TestBuilding::Stop() {
 
 void TestBuilding::Play(std::string_view name) {
   Stop();
-  if (auto* director = EngineExtend::GetComponent<PlayableDirector>(timelines(), name)) director->Play();
+  if (auto* director = FindComponentAtPath<PlayableDirector>(timelines(), name)) director->Play();
 }
 
 void TestBuilding::Construction() {
   Stop();
-  const auto* original = EngineExtend::GetComponent<PlayableDirector>(timelines(), "Construction");
+  const auto* original = FindComponentAtPath<PlayableDirector>(timelines(), "Construction");
   if (!original) return;
   PlayableDirector& copy = Instantiate(*original, &timelines());
   copy.transform().SetLocalScale(Vector3(1));
