@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/crypto/digest.h"
-#include "core/helpers/utils.h"
+#include "core/helpers/emoji_codes.h"
 #include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
@@ -92,7 +92,7 @@ std::optional<std::string> DeviceInfo::GetOpenUdid() {
 bool DeviceInfo::Is64Bit() { return JavaCast<bool>(CallDeviceClass("is64BitImpl")); }
 
 void DeviceInfo::CopyTextToSystem(const std::string& text) {
-  if (Utils::GetTranslateFilterContent(text).value_or("").empty()) return;
+  if (WithoutEmojiCodes(text).value_or("").empty()) return;
   CallDeviceClass("SetCopyText", {VantorSDKTool::GetHostActivity(), text});
 }
 

@@ -1,20 +1,18 @@
 #include "core/helpers/utils.h"
 
-#include <re2/re2.h>
-
 #include "core/config/game_config.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
 #include "core/crypto/text_cipher.h"
+#include "core/helpers/emoji_codes.h"
+#include "core/helpers/lenient_format.h"
+#include "core/helpers/text_encoding.h"
+#include "core/helpers/text_width.h"
 #include "core/log/gated_console.h"
 #include "core/root/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
-#include "engine/base/console.h"
 #include "engine/base/error.h"
-#include "engine/base/text.h"
-#include "engine/canvas/text/characters.h"
-#include "engine/canvas/text/text.h"
 #include "engine/render/static_batching.h"
 #include "engine/scene/engine.h"
 #include "engine/timeline/playable_director.h"
@@ -39,14 +37,7 @@ void Utils::LogWarning(std::string_view message) { GatedConsole::Warning(message
 void Utils::LogError(std::string_view message) { GatedConsole::Error(message); }
 
 std::string Utils::StringFormat(std::string_view format, std::span<const LuaValue> texts) {
-  try {
-    std::vector<std::string> arguments;
-    for (const LuaValue& text : texts) arguments.push_back(text.isNil() ? "" : text.ToString());
-    return FormatComposite(format, arguments);
-  } catch (const std::exception&) {
-    Console::Error(std::string(format) + "  format is error");
-    return "";
-  }
+  return FormatLenient(format, texts);
 }
 
 std::string Utils::StringFormat1(std::string_view format, const LuaValue& value) {
@@ -62,34 +53,17 @@ std::string Utils::StringFormat3(std::string_view format, const LuaValue& first,
   return StringFormat(format, std::array{first, second, third});
 }
 
-int Utils::GetLuaStringLenth(std::string_view text) {
-  int units = 0;
-  for (const unsigned char byte : text) {
-    const bool continues = (byte & 0xC0) == 0x80;
-    const bool startsSurrogatePair = byte >= 0xF0;
-    if (!continues) units += startsSurrogatePair ? 2 : 1;
-  }
-  return units;
-}
+int Utils::GetLuaStringLenth(std::string_view text) { return Utf16Length(text); }
 
 std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::string> content) {
-  static const RE2 emojiCode(R"(\[[0-9]+\])");
-  if (!content || content->empty()) return std::nullopt;
-  RE2::GlobalReplace(&*content, emojiCode, "");
-  return content;
+  return WithoutEmojiCodes(std::move(content));
 }
 
 std::string Utils::LoadResourcesText(std::string_view fileName) { return Resources::ReadText(fileName).value_or(""); }
 
 bool Utils::CheckDirtyWorlds(std::string_view text) { return GameController::instance()->HasDirtyWord(text); }
 
-int Utils::GetTextWidth(const Text& text) {
-  Font& font = *text.font();
-  font.RequestCharactersInTexture(text.text(), font.fontSize, text.fontStyle());
-  double width = 0;
-  for (const char32_t character : DecodeUtf8(text.text())) width += font.GetGlyph(character).bounds.width;
-  return RoundToInt(width);
-}
+int Utils::GetTextWidth(const Text& text) { return InkWidth(text); }
 
 std::string Utils::AseBase64Encrypt(std::string_view content, std::string_view key) {
   return TextCipher::EncryptCbc(content, key);
