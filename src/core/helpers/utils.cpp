@@ -8,25 +8,18 @@
 #include "core/helpers/lenient_format.h"
 #include "core/helpers/text_encoding.h"
 #include "core/helpers/text_width.h"
+#include "core/helpers/timeline_tracks.h"
+#include "core/helpers/world_ids.h"
 #include "core/log/gated_console.h"
 #include "core/root/game_controller.h"
+#include "core/stores/persistent_folder.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
-#include "engine/base/error.h"
+#include "engine/base/maths.h"
 #include "engine/render/static_batching.h"
-#include "engine/scene/engine.h"
-#include "engine/timeline/playable_director.h"
-#include "engine/timeline/timeline_asset.h"
+#include "engine/script/lua_value.h"
 
 namespace orbis {
-namespace {
-
-int Bits(int64_t id, int first, int count) {
-  const uint64_t magnitude = id < 0 ? -static_cast<uint64_t>(id) : id;
-  return static_cast<int>((magnitude >> first) & ((uint64_t{1} << count) - 1));
-}
-
-}  // namespace
 
 TomlTable Utils::TomlTableNode() { return GameConfig::Table(); }
 bool Utils::GetTomlValueWithBoolType(std::string_view key) { return GameConfig::Bool(key); }
@@ -87,37 +80,18 @@ std::string Utils::Base64URLDecode(std::string_view intput) { return FromEscaped
 
 int Utils::MathFloor(float value) { return FloorToInt(value); }
 
-void Utils::SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type) {
-  x = Bits(rid, 32, 16);
-  y = Bits(rid, 16, 16);
-  level = Bits(rid, 8, 8);
-  type = Bits(rid, 0, 8);
-}
+void Utils::SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type) { SplitPlaceId(rid, x, y, level, type); }
 
-void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) {
-  lid = Bits(rid, 16, 32);
-  index = Bits(rid, 8, 8);
-  type = Bits(rid, 0, 8);
-}
+void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) { SplitListId(rid, lid, index, type); }
 
 bool Utils::EngineObjectIsNull(const LuaValue& obj) { return !obj.TryAs<Ref<Object>>().value_or(nullptr); }
 
 void Utils::TryStaticBatchingRuntime(SceneObject& root) { CombineStaticMeshes(root); }
 
 void Utils::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
-  const auto timeline = director.playableAsset().As<TimelineAsset>();
-  if (!timeline) throw Error("the director \"{}\" has no timeline", director.name());
-  for (const Ref<TrackAsset>& track : timeline->tracks) {
-    if (track && track->name() == trackName) return director.SetGenericBinding(*track, animator);
-  }
+  orbis::BindTimelineTrack(director, trackName, std::move(animator));
 }
 
-void Utils::ClearPersistentDataPath() {
-  const Path& folder = Engine::current().settings().persistentFolder;
-  if (!std::filesystem::exists(folder)) return;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
-}
-
-bool MathEx::RandomHit(int point, int range) { return Engine::current().random().Range(0, range) <= point; }
+void Utils::ClearPersistentDataPath() { ClearPersistentFolder(); }
 
 }  // namespace orbis

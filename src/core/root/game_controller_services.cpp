@@ -1,6 +1,6 @@
 #include "core/content/resource_controller.h"
 #include "core/helpers/engine_extend.h"
-#include "core/helpers/utils.h"
+#include "core/helpers/math_ex.h"
 #include "core/helpers/word_search.h"
 #include "core/root/game_controller.h"
 #include "core/stores/lua_file_system.h"
