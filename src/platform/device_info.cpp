@@ -3,7 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "core/crypto/digest.h"
-#include "core/helpers/utils.h"
+#include "core/helpers/emoji_codes.h"
+#include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
 #include "platform/host/java_classes.h"
@@ -66,7 +67,7 @@ std::string DeviceInfo::GetDeviceToken() { return values().CloudPushToken.Load()
 
 std::string DeviceInfo::GetMacAddr() {
   for (const NetworkInterface& each : Host().device->networkInterfaces()) {
-    Utils::Log(each.description);
+    GatedConsole::Info(each.description);
     if (each.description == "en0" || each.description == "wlan0" || !each.physicalAddress.empty()) {
       return fmt::format("{:02X}", fmt::join(each.physicalAddress, ""));
     }
@@ -91,7 +92,7 @@ std::optional<std::string> DeviceInfo::GetOpenUdid() {
 bool DeviceInfo::Is64Bit() { return JavaCast<bool>(CallDeviceClass("is64BitImpl")); }
 
 void DeviceInfo::CopyTextToSystem(const std::string& text) {
-  if (Utils::GetTranslateFilterContent(text).value_or("").empty()) return;
+  if (WithoutEmojiCodes(text).value_or("").empty()) return;
   CallDeviceClass("SetCopyText", {VantorSDKTool::GetHostActivity(), text});
 }
 

@@ -9,6 +9,7 @@
 #include "core/helpers/game_editor_setting.h"
 #include "core/helpers/utils.h"
 #include "core/input/input_lock.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/script_watch.h"
 #include "core/objects/root_objects.h"
@@ -209,7 +210,7 @@ void GameController::InitLua() {
 }
 
 void GameController::ReleaseLua() {
-  Utils::Log("ReleaseLua()");
+  GatedConsole::Info("ReleaseLua()");
   m_LogicMain = {};
   LuaHost::instance().Release();
 }
@@ -225,7 +226,7 @@ void GameController::OnApplicationPause(bool paused) {
 }
 
 void GameController::OnApplicationQuit() {
-  Utils::Log("GameController.OnApplicationQuit()");
+  GatedConsole::Info("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
   Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit, "LogicMain.OnApplicationQuit"); });
   Guarded(CustomerServiceTool::onAppExit);
@@ -234,7 +235,7 @@ void GameController::OnApplicationQuit() {
 }
 
 void GameController::OnDestroy() {
-  Utils::Log("GameController.OnDestroy()");
+  GatedConsole::Info("GameController.OnDestroy()");
   ReleaseLua();
   ForgetInstance();
 }

@@ -1,5 +1,5 @@
 #include "core/clock/game_time.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/deferred_calls.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/script_watch.h"
 #include "engine/base/console.h"
@@ -71,9 +71,7 @@ LuaController& GameController::RequireLua() { return LuaHost::Require(); }
 
 LuaFunctionRef GameController::GetRawLuaFunction(std::string_view path) const { return LuaHost::GetRawFunction(path); }
 
-void GameController::DoNextFrame(std::function<void()> action) {
-  OrbisEngineExtend::DoNextFrame(*this, std::move(action));
-}
+void GameController::DoNextFrame(std::function<void()> action) { orbis::DoNextFrame(*this, std::move(action)); }
 
 void GameController::DoLuaFrames(LuaFunctionRef function, int frames) {
   StartCoroutine(CoCallAfterFrames(std::move(function), frames));
@@ -84,7 +82,7 @@ void GameController::SetCoroutineComplete(const Routine& routine, std::function<
 }
 
 Routine GameController::WaitCoroutineComplete(const Routine& routine, std::function<void()> onComplete) {
-  return OrbisEngineExtend::Then(routine, std::move(onComplete));
+  return orbis::Then(routine, std::move(onComplete));
 }
 
 }  // namespace orbis

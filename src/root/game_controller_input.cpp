@@ -1,4 +1,4 @@
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/input/input_lock.h"
 #include "core/picking/touchable.h"
 #include "engine/canvas/events/graphic_raycaster.h"
@@ -31,7 +31,7 @@ const std::shared_ptr<TouchableController>& GameController::touchableController(
 }
 
 Ref<TouchManager> GameController::touchManager() {
-  if (!m_TouchManager) m_TouchManager = OrbisEngineExtend::FindChildByName<TouchManager>(transform(), "TouchManager");
+  if (!m_TouchManager) m_TouchManager = FindChildByName<TouchManager>(transform(), "TouchManager");
   return m_TouchManager;
 }
 

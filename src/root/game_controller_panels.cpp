@@ -1,4 +1,5 @@
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
+#include "core/helpers/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "root/game_controller.h"
 #include "ui/billboards/billboard_controller.h"
@@ -42,12 +43,11 @@ UIBase& GameController::LoadBillboardUI(const std::string& name) { return Billbo
 
 void GameController::ClearPanels() {
   MainUIController()->ClearAll();
-  MainUIController()->parentTransform = OrbisEngineExtend::FindChildByName<RectTransform>(transform(), "UIRoot");
+  MainUIController()->parentTransform = FindChildByName<RectTransform>(transform(), "UIRoot");
   BillboardUIController()->ClearAll();
-  BillboardUIController()->parentTransform =
-      OrbisEngineExtend::FindChildByName<RectTransform>(transform(), "UIBillboard");
+  BillboardUIController()->parentTransform = FindChildByName<RectTransform>(transform(), "UIBillboard");
   for (const char* layer : {"UIRoot", "UIBillboard", "UIEffect", "UIDebug"}) {
-    if (Transform* found = OrbisEngineExtend::FindChildByName(transform(), layer)) EngineExtend::ClearChildren(*found);
+    if (Transform* found = FindChildByName(transform(), layer)) DestroyChildren(*found);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "core/clock/game_time.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
 #include "core/helpers/forbidden_words.h"
-#include "core/helpers/utils.h"
+#include "core/helpers/math_ex.h"
+#include "core/helpers/name_search.h"
 #include "core/objects/root_objects.h"
 #include "core/stores/lua_file_system.h"
 #include "engine/assets/resources.h"
@@ -44,7 +44,7 @@ CanvasScaler* GameController::canvasScaler() {
 }
 
 void GameController::ScreenAdptation() {
-  const Ref<CanvasScaler> scaler = OrbisEngineExtend::FindChildByName<CanvasScaler>(transform(), "UIRoot");
+  const Ref<CanvasScaler> scaler = FindChildByName<CanvasScaler>(transform(), "UIRoot");
   const Vector2 screen(Engine::current().screen().size);
   const Vector2 design = DesignResolution();
   scaler->matchWidthOrHeight = screen.x / screen.y > design.x / design.y ? 1 : 0;

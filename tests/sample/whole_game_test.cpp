@@ -1,6 +1,6 @@
 #include "battle/report/hero_battle_manager.h"
+#include "editors/battle/battle_test_scene.h"
 #include "editors/battle/hero_battle_editor_controller.h"
-#include "editors/battle/hero_battle_scene_test.h"
 #include "editors/skill/skill_editor_controller.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/camera.h"

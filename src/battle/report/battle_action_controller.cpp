@@ -6,7 +6,7 @@
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/reflect/type_builder.h"
 
@@ -86,9 +86,9 @@ void BattleActionController::PushActionToContainer(const std::string& actionKey,
     if (found->kind == ItemKind::Rotation && static_cast<ActionRunnerItemRotation&>(*item).TurnsToItself()) continue;
     if (found->kind == ItemKind::Effect || found->kind == ItemKind::Audio || found->kind == ItemKind::Active ||
         found->kind == ItemKind::Animator) {
-      Utils::Log(actionKey);
+      GatedConsole::Info(actionKey);
     } else if (found->kind == ItemKind::TextTips) {
-      Utils::Log("ActionRunnerItemTextTips");
+      GatedConsole::Info("ActionRunnerItemTextTips");
     }
     Append(std::move(item));
   }

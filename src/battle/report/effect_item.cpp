@@ -1,9 +1,9 @@
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "core/helpers/tween_extras.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/base/console.h"
 #include "engine/base/text.h"
 #include "engine/particles/trail_renderer.h"
@@ -97,7 +97,7 @@ void ActionRunnerItemEffect::OnStartAction() {
   IsProcessingAction = true;
   if (_error || RawAssetBundlePath.empty()) return;
   HeroBattleManager& manager = Manager();
-  Utils::Log(AssetBundlePath);
+  GatedConsole::Info(AssetBundlePath);
   bool isFromPool = false;
   EffectGo = manager.GetInstanceFromPool(AssetBundlePath, isFromPool);
   if (!EffectGo) return Console::Error("can not find the effect with assetsname " + AssetBundlePath);

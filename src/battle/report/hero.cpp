@@ -3,7 +3,7 @@
 #include "battle/report/action_configs.h"
 #include "battle/report/battle_action_controller.h"
 #include "battle/report/hero_battle_manager.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skinned_mesh_renderer.h"
@@ -141,7 +141,8 @@ void Hero::BeDead() {
   IsDead = true;
   if (animator) animator->Play("Dead", Animator::kAllLayers, 0.0f);
   const Ref<HeroBattleManager> manager = HeroBattleManager::Instance();
-  Utils::LogWarning(fmt::format("Hero{}  DeadAnimation  , The RealTime is {}", ID, manager ? manager->BattleTime : 0));
+  GatedConsole::Warning(
+      fmt::format("Hero{}  DeadAnimation  , The RealTime is {}", ID, manager ? manager->BattleTime : 0));
   if (animator) animator->SetInteger("Normal", 2);
   battleActionController().OnHeroDie();
 }
@@ -174,7 +175,7 @@ void Hero::Requeue(int band) {
 }
 
 void Hero::ChangeHeroOutLine(const std::string& outlineColor, bool isSet) {
-  Utils::Log(fmt::format("outlineColor{}  {}", outlineColor, isSet));
+  GatedConsole::Info(fmt::format("outlineColor{}  {}", outlineColor, isSet));
   const bool highlighted = _lastShowRendererQueue == static_cast<int>(OutlineLayer::OutlineHighlight);
   int band = _lastShowRendererQueue;
   if (isSet && outlineColor == "white") {
@@ -200,7 +201,7 @@ Ref<Transform> Hero::GetBindingNodeOnHero(const std::string& bindAlias, const st
   }
   const auto found = _BindNodeDic.find(bindAlias);
   if (found != _BindNodeDic.end() && found->second) return found->second;
-  Utils::LogWarning(ModelName + "找不到绑定点" + bindAlias + "/" + childTransformName);
+  GatedConsole::Warning(ModelName + "找不到绑定点" + bindAlias + "/" + childTransformName);
   return nullptr;
 }
 

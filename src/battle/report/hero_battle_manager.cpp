@@ -3,7 +3,7 @@
 #include "battle/report/hero.h"
 #include "core/audio/audio_controller.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"
@@ -206,7 +206,7 @@ std::vector<Ref<Hero>> HeroBattleManager::GetHeroListWithForm(bool isPlayer) con
 }
 
 void HeroBattleManager::ShakeCamera(float duration, float strength, int vibrato, bool) {
-  Utils::Log(fmt::format("shake camera {}", duration));
+  GatedConsole::Info(fmt::format("shake camera {}", duration));
   if (strength < _lastShakeStrength) return;
   KillTween(_shakeCameraTweener);
   const Ref<Camera> camera = SceneCamera();

@@ -7,7 +7,7 @@
 #include "battle/report/hero_battle_manager.h"
 #include "battle/timeline/control/timeline_behaviour.h"
 #include "core/audio/audio_controller.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -43,8 +43,8 @@ void ActionRunnerItemAnimator::ResolveActionItem(const LuaTableRef& config, cons
 
 void ActionRunnerItemAnimator::OnStartAction() {
   const int id = ActionHero ? ActionHero->ID : 0;
-  Utils::LogWarning(fmt::format("Hero{}  Play {} At {} , The RealTime is {} , the SetNormalToValue Is {}", id,
-                                _animationName, StartActionTime, BattleTime(), _setNormalTo));
+  GatedConsole::Warning(fmt::format("Hero{}  Play {} At {} , The RealTime is {} , the SetNormalToValue Is {}", id,
+                                    _animationName, StartActionTime, BattleTime(), _setNormalTo));
   IsProcessingAction = true;
   if (!ActionHero || ActionHero->IsDead || !ActionHero->animator) return;
   Animator& animator = *ActionHero->animator;
@@ -64,7 +64,7 @@ void ActionRunnerItemAudio::OnStartAction() {
   if (_audioClipName.empty()) return;
   const Ref<AudioController> audio = AudioController::instance();
   _audioSource = audio ? audio->PlayBattleAudio(_audioClipName) : nullptr;
-  if (!_audioSource || !_audioSource->clip()) return Utils::LogWarning("no audio source");
+  if (!_audioSource || !_audioSource->clip()) return GatedConsole::Warning("no audio source");
   // Whole milliseconds, rounded up, so that the item never ends before its sound; the small allowance keeps a length
   // that is whole in milliseconds from going up by one through the float's error.
   const double milliseconds = static_cast<double>(_audioSource->clip()->length()) * 1000;
@@ -101,11 +101,11 @@ void ActionRunnerItemActive::ResolveActionItem(const LuaTableRef& config, const 
   if (slash == std::string::npos) throw Error("the child \"{}\" to show or hide needs a path with /", _childName);
   if (!ActionHero) return;
   const std::string first = _childName.substr(0, slash);
-  Utils::Log(first + " ===> " + ActionHero->ModelName);
+  GatedConsole::Info(first + " ===> " + ActionHero->ModelName);
   // The first step names the model, which is the hero's own whatever the config was written for.
   const std::string path = ReplaceAll(_childName, first + "/", ActionHero->ModelName + "/");
   const Transform* child = ActionHero->transform().Find(path);
-  if (!child) return Utils::LogError(ActionHero->ModelName + " 找不到隐藏和显示的对象 " + path);
+  if (!child) return GatedConsole::Error(ActionHero->ModelName + " 找不到隐藏和显示的对象 " + path);
   _childGo = child->object();
 }
 
@@ -160,7 +160,7 @@ void ActionRunnerItemRotation::OnStartAction() {
     return;
   }
   const Ref<Transform> node = GetBindNodeTr(_lookAt);
-  if (!node) return Utils::LogError(fmt::format("找不到转向点：{}  {}", _lookAt, ActionDuration));
+  if (!node) return GatedConsole::Error(fmt::format("找不到转向点：{}  {}", _lookAt, ActionDuration));
   _lookAtTweener = DOLookAt(root, node->position(), seconds, true);
 }
 

@@ -5,7 +5,7 @@
 #include "battle/report/action_items.h"
 #include "battle/report/hero.h"
 #include "battle/report/hero_battle_manager.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas_tweens.h"
@@ -99,7 +99,7 @@ void ActionRunnerItemDmageTips::OnStartAction() {
   if (!_isDod) {
     // No maximum shows an empty bar rather than a division by zero.
     const float fill = hero.MaxHP > 0 ? static_cast<float>(hero.HP) / static_cast<float>(hero.MaxHP) : 0;
-    Utils::LogWarning(fmt::format("{}英雄收伤飘字： {} {} {}", hero.ID, hero.HP, hero.MaxHP, fill));
+    GatedConsole::Warning(fmt::format("{}英雄收伤飘字： {} {} {}", hero.ID, hero.HP, hero.MaxHP, fill));
     if (const Ref<Image> bar = hero.HPSlider()) bar->SetFillAmount(fill);
     KillTween(hero.DoFillAmountTweener);
     if (const Ref<Image> red = hero.HPRedSlider()) {
@@ -148,7 +148,7 @@ void ActionRunnerItemTextTips::OnStartAction() {
   const bool large = hero.Team == 2 && _tipsParent.find("ActionHero") != std::string::npos;
   Billboard* billboard = PlaceTip(*_tips, hero, isFromPool, large ? 1.5f : 1);
   const std::string text = LocalizationTool::GetLocalizedText(_localizationID);
-  if (text.empty()) Utils::LogWarning("can not find localization with id" + _localizationID);
+  if (text.empty()) GatedConsole::Warning("can not find localization with id" + _localizationID);
   if (Text* label = _tips->GetComponentInChildren<Text>(true)) {
     // Skill files keep their default colour as bare hexadecimal, which the markup reads only behind "#"; a colour that
     // still cannot be read would show its tag as words, so the tip then keeps the label's own colour.

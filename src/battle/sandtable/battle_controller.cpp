@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -41,7 +41,7 @@ void BattleController::Describe(TypeBuilder<BattleController>& type) {
 }
 
 Bounds BattleController::GetMapBounds() {
-  const auto* table = OrbisEngineExtend::FindChildByName<MeshFilter>(transform(), "Map");
+  const auto* table = FindChildByName<MeshFilter>(transform(), "Map");
   if (!table || !table->sharedMesh()) return m_MoveBounds;
   const Bounds& flat = table->sharedMesh()->bounds();
   const Vector3 min(flat.min().x, flat.min().y, flat.min().y);

@@ -4,7 +4,7 @@
 #include "core/content/bundles/download_operation.h"
 #include "core/content/bundles/level_operation.h"
 #include "core/content/resource_manager.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/base/error.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -52,7 +52,7 @@ void FinishOpening(const AssetBundleDownloadOperation& download) {
         fmt::format("Failed downloading bundle {} from {}: {}", name, download.GetSourceUrl(), download.error());
   } else if (download.loadedAssetBundle()->MAssetBundle->isOpen()) {
     registry.loaded[name] = download.loadedAssetBundle();
-    Utils::LogWarning("Load AssetBundle ----> " + name);
+    GatedConsole::Warning("Load AssetBundle ----> " + name);
   }
 }
 
@@ -135,7 +135,7 @@ void AssetBundleManager::LoadAssetBundleFromFileAsync(const std::string& assetBu
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAsset(const std::string& assetBundleName,
                                                                              std::string_view assetName) {
   if (!Registry().dependencies.contains(assetBundleName)) {
-    Utils::LogError("Bundle Name Error -> " + assetBundleName);
+    GatedConsole::Error("Bundle Name Error -> " + assetBundleName);
     return nullptr;
   }
   std::string error;
@@ -167,22 +167,22 @@ void AssetBundleManager::LoadAssetBundleAll(const std::string& assetBundleName) 
 }
 
 void AssetBundleManager::LoadAllAssetBundlesAndLoadAllAssets(bool loadAssets) {
-  Utils::Log(fmt::format("LoadAllAssetBundlesAndLoadAllAssets:{}", loadAssets ? "True" : "False"));
-  if (!Registry().manifest) return Utils::Log("bundleNames is null");
+  GatedConsole::Info(fmt::format("LoadAllAssetBundlesAndLoadAllAssets:{}", loadAssets ? "True" : "False"));
+  if (!Registry().manifest) return GatedConsole::Info("bundleNames is null");
   for (const std::string& name : Registry().manifest->GetAllAssetBundles()) {
-    Utils::Log("LoadAllAssetBundles:" + name);
+    GatedConsole::Info("LoadAllAssetBundles:" + name);
     LoadAssetBundleFromFile(name);
     if (!loadAssets || name.starts_with("levels")) continue;
-    Utils::Log("LoadAllAssetBundles, loadAssets:" + name);
+    GatedConsole::Info("LoadAllAssetBundles, loadAssets:" + name);
     LoadAssetBundleAll(name);
   }
-  Utils::Log("LoadAllAssetBundles:over");
+  GatedConsole::Info("LoadAllAssetBundles:over");
 }
 
 std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName,
                                                                             std::string& error) {
   if (!Registry().loaded.contains(assetBundleName)) {
-    Utils::Log("GetLoadedAssetBundle(" + assetBundleName + ") can`t find, need load");
+    GatedConsole::Info("GetLoadedAssetBundle(" + assetBundleName + ") can`t find, need load");
   }
   std::shared_ptr<LoadedAssetBundle> bundle;
   TryGetLoadedAssetBundle(assetBundleName, error, bundle);
@@ -206,9 +206,9 @@ bool AssetBundleManager::TryGetLoadedAssetBundle(const std::string& assetBundleN
 
 void AssetBundleManager::Log(LogType logType, std::string_view text) {
   const std::string line = fmt::format("[AssetBundleManager] {}", text);
-  if (logType == LogType::Error) return Utils::LogError(line);
+  if (logType == LogType::Error) return GatedConsole::Error(line);
   if (Registry().loggingMode != LogMode::All) return;
-  logType == LogType::Warning ? Utils::LogWarning(line) : Utils::Log(line);
+  logType == LogType::Warning ? GatedConsole::Warning(line) : GatedConsole::Info(line);
 }
 
 void AssetBundleManager::Update() {

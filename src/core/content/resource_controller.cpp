@@ -1,7 +1,7 @@
 #include "core/content/resource_controller.h"
 
 #include "core/content/asset_bundle_manager.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/reflect/type_builder.h"
@@ -107,7 +107,7 @@ void ResourceController::LoadAssetBundlesByNameAndLoadAllAssets(const std::strin
 }
 
 void ResourceController::UnloadAssetBundle(const std::string& bundleName, bool force) {
-  Utils::Log(RequestLine("UnloadAssetBundle", bundleName, force));
+  GatedConsole::Info(RequestLine("UnloadAssetBundle", bundleName, force));
   if (AssetBundleManager::Init()) AssetBundleManager::AutoUnloadAssetBundle(bundleName, force);
 }
 

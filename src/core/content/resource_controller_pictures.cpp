@@ -2,7 +2,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "engine/canvas/image/image.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/shader.h"
@@ -81,7 +81,7 @@ Ref<Sprite> ResourceController::LoadLeagueTechIcon(const std::string& id) {
   const std::string asset = "ALLYTECHIcon_" + id;
   const Ref<SceneObject> icon = FindIcon("icon/allytech", asset);
   if (!icon) return nullptr;
-  const Transform* picture = EngineExtend::SearchByName(icon->transform(), "iconImg");
+  const Transform* picture = SearchByName(icon->transform(), "iconImg");
   if (!picture) Console::Error("can not find icon in " + asset);
   return picture ? SpriteOf(picture->object()) : nullptr;
 }

@@ -1,9 +1,10 @@
 #include "core/content/resource_manager.h"
 
 #include "core/clock/time_watcher.h"
+#include "core/config/game_config.h"
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/version.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/text_asset.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/engine.h"
@@ -43,7 +44,7 @@ bool ResourceManager::CheckUserVersionValid() {
   m_Valid = false;
   const Path file = UserBundlesDir() / "version.txt";
   m_Valid =
-      !std::filesystem::exists(file) || !Version(Utils::GetTomlValueWithStringType("VersionCode").value_or(""))
+      !std::filesystem::exists(file) || !Version(GameConfig::Text("VersionCode").value_or(""))
                                              .Supersedes(Version(TextAsset::WithoutByteOrderMark(ReadFile(file))));
   return m_Valid;
 }
@@ -59,7 +60,7 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadFromFile(const std::string& na
   std::shared_ptr<AssetBundle> bundle;
   TimeWatcher::instance().Start();
   Guarded([&] { bundle = AssetBundle::LoadFromFile(GetAssetBundlePath(name), name); });
-  Utils::Log(fmt::format("加载AssetBundle{} 耗时 {:g}", name, TimeWatcher::instance().Stop()));
+  GatedConsole::Info(fmt::format("加载AssetBundle{} 耗时 {:g}", name, TimeWatcher::instance().Stop()));
   return bundle;
 }
 

@@ -3,7 +3,7 @@
 #include "core/content/update/remote_requests.h"
 #include "core/content/update/staged_files.h"
 #include "core/content/update/zip_extraction.h"
-#include "core/helpers/utils.h"
+#include "engine/assets/resources.h"
 #include "engine/base/error.h"
 
 namespace orbis {
@@ -37,7 +37,7 @@ void ResourceManager::RecompressAssetBundleFromTemp(const LuaTableRef& luaTable)
 
 void ResourceManager::RecompressAssetBundleFromStreamingAssets(const LuaTableRef& luaTable) {
   const Installation installation =
-      Installation::OfShipped(StreamingAssetsBundlesDir(), Utils::LoadResourcesText("filelist"));
+      Installation::OfShipped(StreamingAssetsBundlesDir(), Resources::ReadText("filelist").value_or(""));
   StartCoroutine(OnRecompressAssetBundleToUserFolder(installation, UserBundlesDir(), RequestTable(luaTable)));
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/crypto/openssl_bytes.h"
+#include "engine/base/error.h"
+#include "engine/http/curl_library.h"
 
 namespace orbis {
 namespace {
@@ -74,6 +76,15 @@ std::string Base64::Decode(TextEncoding encoding, std::string_view v) {
   std::string text;
   Guarded([&] { text = DecodeText(FromBase64(v), encoding); });
   return text;
+}
+
+std::string FromEscapedUrlBase64(std::string_view text) {
+  const std::string escaped = Base64Decoder::GetDecoded(text);
+  int length = 0;
+  const std::unique_ptr<char, decltype(CurlLibrary::free)> unescaped(
+      Curl().easyUnescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), Curl().free);
+  if (!unescaped) throw Error("cannot decode the escapes of the text");
+  return std::string(unescaped.get(), length);
 }
 
 }  // namespace orbis

@@ -26,6 +26,10 @@ struct Base64Decoder {
   static uint8_t char2sixbit(char c);
 };
 
+/// URL-safe Base64, read as by `Base64Decoder`, whose text then has its "%" escapes decoded. Throws when they cannot
+/// be.
+std::string FromEscapedUrlBase64(std::string_view text);
+
 /// Standard Base64 of a text's bytes in some encoding. A failure is reported and gives an empty text.
 struct Base64 {
   static std::string Encode(TextEncoding encoding, std::string_view v);

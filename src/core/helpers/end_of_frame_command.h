@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/deferred_calls.h"
 
 namespace orbis {
 
@@ -20,7 +20,7 @@ class EndOfFrameCommand {
   void Start() {
     // A routine that stopped with its object is done too, so the command is never stuck waiting for it.
     if (m_Pending && !m_Pending->IsDone()) return;
-    m_Pending = EngineExtend::CallFrameEnd(*mPlayer, [this] {
+    m_Pending = CallFrameEnd(*mPlayer, [this] {
       if (const auto action = onAction) action();
     });
   }

@@ -68,4 +68,14 @@ std::string DecodeFileText(std::string bytes) {
   return bytes;
 }
 
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (const unsigned char byte : text) {
+    const bool continues = (byte & 0xC0) == 0x80;
+    const bool startsSurrogatePair = byte >= 0xF0;
+    if (!continues) units += startsSurrogatePair ? 2 : 1;
+  }
+  return units;
+}
+
 }  // namespace orbis

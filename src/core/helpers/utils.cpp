@@ -1,43 +1,36 @@
 #include "core/helpers/utils.h"
 
-#include <re2/re2.h>
-
-#include "core/crypto/aes.h"
+#include "core/config/game_config.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/proto_rand_generator.h"
+#include "core/crypto/text_cipher.h"
+#include "core/helpers/emoji_codes.h"
 #include "core/helpers/forbidden_words.h"
+#include "core/helpers/lenient_format.h"
+#include "core/helpers/text_encoding.h"
+#include "core/helpers/text_width.h"
+#include "core/helpers/timeline_tracks.h"
+#include "core/helpers/world_ids.h"
+#include "core/log/gated_console.h"
+#include "core/stores/persistent_folder.h"
 #include "engine/animation/animator.h"
-#include "engine/base/console.h"
-#include "engine/base/error.h"
-#include "engine/base/text.h"
-#include "engine/canvas/text/characters.h"
-#include "engine/canvas/text/text.h"
-#include "engine/http/curl_library.h"
+#include "engine/assets/resources.h"
+#include "engine/base/maths.h"
 #include "engine/render/static_batching.h"
-#include "engine/scene/engine.h"
 #include "engine/script/lua_value.h"
-#include "engine/timeline/playable_director.h"
-#include "engine/timeline/timeline_asset.h"
 
 namespace orbis {
-namespace {
 
-int Bits(int64_t id, int first, int count) {
-  const uint64_t magnitude = id < 0 ? -static_cast<uint64_t>(id) : id;
-  return static_cast<int>((magnitude >> first) & ((uint64_t{1} << count) - 1));
-}
+TomlTable Utils::TomlTableNode() { return GameConfig::Table(); }
+bool Utils::GetTomlValueWithBoolType(std::string_view key) { return GameConfig::Bool(key); }
+std::optional<std::string> Utils::GetTomlValueWithStringType(std::string_view key) { return GameConfig::Text(key); }
 
-}  // namespace
+void Utils::Log(std::string_view message) { GatedConsole::Info(message); }
+void Utils::LogWarning(std::string_view message) { GatedConsole::Warning(message); }
+void Utils::LogError(std::string_view message) { GatedConsole::Error(message); }
 
 std::string Utils::StringFormat(std::string_view format, std::span<const LuaValue> texts) {
-  try {
-    std::vector<std::string> arguments;
-    for (const LuaValue& text : texts) arguments.push_back(text.isNil() ? "" : text.ToString());
-    return FormatComposite(format, arguments);
-  } catch (const std::exception&) {
-    Console::Error(std::string(format) + "  format is error");
-    return "";
-  }
+  return FormatLenient(format, texts);
 }
 
 std::string Utils::StringFormat1(std::string_view format, const LuaValue& value) {
@@ -53,94 +46,52 @@ std::string Utils::StringFormat3(std::string_view format, const LuaValue& first,
   return StringFormat(format, std::array{first, second, third});
 }
 
-int Utils::GetLuaStringLenth(std::string_view text) {
-  int units = 0;
-  for (const unsigned char byte : text) {
-    const bool continues = (byte & 0xC0) == 0x80;
-    const bool startsSurrogatePair = byte >= 0xF0;
-    if (!continues) units += startsSurrogatePair ? 2 : 1;
-  }
-  return units;
-}
+int Utils::GetLuaStringLenth(std::string_view text) { return Utf16Length(text); }
 
 std::optional<std::string> Utils::GetTranslateFilterContent(std::optional<std::string> content) {
-  static const RE2 emojiCode(R"(\[[0-9]+\])");
-  if (!content || content->empty()) return std::nullopt;
-  RE2::GlobalReplace(&*content, emojiCode, "");
-  return content;
+  return WithoutEmojiCodes(std::move(content));
 }
+
+std::string Utils::LoadResourcesText(std::string_view fileName) { return Resources::ReadText(fileName).value_or(""); }
 
 bool Utils::CheckDirtyWorlds(std::string_view text) { return ForbiddenWords::instance().HasDirtyWord(text); }
 
-int Utils::GetTextWidth(const Text& text) {
-  Font& font = *text.font();
-  font.RequestCharactersInTexture(text.text(), font.fontSize, text.fontStyle());
-  double width = 0;
-  for (const char32_t character : DecodeUtf8(text.text())) width += font.GetGlyph(character).bounds.width;
-  return RoundToInt(width);
-}
+int Utils::GetTextWidth(const Text& text) { return InkWidth(text); }
 
 std::string Utils::AseBase64Encrypt(std::string_view content, std::string_view key) {
-  const Aes cipher = Aes::Cbc(std::string(key), GenerateAesIV(key.empty() ? 0 : key.front()));
-  return Base64Encoder::GetEncoded(cipher.Encrypt(content));
+  return TextCipher::EncryptCbc(content, key);
 }
 
 std::string Utils::AesBase64Decrypt(std::string_view decryptStr, std::string_view key) {
-  return RijndaelDecrypt(decryptStr, key);
+  return TextCipher::DecryptEcb(decryptStr, key);
 }
 
 std::string Utils::RijndaelEncrypt(std::string_view pString, std::string_view pKey) {
-  return ToBase64(Aes::Ecb(std::string(pKey)).Encrypt(pString));
+  return TextCipher::EncryptEcb(pString, pKey);
 }
 
 std::string Utils::RijndaelDecrypt(std::string_view pString, std::string_view pKey) {
-  return Aes::Ecb(std::string(pKey)).Decrypt(FromBase64(pString));
+  return TextCipher::DecryptEcb(pString, pKey);
 }
 
 std::string Utils::GenerateAesIV(uint8_t key) { return orbis::GenerateAesIV(key); }
 
-std::string Utils::Base64URLDecode(std::string_view intput) {
-  const std::string escaped = Base64Decoder::GetDecoded(intput);
-  int length = 0;
-  const std::unique_ptr<char, decltype(CurlLibrary::free)> text(
-      Curl().easyUnescape(nullptr, escaped.c_str(), static_cast<int>(escaped.size()), &length), Curl().free);
-  if (!text) throw Error("cannot decode the escapes of the text");
-  return std::string(text.get(), length);
-}
+std::string Utils::Base64URLDecode(std::string_view intput) { return FromEscapedUrlBase64(intput); }
 
 int Utils::MathFloor(float value) { return FloorToInt(value); }
 
-void Utils::SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type) {
-  x = Bits(rid, 32, 16);
-  y = Bits(rid, 16, 16);
-  level = Bits(rid, 8, 8);
-  type = Bits(rid, 0, 8);
-}
+void Utils::SplitBotRID(int64_t rid, int& x, int& y, int& level, int& type) { SplitPlaceId(rid, x, y, level, type); }
 
-void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) {
-  lid = Bits(rid, 16, 32);
-  index = Bits(rid, 8, 8);
-  type = Bits(rid, 0, 8);
-}
+void Utils::SplitBotRID(int64_t rid, int& lid, int& index, int& type) { SplitListId(rid, lid, index, type); }
 
 bool Utils::EngineObjectIsNull(const LuaValue& obj) { return !obj.TryAs<Ref<Object>>().value_or(nullptr); }
 
 void Utils::TryStaticBatchingRuntime(SceneObject& root) { CombineStaticMeshes(root); }
 
 void Utils::BindTimelineTrack(PlayableDirector& director, std::string_view trackName, Ref<Animator> animator) {
-  const auto timeline = director.playableAsset().As<TimelineAsset>();
-  if (!timeline) throw Error("the director \"{}\" has no timeline", director.name());
-  for (const Ref<TrackAsset>& track : timeline->tracks) {
-    if (track && track->name() == trackName) return director.SetGenericBinding(*track, animator);
-  }
+  orbis::BindTimelineTrack(director, trackName, std::move(animator));
 }
 
-void Utils::ClearPersistentDataPath() {
-  const Path& folder = Engine::current().settings().persistentFolder;
-  if (!std::filesystem::exists(folder)) return;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
-}
-
-bool MathEx::RandomHit(int point, int range) { return Engine::current().random().Range(0, range) <= point; }
+void Utils::ClearPersistentDataPath() { ClearPersistentFolder(); }
 
 }  // namespace orbis

@@ -75,9 +75,4 @@ class Utils {
   static void ClearPersistentDataPath();
 };
 
-struct MathEx {
-  /// Whether an integer drawn from 0 to `range` - 1 is at most `point`.
-  static bool RandomHit(int point, int range);
-};
-
 }  // namespace orbis

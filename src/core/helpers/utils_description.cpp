@@ -1,4 +1,5 @@
 #include "core/helpers/utils.h"
+#include "core/helpers/world_ids.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/text/text.h"
 #include "engine/reflect/type_builder.h"
@@ -12,15 +13,15 @@ namespace {
 // The two ways to split an id differ only in their results, so a script picks one by passing a nil for each result.
 using Placeholder = const LuaValue&;
 
-std::tuple<int, int, int, int> SplitPlaceId(int64_t rid) {
+std::tuple<int, int, int, int> PlaceIdParts(int64_t rid) {
   int x, y, level, type;
-  Utils::SplitBotRID(rid, x, y, level, type);
+  SplitPlaceId(rid, x, y, level, type);
   return {x, y, level, type};
 }
 
-std::tuple<int, int, int> SplitListId(int64_t rid, Placeholder, Placeholder, Placeholder) {
+std::tuple<int, int, int> ListIdParts(int64_t rid, Placeholder, Placeholder, Placeholder) {
   int lid, index, type;
-  Utils::SplitBotRID(rid, lid, index, type);
+  SplitListId(rid, lid, index, type);
   return {lid, index, type};
 }
 
@@ -48,10 +49,10 @@ void Utils::Describe(TypeBuilder<Utils>& type) {
       .Static("RijndaelDecrypt", &RijndaelDecrypt)
       .Static("Base64URLDecode", &Base64URLDecode)
       .Static("MathFloor", &MathFloor)
-      .Static("SplitBotRID", &SplitPlaceId)
-      .Static("SplitBotRID", &SplitListId)
+      .Static("SplitBotRID", &PlaceIdParts)
+      .Static("SplitBotRID", &ListIdParts)
       .Static("SplitBotRID",
-              [](int64_t rid, Placeholder, Placeholder, Placeholder, Placeholder) { return SplitPlaceId(rid); })
+              [](int64_t rid, Placeholder, Placeholder, Placeholder, Placeholder) { return PlaceIdParts(rid); })
       .Static("EngineObjectIsNull", &EngineObjectIsNull)
       .Static("TryStaticBatchingRuntime", &TryStaticBatchingRuntime)
       .Static("BindTimelineTrack", &BindTimelineTrack)

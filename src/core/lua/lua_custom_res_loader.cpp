@@ -2,7 +2,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/helpers/text_encoding.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/console.h"
@@ -19,7 +19,7 @@ constexpr std::string_view kExtension = ".lua";
 
 Source ReadFromFolder(std::string_view operation, const Path& folder, std::string_view fileName) {
   const std::string name = WithLuaExtension(fileName);
-  Utils::Log(fmt::format("{}({})", operation, name));
+  GatedConsole::Info(fmt::format("{}({})", operation, name));
   for (const Path& path : {folder / name, folder / "bridge" / name}) {
     if (std::filesystem::is_regular_file(path)) return DecodeFileText(ReadFile(path));
   }

@@ -1,6 +1,6 @@
 #include "core/lua/lua_start_co_call.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/deferred_calls.h"
 #include "core/lua/co_call_runner.h"
 #include "engine/reflect/type_builder.h"
 
@@ -9,7 +9,7 @@ namespace orbis {
 void LuaStartCoCall::Describe(TypeBuilder<LuaStartCoCall>& type) { type.Field("CallName", &LuaStartCoCall::CallName); }
 
 void LuaStartCoCall::Start() {
-  OrbisEngineExtend::DoNextFrame(*this, [this] {
+  DoNextFrame(*this, [this] {
     if (!CallName.empty()) CoCallRunner::instance().LuaCoCall(CallName);
   });
 }

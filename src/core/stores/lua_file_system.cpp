@@ -1,7 +1,7 @@
 #include "core/stores/lua_file_system.h"
 
+#include "core/crypto/text_cipher.h"
 #include "core/helpers/text_encoding.h"
-#include "core/helpers/utils.h"
 #include "core/lua/lua_controller.h"
 #include "core/lua/lua_custom_res_loader.h"
 #include "core/lua/lua_host.h"
@@ -61,7 +61,7 @@ LuaTableRef LuaFileSystem::ReadEncryptTable(std::string_view path) const {
   const std::optional<Path> file = FindFile(path);
   if (!file) return {};
   try {
-    return EvaluateTable(Utils::RijndaelDecrypt(DecodeFileText(ReadFile(*file)), m_Key), *file);
+    return EvaluateTable(TextCipher::DecryptEcb(DecodeFileText(ReadFile(*file)), m_Key), *file);
   } catch (const Error&) {
     return {};
   }
@@ -73,7 +73,7 @@ void LuaFileSystem::WriteTable(const LuaTableRef& t, std::string_view path) cons
 
 void LuaFileSystem::WriteEncryptTable(const LuaTableRef& t, std::string_view path) const {
   if (m_Key.size() != kKeySize) throw Error("the build setting SaveFileKey must have {} characters", kKeySize);
-  WriteInExistingFolder(path, Utils::RijndaelEncrypt(TableChunk(t), m_Key));
+  WriteInExistingFolder(path, TextCipher::EncryptEcb(TableChunk(t), m_Key));
 }
 
 std::optional<Path> LuaFileSystem::FindFile(std::string_view name) const {

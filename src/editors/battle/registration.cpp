@@ -1,7 +1,7 @@
 #include "editors/battle/registration.h"
 
+#include "editors/battle/battle_test_scene.h"
 #include "editors/battle/hero_battle_editor_controller.h"
-#include "editors/battle/hero_battle_scene_test.h"
 #include "editors/battle/ui_select_hero.h"
 #include "engine/reflect/enum_names.h"
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "core/helpers/parse_number.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "editors/battle/hero_battle_editor_controller.h"
 #include "editors/common/hero_name.h"
@@ -167,12 +167,12 @@ void UISelectHero_HeroItem::RandomHero() {
   m_ChosenByHand = false;
   // The settings, open or not, show the numbers that go to the server.
   ShowNumbers();
-  Utils::Log("随机到了英雄 " + HeroName);
+  GatedConsole::Info("随机到了英雄 " + HeroName);
   LoadHero();
 }
 
 void UISelectHero_HeroItem::LoadHero() {
-  EngineExtend::ClearChildren(*HeroIconNode);
+  DestroyChildren(*HeroIconNode);
   const HeroBattleEditorController* editor = HeroBattleEditorController::Instance();
   const LuaTableRef entry = editor ? editor->GetHeroConfigTable(HeroName) : nullptr;
   if (!entry) {

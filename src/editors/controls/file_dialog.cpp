@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "engine/assets/resources.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -97,7 +97,7 @@ void FileDialog::Browse(const Path& folder) {
   m_Folder = folder.has_filename() ? folder : folder.parent_path();
   m_Marked.clear();
   m_PathField->SetText((m_Folder / "").string());
-  EngineExtend::ClearChildren(*m_List->content);
+  DestroyChildren(*m_List->content);
   m_List->StopMovement();
   m_List->SetContentAnchoredPosition({});
 

@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/helpers/parse_number.h"
 #include "core/lua/lua_table_expand.h"
 #include "editors/common/editor_start.h"
@@ -261,7 +261,7 @@ Transform* SkillEditorContorller::GetBindTr(std::string_view node) const {
   if (parts.size() < 2 || !hero || (who != "ActionHero" && who != "RelatedHero")) return nullptr;
   const Ref<SceneObject>& model = who == "ActionHero" ? hero->HeroObject : hero->RelatedHeroObject;
   const std::string child = config().NodeName(hero->HeroType, parts[1]);
-  return model && !child.empty() ? EngineExtend::FindByName(&model->transform(), child) : nullptr;
+  return model && !child.empty() ? FindByName(&model->transform(), child) : nullptr;
 }
 
 Transform* SkillEditorContorller::PreviewTemplate(std::string_view name) const {

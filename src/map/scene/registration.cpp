@@ -2,9 +2,12 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/sprite.h"
+#include "map/scene/combine_meshes.h"
 #include "map/scene/scene_loader.h"
 #include "map/scene/skinned_character_combiner.h"
-#include "map/scene/small_components.h"
+#include "map/scene/sprite_animation.h"
+#include "map/scene/test_building.h"
+#include "map/scene/unpause_particle_system.h"
 #include "map/scene/world_name_patch.h"
 
 namespace orbis {

@@ -2,7 +2,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/lua/co_call_runner.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
@@ -181,7 +181,7 @@ SceneObject* SceneLoader::FindObjectInScene(std::string_view sceneName, std::str
   const Scene* scene = AllScenes().Find(sceneName);
   if (!scene) return nullptr;
   for (const SceneObject* root : scene->GetRootObjects()) {
-    if (const Transform* found = EngineExtend::SearchByName(root->transform(), objectName)) return &found->object();
+    if (const Transform* found = SearchByName(root->transform(), objectName)) return &found->object();
   }
   return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "map/scene/world_name_patch.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/objects/root_objects.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image/image.h"
@@ -11,7 +11,7 @@ namespace orbis {
 namespace {
 
 Transform& PatchAnchor(Transform& sceneTags, const std::string& name) {
-  Transform* found = EngineExtend::SearchByName(sceneTags, name);
+  Transform* found = SearchByName(sceneTags, name);
   return found ? *found : RectTransform::Create(name, &sceneTags, {});
 }
 
@@ -19,8 +19,8 @@ Transform& PatchAnchor(Transform& sceneTags, const std::string& name) {
 
 void WorldNamePatch::Awake() {
   const Ref<SceneObject> root = RootObjects::instance().root;
-  Transform* billboards = root ? EngineExtend::SearchByName(root->transform(), "UIBillboard") : nullptr;
-  Transform* sceneTags = EngineExtend::FindByName(billboards, "UISceneTags");
+  Transform* billboards = root ? SearchByName(root->transform(), "UIBillboard") : nullptr;
+  Transform* sceneTags = FindByName(billboards, "UISceneTags");
   if (!sceneTags) throw Error("the label \"{}\" needs UISceneTags below the root's UIBillboard", name());
   m_ImagePatchAnchor = PatchAnchor(*sceneTags, "imagePatchAnchor");
   m_TextPatchAnchor = PatchAnchor(*sceneTags, "textPatchAnchor");

@@ -1,6 +1,6 @@
 #include "net/framing/package_decode.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/base/error.h"
 #include "net/buffers/net_buffer.h"
 
@@ -26,7 +26,7 @@ void PackageDecode::Update() {
     ReadBody();
     if (std::exchange(m_Header, std::nullopt)->IncludeEnd) EndMessage();
   } catch (const std::exception& error) {
-    Utils::LogError(error.what());
+    GatedConsole::Error(error.what());
   }
 }
 
@@ -56,26 +56,27 @@ std::string_view PackageDecode::Take(size_t count) {
 
 bool PackageDecode::ReadHeader() {
   if (unread().size() < FrameHeader::kSize) {
-    Utils::LogError("包头都不足，继续等吧！！！！！！！！！！");
+    GatedConsole::Error("包头都不足，继续等吧！！！！！！！！！！");
     return false;
   }
-  Utils::Log(fmt::format("网络层 _nativeNetBuffer {} {}", m_Taken, m_Taken + unread().size()));
+  GatedConsole::Info(fmt::format("网络层 _nativeNetBuffer {} {}", m_Taken, m_Taken + unread().size()));
   m_Header = FrameHeader::Parse(Take(FrameHeader::kSize));
-  Utils::Log(fmt::format("网络层 PackBodyLen is {}  IncludeEnd {}", m_Header->PackBodyLen, m_Header->IncludeEnd));
+  GatedConsole::Info(
+      fmt::format("网络层 PackBodyLen is {}  IncludeEnd {}", m_Header->PackBodyLen, m_Header->IncludeEnd));
   return true;
 }
 
 void PackageDecode::ReadBody() {
   const std::string_view body = Take(m_Header->PackBodyLen);
   if (m_Message.size() <= kMaxMessageSize) m_Message += body;
-  Utils::Log(fmt::format("网络层 _decodedNetBuffer {}", m_Message.size()));
+  GatedConsole::Info(fmt::format("网络层 _decodedNetBuffer {}", m_Message.size()));
 }
 
 void PackageDecode::EndMessage() {
   m_Taken = 0;
-  Utils::Log(fmt::format("剩余长度为{}", unread().size()));
-  Utils::Log(unread().empty() ? "网络层 _native已经没有数据了"
-                              : fmt::format("网络层 拷贝新缓存长度为： {}", unread().size()));
+  GatedConsole::Info(fmt::format("剩余长度为{}", unread().size()));
+  GatedConsole::Info(unread().empty() ? "网络层 _native已经没有数据了"
+                                      : fmt::format("网络层 拷贝新缓存长度为： {}", unread().size()));
 
   const auto message = std::make_shared<NetBuffer>(std::exchange(m_Message, {}));
   if (message->bytes().size() > kMaxMessageSize)

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_controller.h"
 #include "engine/base/console.h"
 #include "engine/base/files.h"
@@ -65,7 +65,7 @@ void HttpCallRequest::CallBack(TextFunction callBack) {
 Routine HttpCallRequest::CoFetchText(std::function<void(const HttpResponse&)> onAnswer) {
   return CoSend(Always, [onAnswer = std::move(onAnswer), startedAt = Time().time()](const HttpResponse& response) {
     if (response.succeeded()) {
-      Utils::Log(fmt::format("{:g}  {}", Time().time() - startedAt, response.body));
+      GatedConsole::Info(fmt::format("{:g}  {}", Time().time() - startedAt, response.body));
     } else {
       LogFailure(response);
     }
@@ -84,7 +84,7 @@ Routine HttpJsonCallRequest::CoCall(const LuaTableRef& luaTable) {
   const auto isWanted = [luaTable] { return static_cast<bool>(luaTable); };
   return CoSend(isWanted, [this, luaTable](const HttpResponse& response) {
     if (response.succeeded()) {
-      Utils::Log(response.body);
+      GatedConsole::Info(response.body);
     } else {
       LogFailure(response);
     }

@@ -5,7 +5,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "net/buffers/net_buffer.h"
 #include "net/sockets/socket_link.h"
 
@@ -46,8 +46,8 @@ class TcpLink final : public SocketLink<tcp>, ReadableSocket {
       frame.remove_prefix(m_Socket.write_some(asio::buffer(frame), error));
       if (!error) continue;
       if (error != asio::error::would_block || waited >= kSendPatience) {
-        Utils::LogError(error == asio::error::would_block ? "网络层  检测到断线  111 the server takes no more bytes"
-                                                          : "网络层  检测到断线  103");
+        GatedConsole::Error(error == asio::error::would_block ? "网络层  检测到断线  111 the server takes no more bytes"
+                                                              : "网络层  检测到断线  103");
         DisConnect(true);
         return false;
       }
@@ -63,7 +63,7 @@ class TcpLink final : public SocketLink<tcp>, ReadableSocket {
  private:
   void OnConnect(asio::error_code error) {
     if (error) {
-      Utils::LogError(fmt::format("网络层  链接失败{}  25", error.message()));
+      GatedConsole::Error(fmt::format("网络层  链接失败{}  25", error.message()));
       Close();
     } else {
       m_IsConnected = true;
@@ -86,11 +86,11 @@ class TcpLink final : public SocketLink<tcp>, ReadableSocket {
     m_Buffer.ResetOffset();
     const int count = m_Buffer.Receive(*this);
     if (m_ReadError == asio::error::would_block) return StartReceive();
-    Utils::Log(fmt::format("网络层Socket接收到了数据长度为{}", count));
+    GatedConsole::Info(fmt::format("网络层Socket接收到了数据长度为{}", count));
     if (m_ReadError) {
-      Utils::LogError(m_ReadError == asio::error::eof
-                          ? "网络层  检测到断线  127"
-                          : fmt::format("网络层  检测到断线 156 {}", m_ReadError.message()));
+      GatedConsole::Error(m_ReadError == asio::error::eof
+                              ? "网络层  检测到断线  127"
+                              : fmt::format("网络层  检测到断线 156 {}", m_ReadError.message()));
       return DisConnect(true);
     }
     m_Hooks.OnReceiveCallBack(m_Buffer.bytes().substr(0, count));
@@ -133,7 +133,7 @@ class SocketControllerTcp final : public LinkedController<TcpLink> {
         return true;
       }
     } catch (const std::exception& error) {
-      Utils::LogError(fmt::format("Exception When Socket Connect {}", error.what()));
+      GatedConsole::Error(fmt::format("Exception When Socket Connect {}", error.what()));
     }
     hooks().OnConnectCallBack(false);
     return false;

@@ -2,7 +2,7 @@
 
 #include <asio/ip/udp.hpp>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "net/sockets/socket_link.h"
 
 namespace orbis {
@@ -33,7 +33,7 @@ class UdpLink final : public SocketLink<udp> {
     asio::error_code error;
     m_Socket.send_to(asio::buffer(frame), m_RemoteServerEP, 0, error);
     if (error) {
-      Utils::LogError(fmt::format("网络层  检测到断线  129 {}", error.message()));
+      GatedConsole::Error(fmt::format("网络层  检测到断线  129 {}", error.message()));
       Close();
     }
     return !error;
@@ -47,7 +47,7 @@ class UdpLink final : public SocketLink<udp> {
 
   void OnDatagram(asio::error_code error, size_t count) {
     if (error) {
-      Utils::LogError(error.message());
+      GatedConsole::Error(error.message());
       return Close();
     }
     if (m_RemoteReceiveEP == m_RemoteServerEP) {
@@ -72,7 +72,7 @@ class SocketControllerUdp final : public LinkedController<UdpLink> {
       try {
         m_Link = std::make_unique<UdpLink>(hooks(), UdpLink::MakeEndpoint(asio::ip::make_address(ip), port));
       } catch (const std::exception& error) {
-        Utils::LogError(error.what());
+        GatedConsole::Error(error.what());
       }
     }
     return m_Link != nullptr;

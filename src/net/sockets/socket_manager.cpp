@@ -1,6 +1,6 @@
 #include "net/sockets/socket_manager.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
@@ -49,7 +49,7 @@ void SocketManager::Init(const HttpCreator& httpCreator) {
     if (!ParseIpAddress(text)) return;
     self->m_IP = text;
     Service<EchoedAddress>().ip = text;
-    Utils::Log("get the wan ip: " + text);
+    GatedConsole::Info("get the wan ip: " + text);
   });
 }
 

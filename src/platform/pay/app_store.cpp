@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/co_call_runner.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"
@@ -62,19 +62,19 @@ AppStoreHandler& AppStoreHandler::Instance() {
 
 bool& AppStoreHandler::IsProductLoaded() { return Service<StoreState>().isProductLoaded; }
 
-void AppStoreHandler::Init() { Utils::Log("CS.Handler.Init"); }
+void AppStoreHandler::Init() { GatedConsole::Info("CS.Handler.Init"); }
 
 void AppStoreHandler::FetchProducts(const std::optional<ProductIds>& products) {
-  Utils::Log(products ? "products=string[]" : "products=");
+  GatedConsole::Info(products ? "products=string[]" : "products=");
   if (IsProductLoaded() || (products && !products->empty())) return;
-  Utils::LogWarning(products ? "products is  empty" : "products is  null");
+  GatedConsole::Warning(products ? "products is  empty" : "products is  null");
 }
 
 void AppStoreHandler::Purchase(TextArgument productId, TextArgument) {
-  Utils::Log("CS.Purchase.productId" + productId);
+  GatedConsole::Info("CS.Purchase.productId" + productId);
 }
 
-void AppStoreHandler::Restore(TextArgument) { Utils::Log("CS.Handler.Restore"); }
+void AppStoreHandler::Restore(TextArgument) { GatedConsole::Info("CS.Handler.Restore"); }
 
 bool AppStoreHandler::CanRestore(TextArgument productId) const {
   const ProductIds& restorable = AppStoreTool::canRestoreProductIds();
@@ -89,14 +89,14 @@ void AppStoreHandler::OnPaySuccess(TextArgument message) {
                       .rid = std::string(*rid),
                       .productId = fmt::format("{}", fmt::join(parts.begin(), rid, "_"))};
   // Whoever has the receipt can claim the purchase, so it stays out of the log.
-  Utils::Log("支付成功：receipt=");
-  Utils::Log("支付成功：rid=" + result.rid);
-  Utils::Log("支付成功：productId=" + result.productId);
+  GatedConsole::Info("支付成功：receipt=");
+  GatedConsole::Info("支付成功：rid=" + result.rid);
+  GatedConsole::Info("支付成功：productId=" + result.productId);
   CoCallRunner::instance().PushIapOperation(
       std::make_shared<AppStoreListener::ApplePaySuccessOperation>(std::move(result)));
 }
 
-void AppStoreHandler::OnPayFailed(TextArgument message) { Utils::LogError("支付失败：" + message); }
+void AppStoreHandler::OnPayFailed(TextArgument message) { GatedConsole::Error("支付失败：" + message); }
 
 void AppStoreTool::Describe(TypeBuilder<AppStoreTool>& type) {
   using Handler = AppStoreHandler;

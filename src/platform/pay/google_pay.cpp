@@ -1,6 +1,6 @@
 #include "platform/pay/google_pay.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
 #include "platform/host/java_classes.h"
@@ -44,7 +44,7 @@ void GooglePay::GooglePurchase(const std::string& productId, const std::string& 
 void GooglePay::GoogleOrderCheck(const LuaTableRef&) { CallHelper("CheckOrder", {}); }
 
 void GooglePay::Consume(const std::string& purchaseData, const std::string& dataSignature) {
-  Utils::Log("pay Consume start");
+  GatedConsole::Info("pay Consume start");
   CallHelper("GoogleConsume", {purchaseData, dataSignature});
 }
 

@@ -2,7 +2,7 @@
 #include "core/lua/co_call_runner.h"
 #include "core/lua/lua_host.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/reflect/type_builder.h"
 #include "platform/host/java_classes.h"
@@ -26,7 +26,7 @@ class GooglePayListener::Operation : public IAPOperation {
 
   void DOIAPCallback() override {
     if (m_Check == ThreadCheck::Warn && !LuaHost::IsMainThread()) {
-      Utils::LogWarning("这不是主线程啊！！！！！！！！！！");
+      GatedConsole::Warning("这不是主线程啊！！！！！！！！！！");
     }
     if (!m_CallTable) return;
     const auto function = m_CallTable.Get<LuaFunctionRef>(m_FunctionName);
@@ -114,12 +114,12 @@ void GooglePayListener::PayFailed(int reasonId, TextArgument productId) const {
 }
 
 void GooglePayListener::PayConsumeSuccess(TextArgument payload) const {
-  Utils::Log("pay ConsumeSuccess");
+  GatedConsole::Info("pay ConsumeSuccess");
   Push<GoogleConsumeSuccessOperation>(payload);
 }
 
 void GooglePayListener::PayConsumeFailed() const {
-  Utils::Log("pay Consumefailed");
+  GatedConsole::Info("pay Consumefailed");
   Push<GoogleConsumeFailedOperation>();
 }
 

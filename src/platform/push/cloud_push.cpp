@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/scene/scene_object.h"
 #include "platform/device_info.h"
 #include "platform/sign_in/google_center.h"
@@ -12,15 +12,15 @@ namespace orbis {
 namespace {
 
 void LogMessage(const CloudMessage& message) {
-  Utils::Log("Received a new message");
+  GatedConsole::Info("Received a new message");
   if (message.notification) {
-    Utils::Log("title: " + message.notification->title);
-    Utils::Log("body: " + message.notification->body);
+    GatedConsole::Info("title: " + message.notification->title);
+    GatedConsole::Info("body: " + message.notification->body);
   }
-  if (!message.from.empty()) Utils::Log("from: " + message.from);
-  if (!message.link.empty()) Utils::Log("link: " + message.link);
-  if (!message.data.empty()) Utils::Log("data:");
-  for (const auto& [key, value] : message.data) Utils::Log(fmt::format("  {}: {}", key, value));
+  if (!message.from.empty()) GatedConsole::Info("from: " + message.from);
+  if (!message.link.empty()) GatedConsole::Info("link: " + message.link);
+  if (!message.data.empty()) GatedConsole::Info("data:");
+  for (const auto& [key, value] : message.data) GatedConsole::Info(fmt::format("  {}: {}", key, value));
 }
 
 }  // namespace
@@ -31,13 +31,13 @@ class CloudPushHandler::Session final : public CloudMessaging::Listener, public 
     m_Gate.Pass([&] {
       status = result;
       if (result == DependencyStatus::Available) return Initialise();
-      Utils::LogWarning(fmt::format("The dependencies of cloud messaging were not resolved: {}", EnumName(result)));
+      GatedConsole::Warning(fmt::format("The dependencies of cloud messaging were not resolved: {}", EnumName(result)));
     });
   }
 
   void OnTokenReceived(const std::string& token) override {
     m_Gate.Pass([&] {
-      Utils::Log("Received a registration token");
+      GatedConsole::Info("Received a registration token");
       DeviceInfo::values().CloudPushToken.Store(token);
     });
   }
@@ -59,11 +59,11 @@ class CloudPushHandler::Session final : public CloudMessaging::Listener, public 
   void Initialise() {
     const std::lock_guard lock(m_Mutex);
     if (m_Ended) return;
-    Utils::Log("Initialising cloud messaging");
+    GatedConsole::Info("Initialising cloud messaging");
     supported = true;
     Host().cloudMessaging->SetTokenRegistrationOnInit(true);
     Host().cloudMessaging->SetListener(shared_from_this());
-    Utils::Log("Cloud messaging is initialised");
+    GatedConsole::Info("Cloud messaging is initialised");
   }
 
   AnswerGate m_Gate = PlatformGate();

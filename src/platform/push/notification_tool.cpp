@@ -1,6 +1,6 @@
 #include "platform/push/notification_tool.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/reflect/type_builder.h"
 #include "platform/platform.h"
@@ -25,7 +25,7 @@ void NotificationTool::SendOncePush(const LuaTableRef& luaTable) {
   notification.accent = Color32{255, 68, 68, 255}.ToColor();
   const int64_t delay = LuaTableExpand::GetLong(luaTable, "delay", 0);
   notification.delayMilliseconds = std::clamp(delay, -kLongestDelay, kLongestDelay) * 1000;
-  Utils::Log(fmt::format("delay={}", delay));
+  GatedConsole::Info(fmt::format("delay={}", delay));
   Host().notifications->Send(notification);
 }
 

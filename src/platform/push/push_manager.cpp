@@ -1,7 +1,7 @@
 #include "platform/push/push_manager.h"
 #include "core/objects/root_objects.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/assets/build_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -25,7 +25,7 @@ class RemotePushListener final : public ListenerProxy {
   void Dispatch(std::string_view method, const JavaArguments& arguments) override {
     if (method == "OnRegisterFailed" || method == "OnUnRegisterSuccess" || method == "OnUnRegisterFailed") return;
     if (method != "OnRegisterSuccess") ThrowUnknownMethod(method);
-    Utils::LogWarning("Registered with the second push service");
+    GatedConsole::Warning("Registered with the second push service");
     DeviceInfo::values().RemotePushToken.Store(TextAt(arguments, 0));
   }
 };

@@ -1,6 +1,6 @@
 #include "platform/reports/attribution_tool.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 #include "platform/device_info.h"
 
@@ -33,7 +33,7 @@ void AttributionTool::TrackRichEvent(const std::string& eventName, const LuaTabl
       const std::string* name = key.If<std::string>();
       if (!name) throw Error("the key {} of the event {} is no text", key.ToString(), eventName);
       values.emplace_back(*name, value.ToString());
-      Utils::Log(*name + "=" + values.back().second);
+      GatedConsole::Info(*name + "=" + values.back().second);
     });
   }
   Host().attribution->TrackRichEvent(eventName, values);

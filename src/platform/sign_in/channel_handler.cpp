@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -59,7 +59,7 @@ class ChannelHandler::Events final : public ChannelListener {
   void Hear(std::string_view event, const Reaction& react) const {
     if (!listening) return;
     m_Gate.Pass([&] {
-      Utils::Log(event);
+      GatedConsole::Info(event);
       react();
     });
   }
@@ -103,12 +103,12 @@ void ChannelHandler::Describe(TypeBuilder<ChannelHandler>& type) {
 ChannelHandler::ChannelHandler() : m_Events(std::make_shared<Events>()) {}
 
 void ChannelHandler::SetListener() {
-  Utils::Log("ChannelHandler listens to the channel SDK");
+  GatedConsole::Info("ChannelHandler listens to the channel SDK");
   Host().channel->SetListener(m_Events);
 }
 
 void ChannelHandler::ShowLog(std::string_view name, std::string_view key) {
-  Utils::Log(fmt::format("{}:={}", name, key));
+  GatedConsole::Info(fmt::format("{}:={}", name, key));
 }
 
 void ChannelHandler::OnDestroy() { m_Events->listening = false; }

@@ -1,6 +1,6 @@
 #include "platform/sign_in/google_center.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/reflect/type_builder.h"
 #include "platform/host/java_classes.h"
 #include "platform/vantor_sdk_tool.h"
@@ -12,7 +12,7 @@ void GoogleBase::Describe(TypeBuilder<GoogleBase>& type) { type.Static("CheckGoo
 bool GoogleBase::CheckGoogleService(bool showTips) {
   const JavaHandle utils = Host().java->New(kJavaGoogleUtils, {VantorSDKTool::GetHostActivity()});
   const bool supported = JavaCast<bool>(utils->CallStatic("checkPlayServices", {showTips}));
-  Utils::Log(fmt::format("isSupport Google={}", supported ? "True" : "False"));
+  GatedConsole::Info(fmt::format("isSupport Google={}", supported ? "True" : "False"));
   return supported;
 }
 
@@ -30,7 +30,7 @@ void GoogleLoginListener::Describe(TypeBuilder<GoogleLoginListener>& type) {
 GoogleLoginListener::GoogleLoginListener() : SignInListener(kJavaGoogleLoginListener, "GooglePlay") {}
 
 void GoogleLoginListener::OnExitLogin() const {
-  Utils::Log("Login GooglePlay exit");
+  GatedConsole::Info("Login GooglePlay exit");
   m_OnExit.CoCall();
 }
 

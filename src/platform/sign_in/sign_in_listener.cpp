@@ -1,7 +1,7 @@
 #include "platform/sign_in/sign_in_listener.h"
 
 #include "core/crypto/digest.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 
 namespace orbis {
 
@@ -11,12 +11,12 @@ void SignInListener::Release() {
 
 void SignInListener::Succeed(const std::string& account) const {
   const std::string hidden = HideAccount(account);
-  Utils::Log(fmt::format("Login {} success{}", m_Service, hidden));
+  GatedConsole::Info(fmt::format("Login {} success{}", m_Service, hidden));
   m_OnSuccess.CoCall(hidden);
 }
 
 void SignInListener::Fail() const {
-  Utils::Log(fmt::format("Login {} failed", m_Service));
+  GatedConsole::Info(fmt::format("Login {} failed", m_Service));
   m_OnFailed.CoCall();
 }
 

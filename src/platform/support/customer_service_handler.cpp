@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/objects/root_objects.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -14,7 +14,7 @@ namespace {
 using TextArgument = const std::string&;
 
 void LogNotice(std::string_view what, std::string_view detail = {}) {
-  Utils::Log(fmt::format("Customer service: {}{}{}", what, detail.empty() ? "" : " ", detail));
+  GatedConsole::Info(fmt::format("Customer service: {}{}{}", what, detail.empty() ? "" : " ", detail));
 }
 
 /// Empty when the text is no JSON object or lacks the item.

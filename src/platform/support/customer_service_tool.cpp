@@ -1,6 +1,6 @@
 #include "platform/support/customer_service_tool.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/objects/root_objects.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
@@ -40,7 +40,7 @@ void CustomerServiceTool::Init() {
 }
 
 void CustomerServiceTool::ShowFAQs() {
-  Utils::Log("Show FAQs ---- !!");
+  GatedConsole::Info("Show FAQs ---- !!");
   if (auto* sdk = InstalledSdk()) sdk->ShowFAQs();
 }
 
@@ -81,12 +81,12 @@ void CustomerServiceTest::Describe(TypeBuilder<CustomerServiceTest>& type) {
 }
 
 void CustomerServiceTest::OnShowFAQs() {
-  Utils::Log("show faqs");
+  GatedConsole::Info("show faqs");
   CustomerServiceTool::ShowFAQs();
 }
 
 void CustomerServiceTest::OnContactUs() {
-  Utils::Log("OnContactUs");
+  GatedConsole::Info("OnContactUs");
   CustomerServiceTool::ShowContactUs();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/support/web_view_controller.h"
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/objects/root_objects.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/reflect/type_builder.h"
@@ -12,7 +12,7 @@ namespace orbis {
 namespace {
 
 NativeWebView::Callback LogAs(const char* name) {
-  return [name](const std::string& text) { Utils::Log(fmt::format("{}[{}]", name, text)); };
+  return [name](const std::string& text) { GatedConsole::Info(fmt::format("{}[{}]", name, text)); };
 }
 
 /// Margins are truncated, so the rounding of a projection must not turn 540 into 539.

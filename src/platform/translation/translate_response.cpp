@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/lua/lua_host.h"
 #include "engine/base/text.h"
 #include "platform/translation/translators.h"
@@ -43,7 +43,7 @@ void TranslateResponseBaidu::TryParse(const HttpResponse& request) {
   if (!request.succeeded()) return;
   const nlohmann::json answer = ParseAnswer(request.body);
   if (!answer.contains("trans_result")) return;
-  Utils::Log("翻译结果 " + answer["trans_result"].dump());
+  GatedConsole::Info("翻译结果 " + answer["trans_result"].dump());
   Deliver(TextAt(answer, "/trans_result/0/dst"));
 }
 
@@ -51,12 +51,12 @@ void TranslateResponseGoogle::TryParse(const HttpResponse& request) {
   // A refusal may quote the key that it refuses.
   const std::string key = TranslatorGoogle::apiKey();
   for (const std::string& text : {request.error, request.body}) {
-    Utils::Log(key.empty() ? text : ReplaceAll(text, key, "***"));
+    GatedConsole::Info(key.empty() ? text : ReplaceAll(text, key, "***"));
   }
   if (!request.succeeded()) return;
   const std::string translation = TextAt(ParseAnswer(request.body), "/data/translations/0/translatedText");
   if (translation.empty()) return;
-  Utils::Log(fmt::format("解析翻译{}   {}", source(), translation));
+  GatedConsole::Info(fmt::format("解析翻译{}   {}", source(), translation));
   Deliver(translation);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/translation/translator_base.h"
 
-#include "core/helpers/utils.h"
+#include "core/helpers/emoji_codes.h"
 #include "engine/base/text.h"
 #include "engine/http/http_service.h"
 #include "engine/reflect/type_builder.h"
@@ -25,7 +25,7 @@ void TranslatorBase::Describe(TypeBuilder<TranslatorBase>& type) {
 
 void TranslatorBase::PushContent(const std::string& content, const std::string& targetLan) {
   const bool pooled = std::find(TranslatingPool.begin(), TranslatingPool.end(), content) != TranslatingPool.end();
-  if (pooled || !TranslatingContent.empty() || Utils::GetTranslateFilterContent(content).value_or("").empty()) return;
+  if (pooled || !TranslatingContent.empty() || WithoutEmojiCodes(content).value_or("").empty()) return;
   TranslatingPool.push_back(content);
   TargetLan = targetLan;
 }
@@ -37,7 +37,7 @@ void TranslatorBase::ClearContent() {
 }
 
 std::optional<std::string> TranslatorBase::GetRequestTranslatingContent() const {
-  return Utils::GetTranslateFilterContent(TranslatingContent);
+  return WithoutEmojiCodes(TranslatingContent);
 }
 
 const std::shared_ptr<TranslateResponse>& TranslatorBase::response() {

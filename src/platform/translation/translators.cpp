@@ -1,7 +1,7 @@
 #include "platform/translation/translators.h"
 
 #include "core/crypto/digest.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "core/objects/root_objects.h"
 #include "engine/assets/build_settings.h"
 #include "engine/reflect/type_builder.h"
@@ -64,7 +64,7 @@ std::optional<HttpQuery> TranslatorGoogle::MakeQuery(const std::string& text) co
   const std::string service = address + "/language/translate/v2?";
   const std::string question =
       fmt::format("q={}&target={}&format=text", PercentEncode(text), PercentEncode(targetLanguage()));
-  Utils::Log(service + question);
+  GatedConsole::Info(service + question);
 
   HttpQuery query;
   query.url = fmt::format("{}key={}&{}", service, PercentEncode(apiKey()), question);

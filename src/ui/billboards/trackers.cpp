@@ -1,6 +1,6 @@
 #include "ui/billboards/trackers.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/placement.h"
 #include "core/objects/root_objects.h"
 #include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
@@ -13,8 +13,7 @@ constexpr float kLeastSquaredMove = 1e-10f;
 
 void PlaceAtScreenPoint(Transform& element, const RectTransform* parent, Vector2 point, const Ref<Camera>& uiCamera) {
   Vector2 local;
-  if (parent && EngineExtend::ScreenPointHit(*parent, point, uiCamera.get(), local))
-    element.SetLocalPosition({local, 0});
+  if (parent && ScreenPointHit(*parent, point, uiCamera.get(), local)) element.SetLocalPosition({local, 0});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/enum_names.h"
 #include "ui/image/bars.h"
-#include "ui/image/debug_log.h"
 #include "ui/image/image_number.h"
 #include "ui/image/l_image.h"
 #include "ui/image/scene_widgets.h"
@@ -30,9 +29,6 @@ void RegisterImageWidgetTypes(TypeRegistry& types) {
   types.Add<ImageAsset, ScriptableObject>("ImageAsset");
   types.Add<ImageAssetDictionary>("ImageAssetDictionary");
   types.Add<ImageAssetLoader, Component>("ImageAssetLoader");
-  AddEnumInOrder<LogType>(types, "LogType", "Error Assert Warning Log Exception");
-  types.Add<LogInfo>("LogInfo");
-  types.Add<UIDebugLog, Component>("UIDebugLog");
 }
 
 }  // namespace orbis

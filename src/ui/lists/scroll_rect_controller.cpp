@@ -1,6 +1,6 @@
 #include "ui/lists/scroll_rect_controller.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/placement.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {
@@ -49,12 +49,12 @@ void ScrollRectController::ClearItems(bool resetOffset) {
 }
 
 void ScrollRectController::GetVisibleItems(const LuaTableRef& table) {
-  const Rect window = EngineExtend::GetWorldRect(view().viewRect());
+  const Rect window = GetWorldRect(view().viewRect());
   int written = 0;
   for (int index = 0; index < GetItemCount(); ++index) {
     const ListRow* row = RowAt(index);
     const auto* rect = row ? RectTransform::Of(&row->transform()) : nullptr;
-    if (rect && EngineExtend::GetWorldRect(*rect).Overlaps(window)) table.Set(++written, GetItemByIndex(index));
+    if (rect && GetWorldRect(*rect).Overlaps(window)) table.Set(++written, GetItemByIndex(index));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/rewards/fly_effect.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
 #include "engine/canvas/rect_transform.h"
@@ -43,7 +43,7 @@ Ref<SceneObject> FlyEffect::LoadPart(std::string_view path, Transform& parent) {
 void FlyEffect::PlayTargetTimeline() {
   const Transform* parent = TargetRectTransform ? TargetRectTransform->parent() : nullptr;
   if (!parent) return;
-  if (auto* director = EngineExtend::FindChildDepth1<PlayableDirector>(*parent, "Timeline")) director->Play();
+  if (auto* director = FindChildDepth1<PlayableDirector>(*parent, "Timeline")) director->Play();
 }
 
 }  // namespace orbis

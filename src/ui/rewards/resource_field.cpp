@@ -1,6 +1,6 @@
 #include "ui/rewards/resource_field.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/objects/root_objects.h"
 #include "engine/base/console.h"
 #include "engine/canvas/rect_transform_utility.h"
@@ -47,7 +47,7 @@ void UIResourceFieldItemFlyControl::OnFlyComplete() {
   if (!m_ShiningObject || !TargetRectTransform) return CallLuaFunctionIncreaseCompleteItemNum();
   Transform& top = m_ShiningObject->transform();
   top.SetPosition(TargetRectTransform->position());
-  auto* glow = EngineExtend::FindChildComponent<UIResourceFieldTopItem>(top, fmt::format("Item{}_glowObj", ResourceId));
+  auto* glow = FindChildByName<UIResourceFieldTopItem>(top, fmt::format("Item{}_glowObj", ResourceId));
   if (!glow) return CallLuaFunctionIncreaseCompleteItemNum();
   glow->item = this;
   glow->object().SetActive(true);

@@ -1,6 +1,7 @@
 #include "ui/tools/game_tools.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
+#include "core/helpers/name_search.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -32,7 +33,7 @@ void GameTools::DestroyComponentObject(Ref<Component> component) {
 }
 
 Transform* GameTools::FindChildByName(const Transform& transform, std::string_view name) {
-  return OrbisEngineExtend::FindChildByName(transform, name);
+  return orbis::FindChildByName(transform, name);
 }
 
 Vector3 GameTools::GetTransformLocalPoint(const Transform& tFrom, Vector3 v3From, const Transform& tTo) {

@@ -1,6 +1,8 @@
 #include "core/helpers/bezier.h"
+#include "core/helpers/children.h"
+#include "core/helpers/deferred_calls.h"
 #include "core/helpers/end_of_frame_command.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "core/helpers/orbis_list_extend.h"
 #include "core/helpers/word_search.h"
 #include "core/lua/lua_table_binder.h"
@@ -18,15 +20,15 @@ TEST_F(EngineExtendTest, SearchesDepthFirstAndStopsAtTheFirstName) {
     {"name": "Tower", "children": [{"name": "Flag"}]},
     {"name": "Flag", "components": [{"type": "LuaTableBinder"}]}]})")
                        .transform();
-  EXPECT_EQ(EngineExtend::FindByName(&top, "Flag"), &top);
-  EXPECT_EQ(EngineExtend::FindByName(nullptr, "Flag"), nullptr);
-  EXPECT_EQ(OrbisEngineExtend::FindChildByName(top, "Flag"), top.Find("Tower/Flag"));
-  EXPECT_EQ(EngineExtend::FindChildComponent<LuaTableBinder>(top, "Flag"), nullptr);
-  EXPECT_NE(EngineExtend::FindChildDepth1<LuaTableBinder>(top, "Flag"), nullptr);
-  EXPECT_EQ(EngineExtend::GetComponent<Transform>(top, "Tower/Roof"), nullptr);
+  EXPECT_EQ(FindByName(&top, "Flag"), &top);
+  EXPECT_EQ(FindByName(nullptr, "Flag"), nullptr);
+  EXPECT_EQ(FindChildByName(top, "Flag"), top.Find("Tower/Flag"));
+  EXPECT_EQ(FindChildByName<LuaTableBinder>(top, "Flag"), nullptr);
+  EXPECT_NE(FindChildDepth1<LuaTableBinder>(top, "Flag"), nullptr);
+  EXPECT_EQ(FindComponentAtPath<Transform>(top, "Tower/Roof"), nullptr);
 
   const Ref<Transform> tower = top.Find("Tower");
-  EngineExtend::ClearChildren(top);
+  DestroyChildren(top);
   SceneObject::Create("New", &top);
   EXPECT_EQ(top.childCount(), 1);
   Step();
@@ -61,12 +63,12 @@ TEST_F(EngineExtendTest, TheInverseNodeIsMadeAtRestAndResetsOnlyWhatItIsAskedTo)
 TEST_F(EngineExtendTest, DeferredCallsComeInTheirTimeAndStopWithTheirObject) {
   Transform& host = SceneObject::Create().transform();
   std::vector<std::string> calls;
-  EngineExtend::DelayCall(
+  DelayCall(
       host, [&] { calls.push_back("delayed"); }, 0.5f);
-  EngineExtend::DelayCall(
+  DelayCall(
       host, [&] { calls.push_back("too late"); }, 2);
-  EngineExtend::CallFrameEnd(host, [&] { calls.push_back("end"); });
-  OrbisEngineExtend::DoNextFrame(host, [&] { calls.push_back("next"); });
+  CallFrameEnd(host, [&] { calls.push_back("end"); });
+  DoNextFrame(host, [&] { calls.push_back("next"); });
   StepFor(1);
   host.object().SetActive(false);
   StepFor(2);

@@ -1,6 +1,6 @@
+#include "editors/battle/battle_test_scene.h"
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "core/lua/lua_host.h"
-#include "editors/battle/hero_battle_scene_test.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text/text.h"

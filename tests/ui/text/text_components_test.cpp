@@ -1,4 +1,4 @@
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/placement.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/drawing/mesh_effect.h"
 #include "support/canvas_test.h"
@@ -98,10 +98,10 @@ TEST_F(TextComponentsTest, ScriptsMeasureInkAndPinElementsToWorldPoints) {
     Game.GameTools.Adjust(Engine.SceneObject().transform, text.transform, find("Eye"):GetComponent(Engine.Camera),
                           find("Canvas"):GetComponent(Engine.CanvasScaler)))");
   EXPECT_EQ(Lua<int>("return Utils.GetTextWidth(text)"), 2 * text.font()->GetGlyph(U'城', 16).bounds.width);
-  EXPECT_THAT(EngineExtend::MoveAnchoredPositionY(text.rectTransform(), 40), IsNear(Vector2(540, 1000)));
-  EXPECT_EQ(EngineExtend::GetWorldRect(text.rectTransform()), (Rect{340, 950, 400, 100}));
+  EXPECT_THAT(MoveAnchoredPositionY(text.rectTransform(), 40), IsNear(Vector2(540, 1000)));
+  EXPECT_EQ(GetWorldRect(text.rectTransform()), (Rect{340, 950, 400, 100}));
   Vector2 local;
-  EXPECT_TRUE(EngineExtend::ScreenPointHit(text.rectTransform(), {0, 0}, local));
+  EXPECT_TRUE(ScreenPointHit(text.rectTransform(), {0, 0}, local));
   EXPECT_THAT(local, IsNear(Vector2(-540, -1000)));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/timeline/effect_clips/battle_clip.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "core/helpers/vector3_setter.h"
 
 namespace orbis {

@@ -3,7 +3,7 @@
 #include "battle/timeline/player/hero_labels.h"
 #include "core/audio/audio_controller.h"
 #include "core/audio/audio_source_pool.h"
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/name_search.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -79,7 +79,7 @@ void HeroBattleController::Clear() {
 }
 
 void HeroBattleController::FindAddNode(const std::string& name, std::string_view childName) {
-  if (Transform* node = EngineExtend::FindByName(&transform(), childName)) AddNode(name, node);
+  if (Transform* node = FindByName(&transform(), childName)) AddNode(name, node);
 }
 
 Ref<Transform> HeroBattleController::GetNode(std::string_view name) const {

@@ -4,7 +4,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/bundles/bundle_registry.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 
 namespace orbis {
 namespace {
@@ -33,7 +33,7 @@ bool RunPass(BundleRegistry& registry) {
     const bool needed = registry.daemons.contains(name) || registry.holders.contains(name) ||
                         AssetBundleManager::HasInverseDependencyRuntime(name);
     if (needed || !Close(registry, name, true)) continue;
-    Utils::LogWarning("Unload AssetBundle ---> " + name);
+    GatedConsole::Warning("Unload AssetBundle ---> " + name);
     unloaded = true;
   }
   return unloaded;
@@ -69,7 +69,7 @@ void AssetBundleManager::AutoUnloadAssetBundle(const std::string& bundleName, bo
 }
 
 void AssetBundleManager::UnLoadBundle(const std::string& bundleName, bool force) {
-  if (Close(BundleRegistry::current(), bundleName, force)) Utils::LogError("UnLoadBundle ---> " + bundleName);
+  if (Close(BundleRegistry::current(), bundleName, force)) GatedConsole::Error("UnLoadBundle ---> " + bundleName);
 }
 
 bool AssetBundleManager::HasInverseDependency(const std::string& bundleName) {

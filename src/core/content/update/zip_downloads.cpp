@@ -3,7 +3,7 @@
 #include "core/content/resource_manager.h"
 #include "core/content/update/check_file.h"
 #include "core/content/update/consecutive_downloader.h"
-#include "core/helpers/utils.h"
+#include "core/log/gated_console.h"
 #include "engine/base/error.h"
 #include "engine/http/http_service.h"
 
@@ -16,7 +16,7 @@ Routine CoDownload(std::shared_ptr<Downloader> downloader, RequestTable table) {
     table.Set("progress", downloader->Progress());
     co_await NextFrame();
   }
-  Utils::Log("finish download zip");
+  GatedConsole::Info("finish download zip");
   table.Finish(!downloader->Error());
 }
 

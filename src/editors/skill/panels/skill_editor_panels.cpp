@@ -1,6 +1,6 @@
 #include "editors/skill/panels/skill_editor_panels.h"
 
-#include "core/helpers/engine_extend.h"
+#include "core/helpers/children.h"
 #include "editors/controls/file_dialog.h"
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/skill_editor_config.h"
@@ -130,7 +130,7 @@ void UIConfigSkill::OnAttach() {
 
 void UIConfigSkill::ShowHeroSkillList() {
   TryOpen();
-  EngineExtend::ClearChildren(*SkillItemParent);
+  DestroyChildren(*SkillItemParent);
   if (!model().hero()) return;
   for (const auto& skill : model().hero()->HeroSkillList) {
     CopyUnder(*TemplateSkillItem, *SkillItemParent).AddComponent<UIConfigSkill_SkillItem>().Bind(sharedModel(), *skill);
@@ -142,7 +142,7 @@ void UIConfigSkill::OnSkillChanged(std::optional<int> skillId) {
 }
 
 void UIConfigSkill::RefreshTriggersUI() {
-  EngineExtend::ClearChildren(*TriggerItemParent);
+  DestroyChildren(*TriggerItemParent);
   if (const auto skill = model().currentSkill()) {
     for (const auto& trigger : skill->SkillTriggerList) {
       CopyUnder(*TemplateTriggerItem, *TriggerItemParent)
@@ -157,7 +157,7 @@ void UIConfigSkill::OnTriggerChanged(int triggerId) {
 }
 
 void UIConfigSkill::RefreshActionUI() {
-  EngineExtend::ClearChildren(*ActionItemParent);
+  DestroyChildren(*ActionItemParent);
   if (const auto trigger = model().currentTrigger()) {
     for (const auto& action : trigger->SkillActionList) {
       CopyUnder(*TemplateActionItem, *ActionItemParent)
@@ -173,7 +173,7 @@ void UIConfigSkill::OnActionChanged(const std::string& actionKey) {
 
 void UIConfigSkill::RefreshActionParamsUI() {
   UIActionParamList.clear();
-  EngineExtend::ClearChildren(*ActionParamParent);
+  DestroyChildren(*ActionParamParent);
   const auto trigger = model().currentTrigger();
   if (!trigger) return;
   const auto piece = [this](std::string_view name) -> SceneObject& {

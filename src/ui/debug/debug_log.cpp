@@ -1,4 +1,4 @@
-#include "ui/image/debug_log.h"
+#include "ui/debug/debug_log.h"
 
 #include <thread>
 

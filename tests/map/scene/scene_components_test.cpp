@@ -1,4 +1,4 @@
-#include "map/scene/small_components.h"
+#include "map/scene/test_building.h"
 
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/canvas/rect_transform.h"

@@ -1,29 +1,11 @@
-#include "map/scene/small_components.h"
+#include "map/scene/test_building.h"
 
-#include "core/helpers/engine_extend.h"
-#include "engine/canvas/image/image.h"
-#include "engine/particles/particle_system.h"
+#include "core/helpers/name_search.h"
 #include "engine/reflect/type_builder.h"
-#include "engine/scene/frame_clock.h"
 #include "engine/scene/instantiate.h"
 #include "engine/timeline/playable_director.h"
 
 namespace orbis {
-
-void UnpauseParticleSystem::Awake() {
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) m_ParticleSystems.push_back(system);
-  m_TimeAtLastFrame = Time().realtimeSinceStartup();
-}
-
-void UnpauseParticleSystem::Update() {
-  const double now = Time().realtimeSinceStartup();
-  const auto seconds = static_cast<float>(now - std::exchange(m_TimeAtLastFrame, now));
-  for (const Ref<ParticleSystem>& system : m_ParticleSystems) {
-    if (!system) continue;
-    system->Simulate(seconds, false, false);
-    system->Play(false);
-  }
-}
 
 void TestBuilding::Describe(TypeBuilder<TestBuilding>& type) {
   type.Method("Stop", &TestBuilding::Stop)
@@ -50,21 +32,17 @@ void TestBuilding::Stop() {
 
 void TestBuilding::Play(std::string_view name) {
   Stop();
-  if (auto* director = EngineExtend::GetComponent<PlayableDirector>(timelines(), name)) director->Play();
+  if (auto* director = FindComponentAtPath<PlayableDirector>(timelines(), name)) director->Play();
 }
 
 void TestBuilding::Construction() {
   Stop();
-  const auto* original = EngineExtend::GetComponent<PlayableDirector>(timelines(), "Construction");
+  const auto* original = FindComponentAtPath<PlayableDirector>(timelines(), "Construction");
   if (!original) return;
   PlayableDirector& copy = Instantiate(*original, &timelines());
   copy.transform().SetLocalScale(Vector3(1));
   copy.transform().SetLocalPosition({});
   copy.Play();
-}
-
-void SpriteAnimation::Start() {
-  if (!object().GetComponent<Image>()) throw Error("SpriteAnimation {} can not find imageComponent", name());
 }
 
 }  // namespace orbis

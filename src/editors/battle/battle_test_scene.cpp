@@ -1,4 +1,4 @@
-#include "editors/battle/hero_battle_scene_test.h"
+#include "editors/battle/battle_test_scene.h"
 
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "battle/timeline/player/hero_slot.h"
