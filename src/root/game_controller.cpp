@@ -3,11 +3,11 @@
 #include "core/audio/audio_controller.h"
 #include "core/clock/game_time.h"
 #include "core/clock/time_watcher.h"
+#include "core/config/game_config.h"
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
 #include "core/content/resource_manager.h"
 #include "core/helpers/game_editor_setting.h"
-#include "core/helpers/utils.h"
 #include "core/input/input_lock.h"
 #include "core/log/gated_console.h"
 #include "core/lua/lua_host.h"
@@ -81,7 +81,7 @@ void GameController::Awake() {
     VantorSDKTool().InitSdk();
     m_HttpCreator = std::make_shared<HttpCreator>(this);
     FixToPortrait(Engine::current().screen());
-    if (Utils::GetTomlValueWithBoolType("IsEnablePoco")) {
+    if (GameConfig::GetTomlValueWithBoolType("IsEnablePoco")) {
       Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
     }
   } catch (const std::exception& error) {
