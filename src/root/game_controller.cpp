@@ -81,7 +81,7 @@ void GameController::Awake() {
     VantorSDKTool().InitSdk();
     m_HttpCreator = std::make_shared<HttpCreator>(this);
     FixToPortrait(Engine::current().screen());
-    if (GameConfig::GetTomlValueWithBoolType("IsEnablePoco")) {
+    if (GameConfig::Bool("IsEnablePoco")) {
       Console::Warning("IsEnablePoco is set, but no automation server is included in this build");
     }
   } catch (const std::exception& error) {
