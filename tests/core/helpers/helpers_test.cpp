@@ -2,6 +2,7 @@
 #include "core/helpers/children.h"
 #include "core/helpers/deferred_calls.h"
 #include "core/helpers/end_of_frame_command.h"
+#include "core/helpers/engine_extend.h"
 #include "core/helpers/name_search.h"
 #include "core/helpers/orbis_list_extend.h"
 #include "core/helpers/word_search.h"
@@ -26,9 +27,13 @@ TEST_F(EngineExtendTest, SearchesDepthFirstAndStopsAtTheFirstName) {
   EXPECT_EQ(FindChildByName<LuaTableBinder>(top, "Flag"), nullptr);
   EXPECT_NE(FindChildDepth1<LuaTableBinder>(top, "Flag"), nullptr);
   EXPECT_EQ(FindComponentAtPath<Transform>(top, "Tower/Roof"), nullptr);
+  // The names that the framework's helpers are known by reach the same rooms.
+  EXPECT_EQ(EngineExtend::SearchByName(top, "Tower"), top.Find("Tower"));
+  EXPECT_EQ(EngineExtend::FindChildDepth1<LuaTableBinder>(top, "Flag"), FindChildDepth1<LuaTableBinder>(top, "Flag"));
+  EXPECT_EQ(OrbisEngineExtend::FindChildByName(top, "Flag"), top.Find("Tower/Flag"));
 
   const Ref<Transform> tower = top.Find("Tower");
-  DestroyChildren(top);
+  EngineExtend::ClearChildren(top);
   SceneObject::Create("New", &top);
   EXPECT_EQ(top.childCount(), 1);
   Step();
