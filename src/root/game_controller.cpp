@@ -26,6 +26,7 @@
 #include "platform/support/customer_service_tool.h"
 #include "platform/vantor_sdk_tool.h"
 #include "root/game_controller_update.h"
+#include "ui/panels/game_panels.h"
 
 namespace orbis {
 namespace {
@@ -55,7 +56,12 @@ std::set<std::string> ReadDaemonBundles(const LuaController& lua) {
 
 GameController::GameController() : m_SocketManager(std::make_shared<SocketManager>()) {
   GameController* none = nullptr;
-  if (Engine::isRunning()) Service<RootIdentity>().instance.compare_exchange_strong(none, this);
+  m_IsRoot = Engine::isRunning() && Service<RootIdentity>().instance.compare_exchange_strong(none, this);
+  if (!m_IsRoot) return;
+  // The managers that live for the whole run, which the layers below reach as services of the engine.
+  Services& services = CurrentServices();
+  services.Provide<GameTime>(std::make_shared<GameTime>());
+  services.Provide<GamePanels>(std::make_shared<GamePanels>());
 }
 
 GameController::~GameController() { ForgetInstance(); }
@@ -73,7 +79,9 @@ void GameController::ForgetInstance() {
 }
 
 void GameController::Awake() {
-  if (instance().get() == this) TieServices();
+  // A second root, which a scene may bring along, would tear down the game that the first one runs.
+  if (!m_IsRoot) return;
+  TieServices();
   try {
     // Most services read the build's settings as they start, so a malformed file is found before any of them is made.
     BuildSettings::table();
@@ -100,7 +108,7 @@ void GameController::TieServices() {
 }
 
 void GameController::Start() {
-  if (m_Failed) return;
+  if (m_Failed || !m_IsRoot) return;
   try {
     DontDestroyOnLoad(object());
     Guarded(DeviceInfo::RequestGoogleAdID);
@@ -216,6 +224,7 @@ void GameController::ReleaseLua() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
+  if (!m_IsRoot) return;
   if (paused) {
     Console::Info("paused");
     CallIfSet(m_LogicMain.onPause, "LogicMain.OnPause");
@@ -226,6 +235,7 @@ void GameController::OnApplicationPause(bool paused) {
 }
 
 void GameController::OnApplicationQuit() {
+  if (!m_IsRoot) return;
   GatedConsole::Info("GameController.OnApplicationQuit()");
   // Whatever the script does, the services are still shut down.
   Guarded([this] { CallIfSet(m_LogicMain.onApplicationQuit, "LogicMain.OnApplicationQuit"); });
@@ -235,6 +245,7 @@ void GameController::OnApplicationQuit() {
 }
 
 void GameController::OnDestroy() {
+  if (!m_IsRoot) return;
   GatedConsole::Info("GameController.OnDestroy()");
   ReleaseLua();
   ForgetInstance();

@@ -207,6 +207,8 @@ class GameController : public Component {
 
   LogicMain m_LogicMain;
 
+  /// Whether this is the root that scripts find; any other does nothing.
+  bool m_IsRoot = false;
   bool m_Starting = true;
   bool m_Failed = false;
   bool m_InTick = false;

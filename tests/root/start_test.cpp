@@ -104,5 +104,22 @@ TEST_F(StartTest, TheScriptsMayDestroyTheRootThatRunsThem) {
   EXPECT_FALSE(GameController::instance());
 }
 
+TEST_F(StartTest, ASecondRootLeavesTheGameOfTheFirstAlone) {
+  Boot("updates = 0 function LogicMain.Update() updates = updates + 1 end");
+  const LuaController* lua = LuaHost::controller();
+  const int releases = console.Count("ReleaseLua()");
+  const Ref<GameController> second = SceneObject::Create("Second").AddComponent<GameController>();
+  Step(3);
+  EXPECT_EQ(GameController::instance().get(), &root());
+  EXPECT_EQ(LuaHost::controller(), lua);
+  EXPECT_EQ(Lua<int>("return updates"), 3);
+
+  Destroy(second->object());
+  Step(2);
+  EXPECT_EQ(LuaHost::controller(), lua);
+  EXPECT_EQ(Lua<int>("return updates"), 5);
+  EXPECT_EQ(console.Count("ReleaseLua()"), releases);
+}
+
 }  // namespace
 }  // namespace orbis
