@@ -4648,7 +4648,7 @@ UnmaskImage = {}
 --- Fetches such a zip and extracts it in one step.
 ---@class Util_DownloadZip : Engine.Component
 
---- Small jobs for scripts and for the framework.
+--- Small jobs for scripts, each done in the room of the framework that holds it.
 ---@class Utils
 ---@field GetTomlValueWithBoolType fun(key: string): boolean False, with a logged error, when the key holds no boolean.
 ---@field GetTomlValueWithStringType fun(key: string): string|nil Any value in its text form.

@@ -10,7 +10,8 @@ ENGINE = ("base reflect scene assets script tween http input audio physics rende
 # Lowest first.
 ORDER = [f"engine/{folder}" for folder in ENGINE] + "core net platform ui map battle editors root app".split()
 
-INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+# Angle brackets find our headers too, since src/ is a search path, so both forms count.
+INCLUDE = re.compile(r'\s*#\s*include\s+(?:"([^"]+)"|<((?:engine|core|net|platform|ui|map|battle|editors|root|app)/[^>]+)>)')
 
 
 def rank(path):
@@ -25,7 +26,7 @@ def faults(path, text):
     for number, line in enumerate(text.splitlines(), 1):
         if not (include := INCLUDE.match(line)):
             continue
-        target = include[1]
+        target = include[1] or include[2]
         if rank(target) is None or ".." in target:
             yield f'src/{path}:{number}: "{target}" is not a path from src/'
         elif rank(target) > ceiling:

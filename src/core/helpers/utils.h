@@ -17,7 +17,7 @@ class PlayableDirector;
 class SceneObject;
 class Text;
 
-/// Small jobs for scripts and for the framework.
+/// Small jobs for scripts, each done in the room of the framework that holds it.
 class Utils {
  public:
   static void Describe(TypeBuilder<Utils>& type);

@@ -15,7 +15,7 @@ class LuaFileSystem : public CustomFileSystem {
  public:
   static void Describe(TypeBuilder<LuaFileSystem>& type);
 
-  /// Needs the root's Lua state.
+  /// Needs the game's Lua state.
   explicit LuaFileSystem(std::string path);
 
   std::optional<std::string> ReadString(std::string_view path) const;
