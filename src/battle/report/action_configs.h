@@ -64,6 +64,8 @@ struct EffectConfig : CommonConfig {
   static constexpr ConfigTable initLocalPositionArgs{"initLocalPositionArgs"};
   /// In each flight's table; none or less than one: the item's duration.
   static constexpr ConfigKey<int> flyTime{"flyTime"};
+  /// How long a flight lasts, in milliseconds, as `flyTime` says.
+  static constexpr int FlightMilliseconds(int flyTime, int duration) { return flyTime > 0 ? flyTime : duration; }
 
   struct Move {
     static constexpr ConfigTable table{"moveArgs"};

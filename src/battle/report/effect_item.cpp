@@ -41,8 +41,7 @@ bool ActionRunnerItemEffect::FlightTarget(const LuaTableRef& flight, const Confi
   const Ref<Transform> node = GetBindNodeTr(key.Read(flight));
   if (!node) return false;
   target = node->position();
-  _flyTime = EffectConfig::flyTime.Read(flight);
-  if (_flyTime <= 0) _flyTime = ActionDuration;
+  _flyTime = EffectConfig::FlightMilliseconds(EffectConfig::flyTime.Read(flight), ActionDuration);
   return true;
 }
 

@@ -487,6 +487,38 @@ TEST_F(SkillEditorTest, TabWalksTheFieldsOfTheFormsRoundToTheFirst) {
   EXPECT_EQ(focused(), second);
 }
 
+// A flight without a time of its own lasts as long as its item, in the preview as in the battle.
+TEST_F(SkillEditorTest, AnEffectsPreviewFliesForTheItemsDurationWithoutAFlightTime) {
+  ChooseHero();
+  editor().ChangeSkill(100103);
+  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+  editor().ChangeTrigger(103);
+  editor().AddAction("playEffectsAction", "");
+  editor().ChangeAction("playEffectsAction");
+  editor().AddActionParam();
+  auto& spark = dynamic_cast<SkillActionParamEffects&>(*editor().model().currentAction()->SkillActionParamList.back());
+  spark.AssetBundlePath = "effects/Spark";
+  spark.EffectParent = "ActionHero|fire";
+  spark.MoveAble = true;
+  spark.MoveTo = "RelatedHeroTeam|center_3";
+  spark.FlyTime = 0;
+  spark.Duration = 400;
+  editor().RefreshActionParamsUI();
+
+  const Vector3 target = SceneObject::Find("2_center_3")->transform().position();
+  const auto sparkPosition = [&] {
+    for (Transform* t : editor().model().hero()->HeroObject->GetComponentsInChildren<Transform>()) {
+      if (t->name() == "Spark") return t->position();
+    }
+    throw Error("no spark");
+  };
+  Click("PreviewButton");
+  StepFor(0.1);
+  EXPECT_GT(glm::distance(sparkPosition(), target), 0.1f);
+  StepFor(0.4);
+  EXPECT_LT(glm::distance(sparkPosition(), target), 0.01f);
+}
+
 TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesTheSpeedBack) {
   ChooseHero();
   Click(EntryReading("100103 - 盾击"));

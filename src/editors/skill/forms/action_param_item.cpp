@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "battle/report/action_configs.h"
 #include "core/content/resource_controller.h"
 #include "core/helpers/parse_number.h"
 #include "core/helpers/tween_extras.h"
@@ -329,7 +330,8 @@ Routine UIConfigSkill_ActionParamItem::OnEffectsAction(std::shared_ptr<SkillActi
   if (param->InitRotation) {
     effect->transform().SetLocalEulerAngles({param->InitRotaionX, param->InitRotaionY, param->InitRotaionZ});
   }
-  const float flight = static_cast<float>(param->FlyTime) / 1000;
+  // As long as the battle would fly it.
+  const float flight = static_cast<float>(EffectConfig::FlightMilliseconds(param->FlyTime, param->Duration)) / 1000;
   if (param->MoveAble) {
     DOMove(effect->transform(), RequireNode(param->MoveTo).position(), flight);
   } else if (param->JumpAble) {
