@@ -52,6 +52,7 @@ class Guard : public Component {
         .Static("Call", [](const LuaFunctionRef& function) { return function.Call<LuaValue>(); })
         .Static("Fail", [] { throw Error("the gate is stuck"); })
         .Static("Mean", [](double a, double b) { return (a + b) / 2; })
+        .Static("Half", [](int value) { return value / 2; })
         .Static("Sound", [](double level) {
           if (level > 9) throw Error("the horn bursts");
         });
@@ -147,6 +148,7 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
       {"Guard.Mean(i, 2 * i) / i", "1.5"},
       {"select('#', Guard.Sound(i % 10))", "0"},
       {"guard:Count(-128.9, 4294967295)", "4294967167"},
+      {"Guard.Half(9)", "4"},
       {"Engine.Vector3(1, 2, 3).magnitude > 3.7", "true"},
       {"select('#', Engine.Vector3.Dot(Engine.Vector3.up, Engine.Vector3.up))", "1"}};
   for (const auto& [expression, expected] : cases) {
@@ -168,6 +170,7 @@ TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
       {"guard:Aim(1)", "Test.Guard.Aim: argument 2: expected number, got nothing"},
       {"guard:Aim(1, true)", "Test.Guard.Aim: argument 2: expected number, got boolean"},
       {"guard:Alarm(2^31)", "Test.Guard.Alarm: argument 1"},
+      {"Guard.Half(2^31)", "Test.Guard.Half: argument 1: expected integer, got the number 2147483648"},
       {"guard:Count(128, 1)", "Test.Guard.Count: argument 1"},
       {"guard:Count(1, -1)", "Test.Guard.Count: argument 2"},
       {"guard:Count(1, 2^32)", "Test.Guard.Count: argument 2"},

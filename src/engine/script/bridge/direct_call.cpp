@@ -119,6 +119,7 @@ const DirectCall* DirectCall::Make(const Binding& binding, void* memory) {
     direct->m_Give = Give::Other;
   }
   direct->m_Function = FunctionFor(binding, *direct);
+  direct->m_Handed = direct->m_Function && binding.isStatic && direct->m_Count > 0;
   return direct;
 }
 
@@ -137,7 +138,9 @@ double CallPlain(const Callable& callable, const double* numbers) {
 template <int Count, bool IsMethod, DirectCall::Give Result, bool Plain>
 int DirectCall::CallNumbers(lua_State* L) {
   // Each step here is one that a hand-written function would take too: no kinds to switch on, no counts to loop over.
-  const Binding& binding = *static_cast<const Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+  // A static's guard hands it the binding first, which is cheaper to read than an upvalue; the rest find theirs there.
+  constexpr bool kHanded = !IsMethod && Count > 0;
+  const Binding& binding = *static_cast<const Binding*>(lua_touserdata(L, kHanded ? 1 : lua_upvalueindex(1)));
   void* self = nullptr;
   if constexpr (IsMethod) {
     Proxy* proxy = Proxy::At(L, 1);
@@ -153,7 +156,7 @@ int DirectCall::CallNumbers(lua_State* L) {
   } else {
     // The guard has checked that these are numbers.
     double numbers[Count];
-    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + at);
+    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + kHanded + at);
     if constexpr (Plain) {
       if constexpr (Result == Give::Nothing) {
         CallPlain<Count>(callable, numbers);
@@ -161,6 +164,7 @@ int DirectCall::CallNumbers(lua_State* L) {
         result.real = CallPlain<Count>(callable, numbers);
       }
     } else if (!callable.numbers(callable, self, numbers, place)) {
+      if constexpr (kHanded) lua_remove(L, 1);
       return Dispatch(L, binding);
     }
   }
@@ -230,12 +234,13 @@ std::string DirectCall::GuardChunk(const Binding& binding) const {
     }
   }
   const std::string list = fmt::format("{}", fmt::join(names, ", "));
-  return fmt::format(R"(local direct, general, select, type = ...
+  return fmt::format(R"(local direct, general, select, type, binding = ...
 return function(...)
-{}{}  if {} then return direct({}) end
+{}{}  if {} then return direct({}{}) end
   return general(...)
 end)",
-                     names.empty() ? "" : fmt::format("  local {} = ...\n", list), defaults, checks, list);
+                     names.empty() ? "" : fmt::format("  local {} = ...\n", list), defaults, checks,
+                     m_Handed ? "binding, " : "", list);
 }
 
 int DirectCall::Call(lua_State* L, const Binding& binding) const {

@@ -21,12 +21,13 @@ class DirectCall {
 
   /// Whether calls go through a guard: a member without parameters has nothing to check but the count.
   bool guarded() const { return m_Count > 0; }
-  /// The text of a chunk that, given this road's function and the general one, answers the guard.
+  /// The text of a chunk that, given this road's function, the general one, `select`, `type` and the binding as a light
+  /// userdata, answers the guard.
   std::string GuardChunk(const Binding& binding) const;
   /// Answers the number of results, or -1 with nothing called when the arguments are not for this road.
   int Call(lua_State* L, const Binding& binding) const;
-  /// A native function of this road's own signature, which serves the binding in its one upvalue by itself, or null
-  /// where `Call` serves.
+  /// A native function of this road's own signature, which serves the binding by itself, or null where `Call` serves.
+  /// It finds the binding in its one upvalue or, where the guard hands it over, as its first argument.
   lua_CFunction function() const { return m_Function; }
 
  private:
@@ -61,6 +62,8 @@ class DirectCall {
   Give m_Give = Give::Nothing;
   /// Whether all parameters are numbers and the member's thunk for numbers serves.
   bool m_Numbers = false;
+  /// Whether the guard hands `function()` the binding as its first argument.
+  bool m_Handed = false;
   int m_Count = 0;
   lua_CFunction m_Function = nullptr;
   /// As many as the parameters, right behind this.

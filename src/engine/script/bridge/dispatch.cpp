@@ -151,7 +151,8 @@ void PushBinding(lua_State* L, const Binding& binding) {
   lua_pushcclosure(L, Exposed<CallBinding>, 1);
   lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->select);
   lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->type);
-  lua_call(L, 4, 1);
+  lua_pushvalue(L, upvalue);
+  lua_call(L, 5, 1);
   lua_replace(L, upvalue);
 }
 
