@@ -3,11 +3,11 @@
 #include "core/clock/game_time.h"
 #include "core/helpers/game_editor_setting.h"
 #include "core/helpers/utils.h"
-#include "core/helpers/vector3_setter.h"
 #include "core/log/test_log.h"
 #include "core/lua/lua_controller.h"
 #include "core/lua/lua_start_co_call.h"
 #include "core/lua/lua_table_binder.h"
+#include "core/scene/vector3_setter.h"
 #include "core/stores/lua_file_system.h"
 #include "engine/reflect/type_builder.h"
 

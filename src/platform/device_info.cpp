@@ -3,8 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "core/crypto/digest.h"
-#include "core/helpers/emoji_codes.h"
 #include "core/log/gated_console.h"
+#include "core/text/emoji_codes.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"
 #include "platform/host/java_classes.h"

@@ -1,7 +1,7 @@
 #include "core/clock/game_time.h"
-#include "core/helpers/deferred_calls.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/script_watch.h"
+#include "core/scene/deferred_calls.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"
 #include "engine/base/scoped_value.h"

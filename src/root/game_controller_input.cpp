@@ -1,6 +1,6 @@
-#include "core/helpers/name_search.h"
 #include "core/input/input_lock.h"
 #include "core/picking/touchable.h"
+#include "core/scene/name_search.h"
 #include "engine/canvas/events/graphic_raycaster.h"
 #include "engine/gestures/touch_manager.h"
 #include "engine/reflect/type_builder.h"

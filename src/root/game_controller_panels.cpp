@@ -1,5 +1,5 @@
-#include "core/helpers/children.h"
-#include "core/helpers/name_search.h"
+#include "core/scene/children.h"
+#include "core/scene/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "root/game_controller.h"
 #include "ui/billboards/billboard_controller.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/helpers/name_search.h"
+#include "core/scene/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/instantiate.h"

@@ -2,7 +2,7 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/name_search.h"
+#include "core/scene/name_search.h"
 #include "engine/canvas/image/image.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/shader.h"

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/clock/time_watcher.h"
-#include "core/helpers/text_encoding.h"
 #include "core/lua/lua_custom_res_loader.h"
 #include "core/lua/lua_table_expand.h"
 #include "core/lua/lua_table_text.h"
 #include "core/lua/script_watch.h"
+#include "core/text/text_encoding.h"
 #include "engine/base/console.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_builder.h"

@@ -1,8 +1,8 @@
 #include "core/lua/lua_custom_res_loader.h"
 
 #include "core/content/asset_bundle_manager.h"
-#include "core/helpers/text_encoding.h"
 #include "core/log/gated_console.h"
+#include "core/text/text_encoding.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/console.h"

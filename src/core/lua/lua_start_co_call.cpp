@@ -1,7 +1,7 @@
 #include "core/lua/lua_start_co_call.h"
 
-#include "core/helpers/deferred_calls.h"
 #include "core/lua/co_call_runner.h"
+#include "core/scene/deferred_calls.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {

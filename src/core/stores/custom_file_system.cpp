@@ -1,6 +1,6 @@
 #include "core/stores/custom_file_system.h"
 
-#include "core/helpers/text_encoding.h"
+#include "core/text/text_encoding.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"

@@ -1,12 +1,12 @@
 #include "core/stores/lua_file_system.h"
 
 #include "core/crypto/text_cipher.h"
-#include "core/helpers/text_encoding.h"
 #include "core/lua/lua_controller.h"
 #include "core/lua/lua_custom_res_loader.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_text.h"
 #include "core/stores/gzip.h"
+#include "core/text/text_encoding.h"
 #include "engine/assets/build_settings.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"

@@ -2,12 +2,12 @@
 
 #include "battle/timeline/player/hero_battle_controller.h"
 #include "battle/timeline/player/hero_slot.h"
-#include "core/helpers/tween_extras.h"
 #include "core/lua/co_call_runner.h"
 #include "core/lua/lua_controller.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
 #include "core/objects/root_objects.h"
+#include "core/scene/tween_extras.h"
 #include "editors/common/editor_start.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/content/resource_controller.h"
-#include "core/helpers/children.h"
-#include "core/helpers/parse_number.h"
 #include "core/log/gated_console.h"
 #include "core/lua/lua_table_expand.h"
+#include "core/scene/children.h"
+#include "core/text/parse_number.h"
 #include "editors/battle/hero_battle_editor_controller.h"
 #include "editors/common/hero_name.h"
 #include "editors/controls/file_dialog.h"

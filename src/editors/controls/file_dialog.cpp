@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/helpers/children.h"
+#include "core/scene/children.h"
 #include "engine/assets/resources.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"

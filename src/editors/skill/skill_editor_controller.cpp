@@ -3,9 +3,9 @@
 #include <fmt/ranges.h>
 
 #include "core/content/resource_controller.h"
-#include "core/helpers/name_search.h"
-#include "core/helpers/parse_number.h"
 #include "core/lua/lua_table_expand.h"
+#include "core/scene/name_search.h"
+#include "core/text/parse_number.h"
 #include "editors/common/editor_start.h"
 #include "editors/skill/panels/skill_editor_panels.h"
 #include "engine/base/console.h"

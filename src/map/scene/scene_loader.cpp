@@ -2,10 +2,10 @@
 
 #include "core/content/asset_bundle_manager.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/name_search.h"
 #include "core/lua/co_call_runner.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
+#include "core/scene/name_search.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"

@@ -1,6 +1,6 @@
 #include "map/scene/test_building.h"
 
-#include "core/helpers/name_search.h"
+#include "core/scene/name_search.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/instantiate.h"
 #include "engine/timeline/playable_director.h"

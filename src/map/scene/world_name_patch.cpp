@@ -1,7 +1,7 @@
 #include "map/scene/world_name_patch.h"
 
-#include "core/helpers/name_search.h"
 #include "core/objects/root_objects.h"
+#include "core/scene/name_search.h"
 #include "engine/base/error.h"
 #include "engine/canvas/image/image.h"
 #include "engine/canvas/rect_transform.h"

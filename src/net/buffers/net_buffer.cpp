@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/helpers/text_encoding.h"
+#include "core/text/text_encoding.h"
 #include "engine/base/error.h"
 #include "engine/reflect/type_builder.h"
 #include "net/buffers/big_endian.h"

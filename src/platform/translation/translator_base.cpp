@@ -1,6 +1,6 @@
 #include "platform/translation/translator_base.h"
 
-#include "core/helpers/emoji_codes.h"
+#include "core/text/emoji_codes.h"
 #include "engine/base/text.h"
 #include "engine/http/http_service.h"
 #include "engine/reflect/type_builder.h"

@@ -1,7 +1,7 @@
 #include "ui/billboards/trackers.h"
 
-#include "core/helpers/placement.h"
 #include "core/objects/root_objects.h"
+#include "core/scene/placement.h"
 #include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/services.h"

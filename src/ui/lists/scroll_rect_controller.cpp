@@ -1,6 +1,6 @@
 #include "ui/lists/scroll_rect_controller.h"
 
-#include "core/helpers/placement.h"
+#include "core/scene/placement.h"
 #include "engine/reflect/type_builder.h"
 
 namespace orbis {

@@ -1,8 +1,8 @@
 #include "ui/rewards/fly_effect.h"
 
-#include "core/helpers/name_search.h"
 #include "core/lua/lua_host.h"
 #include "core/lua/lua_table_expand.h"
+#include "core/scene/name_search.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/timeline/playable_director.h"

@@ -1,7 +1,7 @@
 #include "ui/rewards/resource_field.h"
 
-#include "core/helpers/name_search.h"
 #include "core/objects/root_objects.h"
+#include "core/scene/name_search.h"
 #include "engine/base/console.h"
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/reflect/type_builder.h"

@@ -1,7 +1,7 @@
 #include "ui/tools/game_tools.h"
 
-#include "core/helpers/children.h"
-#include "core/helpers/name_search.h"
+#include "core/scene/children.h"
+#include "core/scene/name_search.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/tween_extras.h"
+#include "core/scene/tween_extras.h"
 #include "engine/tween/transform_tweens.h"
 #include "support/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "core/helpers/placement.h"
+#include "core/scene/placement.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/drawing/mesh_effect.h"
 #include "support/canvas_test.h"

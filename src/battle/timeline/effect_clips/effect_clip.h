@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/timeline/effect_clips/battle_clip.h"
-#include "core/helpers/children.h"
-#include "core/helpers/vector3_setter.h"
+#include "core/scene/children.h"
+#include "core/scene/vector3_setter.h"
 
 namespace orbis {
 

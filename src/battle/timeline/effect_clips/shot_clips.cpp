@@ -1,6 +1,6 @@
 #include "battle/timeline/effect_clips/shot_clips.h"
 
-#include "core/helpers/tween_extras.h"
+#include "core/scene/tween_extras.h"
 #include "engine/base/console.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/reflect/type_builder.h"

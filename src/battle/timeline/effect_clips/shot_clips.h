@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/timeline/effect_clips/effect_clip.h"
-#include "core/helpers/bezier.h"
+#include "core/scene/bezier.h"
 #include "engine/tween/tween.h"
 
 // Effects that go from the fire node to where the hit node is as the clip begins.

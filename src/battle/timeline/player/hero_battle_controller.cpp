@@ -3,7 +3,7 @@
 #include "battle/timeline/player/hero_labels.h"
 #include "core/audio/audio_controller.h"
 #include "core/audio/audio_source_pool.h"
-#include "core/helpers/name_search.h"
+#include "core/scene/name_search.h"
 #include "engine/base/console.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"

@@ -4,8 +4,8 @@
 
 #include "battle/report/action_configs.h"
 #include "core/content/resource_controller.h"
-#include "core/helpers/parse_number.h"
-#include "core/helpers/tween_extras.h"
+#include "core/scene/tween_extras.h"
+#include "core/text/parse_number.h"
 #include "editors/controls/color_picker.h"
 #include "editors/skill/model/param_kinds.h"
 #include "editors/skill/model/skill_editor_model.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <tuple>
 
-#include "core/helpers/parse_number.h"
 #include "core/lua/lua_table_expand.h"
+#include "core/text/parse_number.h"
 #include "editors/skill/model/hero_skill.h"
 #include "engine/base/console.h"
 #include "engine/base/error.h"

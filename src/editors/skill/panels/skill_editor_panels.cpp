@@ -1,6 +1,6 @@
 #include "editors/skill/panels/skill_editor_panels.h"
 
-#include "core/helpers/children.h"
+#include "core/scene/children.h"
 #include "editors/controls/file_dialog.h"
 #include "editors/skill/forms/action_param_item.h"
 #include "editors/skill/model/skill_editor_config.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/text_encoding.h"
+#include "core/text/text_encoding.h"
 
 #include <iconv.h>
 

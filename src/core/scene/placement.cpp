@@ -1,4 +1,4 @@
-#include "core/helpers/placement.h"
+#include "core/scene/placement.h"
 
 #include "engine/canvas/rect_transform_utility.h"
 

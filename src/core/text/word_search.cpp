@@ -1,4 +1,4 @@
-#include "core/helpers/word_search.h"
+#include "core/text/word_search.h"
 
 #include <algorithm>
 #include <span>

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/helpers/deferred_calls.h"
+#include "core/scene/deferred_calls.h"
 
 namespace orbis {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
-#include "core/helpers/children.h"
-#include "core/helpers/deferred_calls.h"
-#include "core/helpers/name_search.h"
-#include "core/helpers/placement.h"
+#include "core/scene/children.h"
+#include "core/scene/deferred_calls.h"
+#include "core/scene/name_search.h"
+#include "core/scene/placement.h"
 
 // The helpers on scene objects under the names that their users know them by; each forwards to the room that holds
 // it.

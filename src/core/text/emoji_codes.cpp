@@ -1,4 +1,4 @@
-#include "core/helpers/emoji_codes.h"
+#include "core/text/emoji_codes.h"
 
 #include <re2/re2.h>
 

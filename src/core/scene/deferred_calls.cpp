@@ -1,4 +1,4 @@
-#include "core/helpers/deferred_calls.h"
+#include "core/scene/deferred_calls.h"
 
 namespace orbis {
 namespace {

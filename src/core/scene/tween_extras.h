@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/bezier.h"
+#include "core/scene/bezier.h"
 #include "engine/tween/tween.h"
 
 namespace orbis {

@@ -1,4 +1,4 @@
-#include "core/helpers/children.h"
+#include "core/scene/children.h"
 
 #include "engine/scene/scene_object.h"
 

@@ -1,6 +1,6 @@
-#include "core/helpers/forbidden_words.h"
+#include "core/text/forbidden_words.h"
 
-#include "core/helpers/word_search.h"
+#include "core/text/word_search.h"
 #include "engine/scene/engine.h"
 
 namespace orbis {

@@ -1,4 +1,4 @@
-#include "core/helpers/text_width.h"
+#include "core/text/text_width.h"
 
 #include "engine/base/maths.h"
 #include "engine/base/text.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/name_search.h"
+#include "core/scene/name_search.h"
 
 namespace orbis {
 

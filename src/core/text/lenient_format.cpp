@@ -1,4 +1,4 @@
-#include "core/helpers/lenient_format.h"
+#include "core/text/lenient_format.h"
 
 #include "engine/base/console.h"
 #include "engine/base/text.h"

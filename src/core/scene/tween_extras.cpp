@@ -1,4 +1,4 @@
-#include "core/helpers/tween_extras.h"
+#include "core/scene/tween_extras.h"
 
 #include "engine/base/error.h"
 #include "engine/scene/transform.h"
