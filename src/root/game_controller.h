@@ -190,6 +190,10 @@ class GameController : public Component {
 
   /// By value, since the function may end the Lua state.
   static void CallIfSet(LuaFunctionRef function, std::string_view name);
+  /// The host's beat and the scripts' function of a step of the frame, then `then`; nothing without a Lua state or
+  /// inside the same step.
+  void RunLogicStep(bool& running, void (LuaController::*beat)(), const LuaFunctionRef& function, std::string_view name,
+                    const std::function<void()>& then = {});
   static LuaController& RequireLua();
 
   Ref<Camera> mMainCamera;

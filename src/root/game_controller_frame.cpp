@@ -35,28 +35,26 @@ void GameController::Tick() {
 }
 
 void GameController::CallLogicUpdate() {
-  LuaController* lua = logicController();
-  if (!lua || m_InUpdate) return;
-  const ScopedValue inUpdate(m_InUpdate, true);
-  lua->Update();
-  CallIfSet(m_LogicMain.update, "LogicMain.Update");
-  CoCallRunner::instance().RunFrame();
+  RunLogicStep(m_InUpdate, &LuaController::Update, m_LogicMain.update, "LogicMain.Update",
+               [] { CoCallRunner::instance().RunFrame(); });
 }
 
 void GameController::CallLogicLateUpdate() {
-  LuaController* lua = logicController();
-  if (!lua || m_InLateUpdate) return;
-  const ScopedValue inLateUpdate(m_InLateUpdate, true);
-  lua->LateUpdate();
-  CallIfSet(m_LogicMain.lateUpdate, "LogicMain.LateUpdate");
+  RunLogicStep(m_InLateUpdate, &LuaController::LateUpdate, m_LogicMain.lateUpdate, "LogicMain.LateUpdate");
 }
 
 void GameController::CallLogicFixedUpdate() {
+  RunLogicStep(m_InFixedUpdate, &LuaController::FixedUpdate, m_LogicMain.fixedUpdate, "LogicMain.FixedUpdate");
+}
+
+void GameController::RunLogicStep(bool& running, void (LuaController::*beat)(), const LuaFunctionRef& function,
+                                  std::string_view name, const std::function<void()>& then) {
   LuaController* lua = logicController();
-  if (!lua || m_InFixedUpdate) return;
-  const ScopedValue inFixedUpdate(m_InFixedUpdate, true);
-  lua->FixedUpdate();
-  CallIfSet(m_LogicMain.fixedUpdate, "LogicMain.FixedUpdate");
+  if (!lua || running) return;
+  const ScopedValue inStep(running, true);
+  (lua->*beat)();
+  CallIfSet(function, name);
+  if (then) then();
 }
 
 void GameController::CallIfSet(LuaFunctionRef function, std::string_view name) {

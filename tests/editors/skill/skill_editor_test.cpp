@@ -90,6 +90,24 @@ class SkillEditorTest : public ContentTest {
     Step(2);
   }
 
+  /// Chooses a skill of the hero with a trigger of its own, ready for actions.
+  void ChooseTrigger() {
+    editor().ChangeSkill(100103);
+    editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
+    editor().ChangeTrigger(103);
+  }
+  /// A new parameter of a new action of the chosen trigger.
+  SkillActionParam& AddParam(const std::string& actionKey) {
+    editor().AddAction(actionKey, "");
+    editor().ChangeAction(actionKey);
+    editor().AddActionParam();
+    return *editor().model().currentAction()->SkillActionParamList.back();
+  }
+  template <class Kind>
+  Kind& AddParam() {
+    return dynamic_cast<Kind&>(AddParam(std::string(Kind::kActionKey)));
+  }
+
   std::vector<Transform*> Forms() { return Shown("ActionParams").children(); }
   std::string Tip() {
     const Transform& tip = *SceneObject::Find("UI")->transform().Find("Canvas/UITips/TipsText");
@@ -490,13 +508,8 @@ TEST_F(SkillEditorTest, TabWalksTheFieldsOfTheFormsRoundToTheFirst) {
 // A flight without a time of its own lasts as long as its item, in the preview as in the battle.
 TEST_F(SkillEditorTest, AnEffectsPreviewFliesForTheItemsDurationWithoutAFlightTime) {
   ChooseHero();
-  editor().ChangeSkill(100103);
-  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
-  editor().ChangeTrigger(103);
-  editor().AddAction("playEffectsAction", "");
-  editor().ChangeAction("playEffectsAction");
-  editor().AddActionParam();
-  auto& spark = dynamic_cast<SkillActionParamEffects&>(*editor().model().currentAction()->SkillActionParamList.back());
+  ChooseTrigger();
+  auto& spark = AddParam<SkillActionParamEffects>();
   spark.AssetBundlePath = "effects/Spark";
   spark.EffectParent = "ActionHero|fire";
   spark.MoveAble = true;
@@ -540,29 +553,21 @@ TEST_F(SkillEditorTest, APausePreviewSlowsTheEditorAndAFormDestroyedMidwayGivesT
 
 TEST_F(SkillEditorTest, EachKindPreviewsOnTheHeroAtItsTime) {
   ChooseHero();
-  editor().ChangeSkill(100103);
-  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
-  editor().ChangeTrigger(103);
-  const auto add = [&]<class Kind>(Kind*) -> Kind& {
-    editor().AddAction(std::string(Kind::kActionKey), "");
-    editor().ChangeAction(std::string(Kind::kActionKey));
-    editor().AddActionParam();
-    return dynamic_cast<Kind&>(*editor().model().currentAction()->SkillActionParamList.back());
-  };
-  auto& turn = add(static_cast<SkillActionParamRotation*>(nullptr));
+  ChooseTrigger();
+  auto& turn = AddParam<SkillActionParamRotation>();
   turn.LookAtVector = true;
   turn.Y = 45;
   turn.Duration = 0;
-  auto& pops = add(static_cast<SkillActionParamDmageTips*>(nullptr));
+  auto& pops = AddParam<SkillActionParamDmageTips>();
   pops.Times = 4;
   pops.StartTime = 100;
-  auto& shield = add(static_cast<SkillActionParamActiveGameObj*>(nullptr));
+  auto& shield = AddParam<SkillActionParamActiveGameObj>();
   shield.ChildName = "Body/Shield";
   shield.IsActive = false;
   shield.StartTime = 100;
   shield.Duration = 200;
-  add(static_cast<SkillActionParamAnimation*>(nullptr)).AnimationName = "Skill";
-  auto& shake = add(static_cast<SkillActionParamShakeCamera*>(nullptr));
+  AddParam<SkillActionParamAnimation>().AnimationName = "Skill";
+  auto& shake = AddParam<SkillActionParamShakeCamera>();
   shake.Strength = 1;
   editor().RefreshActionParamsUI();
 
@@ -649,12 +654,8 @@ TEST_F(SkillEditorTest, APickerOpenedFromAFormThatGoesClosesAndGivesItNoMoreColo
   };
   for (const auto& [actionKey, removal] : cases) {
     ChooseHero();
-    editor().ChangeSkill(100103);
-    editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
-    editor().ChangeTrigger(103);
-    editor().AddAction(actionKey, "");
-    editor().ChangeAction(actionKey);
-    editor().AddActionParam();
+    ChooseTrigger();
+    AddParam(actionKey);
     editor().RefreshActionParamsUI();
     Click("TipsColor/SetTipsColorBtn", Forms()[0]);
     ASSERT_TRUE(editor().ColorPickerActive()) << actionKey;
@@ -670,13 +671,8 @@ TEST_F(SkillEditorTest, APickerOpenedFromAFormThatGoesClosesAndGivesItNoMoreColo
 
 TEST_F(SkillEditorTest, TheColourButtonReadsNamesAndNumberFieldsRefuseWhatIsNoFiniteNumber) {
   ChooseHero();
-  editor().ChangeSkill(100103);
-  editor().AddTrigger(103, "const.TRI_SKILL_EFFECT_NEW", "技能生效");
-  editor().ChangeTrigger(103);
-  editor().AddAction("playSkillNameTips", "");
-  editor().ChangeAction("playSkillNameTips");
-  editor().AddActionParam();
-  auto& tip = dynamic_cast<SkillActionParamSkillNameTips&>(*editor().model().currentAction()->SkillActionParamList[0]);
+  ChooseTrigger();
+  auto& tip = AddParam<SkillActionParamSkillNameTips>();
   const std::vector<std::pair<std::string, Color>> colours{
       {"red", {1, 0, 0, 1}}, {"#00FF00", {0, 1, 0, 1}}, {"#0000FF80", {0, 0, 1, 128.0f / 255}},
       {"FF0000", kListed},   {"reddish", kListed},      {"", kListed}};

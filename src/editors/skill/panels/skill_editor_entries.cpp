@@ -132,21 +132,30 @@ void UIMouseMenu_TriggerItem::Describe(TypeBuilder<UIMouseMenu_TriggerItem>& typ
       .Field("TextInEditor", &UIMouseMenu_TriggerItem::TextInEditor);
 }
 
-void UIMouseMenu_TriggerItem::Awake() {
-  OnClick(*this, [this] {
+void SkillEditorMenuEntry::Attach(std::shared_ptr<SkillEditorModel> model, std::function<void()> chosen,
+                                  const std::string& text) {
+  m_Model = std::move(model);
+  m_Chosen = std::move(chosen);
+  Show(*this, text);
+}
+
+void SkillEditorMenuEntry::OnChosen(std::function<void()> add) {
+  OnClick(*this, [this, add = std::move(add)] {
     if (m_Chosen) m_Chosen();
-    model().AddTrigger(triggerID, LuaKey, TextInEditor);
+    add();
   });
+}
+
+void UIMouseMenu_TriggerItem::Awake() {
+  OnChosen([this] { model().AddTrigger(triggerID, LuaKey, TextInEditor); });
 }
 
 void UIMouseMenu_TriggerItem::Bind(std::shared_ptr<SkillEditorModel> model, const TriggerKind& kind,
                                    std::function<void()> chosen) {
-  m_Model = std::move(model);
-  m_Chosen = std::move(chosen);
   triggerID = kind.id;
   LuaKey = kind.luaKey;
   TextInEditor = kind.textInEditor;
-  Show(*this, TextInEditor);
+  Attach(std::move(model), std::move(chosen), TextInEditor);
 }
 
 void UIMouseMenu_ActionItem::Describe(TypeBuilder<UIMouseMenu_ActionItem>& type) {
@@ -154,8 +163,7 @@ void UIMouseMenu_ActionItem::Describe(TypeBuilder<UIMouseMenu_ActionItem>& type)
 }
 
 void UIMouseMenu_ActionItem::Awake() {
-  OnClick(*this, [this] {
-    if (m_Chosen) m_Chosen();
+  OnChosen([this] {
     if (!model().AddAction(LuaKey, TextInEditor)) return;
     // A new action has no parameters, so it shows no form: it is chosen, and the tip says how to give it one.
     model().ChooseAction(LuaKey);
@@ -165,11 +173,9 @@ void UIMouseMenu_ActionItem::Awake() {
 
 void UIMouseMenu_ActionItem::Bind(std::shared_ptr<SkillEditorModel> model, const ActionKind& kind,
                                   std::function<void()> chosen) {
-  m_Model = std::move(model);
-  m_Chosen = std::move(chosen);
   LuaKey = kind.luaKey;
   TextInEditor = kind.textInEditor;
-  Show(*this, TextInEditor);
+  Attach(std::move(model), std::move(chosen), TextInEditor);
 }
 
 void SkillEditorNode::Describe(TypeBuilder<SkillEditorNode>& type) {

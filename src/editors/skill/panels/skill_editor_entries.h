@@ -73,8 +73,20 @@ class UIConfigSkill_ActionItem : public SkillEditorEntry {
   void Awake() override;
 };
 
+/// A row of the menu, which adds what it offers.
+class SkillEditorMenuEntry : public SkillEditorEntry {
+ protected:
+  /// `chosen` runs first when the row is clicked, as the menu closes then.
+  void Attach(std::shared_ptr<SkillEditorModel> model, std::function<void()> chosen, const std::string& text);
+  /// Has a click run `chosen`, then `add`.
+  void OnChosen(std::function<void()> add);
+
+ private:
+  std::function<void()> m_Chosen;
+};
+
 /// A trigger that the menu offers to add.
-class UIMouseMenu_TriggerItem : public SkillEditorEntry {
+class UIMouseMenu_TriggerItem : public SkillEditorMenuEntry {
  public:
   static void Describe(TypeBuilder<UIMouseMenu_TriggerItem>& type);
 
@@ -87,12 +99,10 @@ class UIMouseMenu_TriggerItem : public SkillEditorEntry {
 
  private:
   void Awake() override;
-
-  std::function<void()> m_Chosen;
 };
 
 /// An action that the menu offers to add.
-class UIMouseMenu_ActionItem : public SkillEditorEntry {
+class UIMouseMenu_ActionItem : public SkillEditorMenuEntry {
  public:
   static void Describe(TypeBuilder<UIMouseMenu_ActionItem>& type);
 
@@ -104,8 +114,6 @@ class UIMouseMenu_ActionItem : public SkillEditorEntry {
 
  private:
   void Awake() override;
-
-  std::function<void()> m_Chosen;
 };
 
 /// A component that marks what a node of the editor's scene holds; nothing reads it.
