@@ -35,8 +35,8 @@ struct Callable {
   /// Set where the target is a plain function whose parameters are all `double` by value and whose result is a
   /// `double` or nothing, so that a caller that knows the count may call it as it is.
   bool plain = false;
-  /// The bytes of the function or member pointer.
-  std::array<std::byte, 16> target{};
+  /// The bytes of the function or member pointer, aligned as a pointer is, since calls load it as one.
+  alignas(void*) std::array<std::byte, 16> target{};
   /// Values for the last parameters.
   std::vector<Any> defaults;
 

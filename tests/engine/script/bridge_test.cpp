@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/reflect/type_builder.h"
+#include "engine/script/bridge/entry_points.h"
 #include "support/engine_test.h"
 
 namespace orbis {
@@ -134,9 +135,49 @@ TEST_F(LuaBridge, OverloadsDefaultsAndFurtherResults) {
   }
 }
 
+/// Runs a test once with each member's native function made for it and once with the twin that reads its binding from
+/// Lua, as a machine that cannot make such functions does. Members are bound on first use, so after the constructor.
+class LuaBridgeRoads : public LuaBridge, public testing::WithParamInterface<bool> {
+ protected:
+  LuaBridgeRoads() {
+    if (!GetParam()) setenv("ORBIS_NO_ENTRY_POINTS", "1", 1);
+  }
+  ~LuaBridgeRoads() override { unsetenv("ORBIS_NO_ENTRY_POINTS"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LuaBridgeRoads, testing::Bool(),
+                         [](const auto& info) { return info.param ? "MadeEntryPoints" : "BindingsFromLua"; });
+
+int AnswerData(lua_State*, const void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
+int AnswerNegatedData(lua_State*, const void* data) { return -static_cast<int>(reinterpret_cast<intptr_t>(data)); }
+
+TEST(EntryPoints, EachCallsItsTargetWithItsOwnDataOverManyPages) {
+  EntryPoints entries;
+  std::vector<lua_CFunction> functions;
+  for (intptr_t at = 0; at < 1000; ++at) {
+    functions.push_back(entries.Make(at % 3 ? AnswerData : AnswerNegatedData, reinterpret_cast<void*>(at)));
+  }
+#if defined(__x86_64__)
+  ASSERT_EQ(entries.count(), 1000u);
+  // Near enough to the program's code for a direct jump, which the processor predicts better than one through memory.
+  EXPECT_LT(std::abs(reinterpret_cast<intptr_t>(functions.back()) - reinterpret_cast<intptr_t>(AnswerData)),
+            intptr_t{1} << 31);
+  for (int at = 0; at < static_cast<int>(functions.size()); ++at) {
+    EXPECT_EQ(functions[at](nullptr), at % 3 ? at : -at);
+  }
+  setenv("ORBIS_NO_ENTRY_POINTS", "1", 1);
+  EXPECT_EQ(entries.Make(AnswerData, nullptr), nullptr);
+  unsetenv("ORBIS_NO_ENTRY_POINTS");
+  EXPECT_EQ(entries.Make(AnswerData, reinterpret_cast<void*>(7))(nullptr), 7);
+#else
+  EXPECT_EQ(entries.count(), 0u);
+  EXPECT_EQ(functions.front(), nullptr);
+#endif
+}
+
 // Members with one overload of plain parameters take a road of their own, which a loop soon compiles; each case runs
 // often enough for that, and must give the same answer or the same error every time.
-TEST_F(LuaBridge, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
+TEST_P(LuaBridgeRoads, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem) {
   Lua("far = Engine.SceneObject('Far').transform; far.position = Engine.Vector3(1, 2, 3)");
   const std::pair<const char*, const char*> cases[] = {
       {"tostring(Engine.Vector3())", "(0, 0, 0)"},

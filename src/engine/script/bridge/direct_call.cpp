@@ -119,7 +119,6 @@ const DirectCall* DirectCall::Make(const Binding& binding, void* memory) {
     direct->m_Give = Give::Other;
   }
   direct->m_Function = FunctionFor(binding, *direct);
-  direct->m_Handed = direct->m_Function && binding.isStatic && direct->m_Count > 0;
   return direct;
 }
 
@@ -136,11 +135,9 @@ double CallPlain(const Callable& callable, const double* numbers) {
 }
 
 template <int Count, bool IsMethod, DirectCall::Give Result, bool Plain>
-int DirectCall::CallNumbers(lua_State* L) {
+int DirectCall::CallNumbers(lua_State* L, const void* data) {
   // Each step here is one that a hand-written function would take too: no kinds to switch on, no counts to loop over.
-  // A static's guard hands it the binding first, which is cheaper to read than an upvalue; the rest find theirs there.
-  constexpr bool kHanded = !IsMethod && Count > 0;
-  const Binding& binding = *static_cast<const Binding*>(lua_touserdata(L, kHanded ? 1 : lua_upvalueindex(1)));
+  const Binding& binding = *static_cast<const Binding*>(data);
   void* self = nullptr;
   if constexpr (IsMethod) {
     Proxy* proxy = Proxy::At(L, 1);
@@ -156,7 +153,7 @@ int DirectCall::CallNumbers(lua_State* L) {
   } else {
     // The guard has checked that these are numbers.
     double numbers[Count];
-    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + kHanded + at);
+    for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + IsMethod + at);
     if constexpr (Plain) {
       if constexpr (Result == Give::Nothing) {
         CallPlain<Count>(callable, numbers);
@@ -164,7 +161,6 @@ int DirectCall::CallNumbers(lua_State* L) {
         result.real = CallPlain<Count>(callable, numbers);
       }
     } else if (!callable.numbers(callable, self, numbers, place)) {
-      if constexpr (kHanded) lua_remove(L, 1);
       return Dispatch(L, binding);
     }
   }
@@ -186,30 +182,36 @@ lua_CFunction DirectCall::FunctionFor(const Binding& binding, const DirectCall& 
     return nullptr;
   }
   // One function for each count, kind of call and kind of result, whatever the member: the table stays small.
-  using Row = std::array<lua_CFunction, 5>;
-  const auto row = [&]<int Count, bool IsMethod>() {
-    return Row{Exposed<CallNumbers<Count, IsMethod, Give::Nothing>>,
-               Exposed<CallNumbers<Count, IsMethod, Give::Double>>, Exposed<CallNumbers<Count, IsMethod, Give::Float>>,
-               Exposed<CallNumbers<Count, IsMethod, Give::Int32>>, Exposed<CallNumbers<Count, IsMethod, Give::Bool>>};
+  const auto make = []<int Count, bool IsMethod, Give Result, bool Plain = false>() {
+    return kEntryRoad<Exposed<CallNumbers<Count, IsMethod, Result, Plain>, const void*>>;
   };
-  static const std::array<std::array<Row, 2>, kMostNumbers + 1> kFunctions{{
+  using Row = std::array<EntryRoad, 5>;
+  const auto row = [&]<int Count, bool IsMethod>() {
+    return Row{make.operator()<Count, IsMethod, Give::Nothing>(), make.operator()<Count, IsMethod, Give::Double>(),
+               make.operator()<Count, IsMethod, Give::Float>(), make.operator()<Count, IsMethod, Give::Int32>(),
+               make.operator()<Count, IsMethod, Give::Bool>()};
+  };
+  static const std::array<std::array<Row, 2>, kMostNumbers + 1> kRoads{{
       {row.operator()<0, false>(), row.operator()<0, true>()},
       {row.operator()<1, false>(), row.operator()<1, true>()},
       {row.operator()<2, false>(), row.operator()<2, true>()},
       {row.operator()<3, false>(), row.operator()<3, true>()},
   }};
-  const Callable& callable = binding.overloads[0];
-  if (callable.plain && binding.isStatic && direct.m_Count > 0) {
-    static const std::array<std::array<lua_CFunction, 2>, kMostNumbers> kPlain{{
-        {Exposed<CallNumbers<1, false, Give::Nothing, true>>, Exposed<CallNumbers<1, false, Give::Double, true>>},
-        {Exposed<CallNumbers<2, false, Give::Nothing, true>>, Exposed<CallNumbers<2, false, Give::Double, true>>},
-        {Exposed<CallNumbers<3, false, Give::Nothing, true>>, Exposed<CallNumbers<3, false, Give::Double, true>>},
-    }};
-    return kPlain[direct.m_Count - 1][direct.m_Give == Give::Double];
-  }
+  static const std::array<std::array<EntryRoad, 2>, kMostNumbers> kPlainRoads{{
+      {make.operator()<1, false, Give::Nothing, true>(), make.operator()<1, false, Give::Double, true>()},
+      {make.operator()<2, false, Give::Nothing, true>(), make.operator()<2, false, Give::Double, true>()},
+      {make.operator()<3, false, Give::Nothing, true>(), make.operator()<3, false, Give::Double, true>()},
+  }};
   const int result = static_cast<int>(direct.m_Give);
-  if (result >= static_cast<int>(Row().size())) return nullptr;
-  return kFunctions[direct.m_Count][!binding.isStatic][result];
+  const EntryRoad* road = nullptr;
+  if (binding.overloads[0].plain && binding.isStatic && direct.m_Count > 0) {
+    road = &kPlainRoads[direct.m_Count - 1][direct.m_Give == Give::Double];
+  } else if (result < static_cast<int>(Row().size())) {
+    road = &kRoads[direct.m_Count][!binding.isStatic][result];
+  } else {
+    return nullptr;
+  }
+  return binding.core->entryPoints.FunctionFor(*road, &binding);
 }
 
 std::string DirectCall::GuardChunk(const Binding& binding) const {
@@ -234,13 +236,12 @@ std::string DirectCall::GuardChunk(const Binding& binding) const {
     }
   }
   const std::string list = fmt::format("{}", fmt::join(names, ", "));
-  return fmt::format(R"(local direct, general, select, type, binding = ...
+  return fmt::format(R"(local direct, general, select, type = ...
 return function(...)
-{}{}  if {} then return direct({}{}) end
+{}{}  if {} then return direct({}) end
   return general(...)
 end)",
-                     names.empty() ? "" : fmt::format("  local {} = ...\n", list), defaults, checks,
-                     m_Handed ? "binding, " : "", list);
+                     names.empty() ? "" : fmt::format("  local {} = ...\n", list), defaults, checks, list);
 }
 
 int DirectCall::Call(lua_State* L, const Binding& binding) const {

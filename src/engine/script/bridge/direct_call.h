@@ -21,13 +21,12 @@ class DirectCall {
 
   /// Whether calls go through a guard: a member without parameters has nothing to check but the count.
   bool guarded() const { return m_Count > 0; }
-  /// The text of a chunk that, given this road's function, the general one, `select`, `type` and the binding as a light
-  /// userdata, answers the guard.
+  /// The text of a chunk that, given this road's function, the general one, `select` and `type`, answers the guard.
   std::string GuardChunk(const Binding& binding) const;
   /// Answers the number of results, or -1 with nothing called when the arguments are not for this road.
   int Call(lua_State* L, const Binding& binding) const;
   /// A native function of this road's own signature, which serves the binding by itself, or null where `Call` serves.
-  /// It finds the binding in its one upvalue or, where the guard hands it over, as its first argument.
+  /// It is the binding's own entry point where one could be made, and otherwise finds the binding in its one upvalue.
   lua_CFunction function() const { return m_Function; }
 
  private:
@@ -43,10 +42,10 @@ class DirectCall {
   DirectCall() = default;
   static bool Takes(const Parameter& parameter);
   static lua_CFunction FunctionFor(const Binding& binding, const DirectCall& direct);
-  /// The road of a signature of `Count` numbers and a result that is a number, a boolean or nothing. Where `Plain`, the
-  /// member is a function of doubles that is called as it is.
+  /// The road of a signature of `Count` numbers and a result that is a number, a boolean or nothing, for `binding`.
+  /// Where `Plain`, the member is a function of doubles that is called as it is.
   template <int Count, bool IsMethod, Give Result, bool Plain = false>
-  [[gnu::always_inline]] static inline int CallNumbers(lua_State* L);
+  static int CallNumbers(lua_State* L, const void* binding);
   /// Reads the arguments one by one as their kinds say.
   [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
   /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result: a number, or
@@ -62,8 +61,6 @@ class DirectCall {
   Give m_Give = Give::Nothing;
   /// Whether all parameters are numbers and the member's thunk for numbers serves.
   bool m_Numbers = false;
-  /// Whether the guard hands `function()` the binding as its first argument.
-  bool m_Handed = false;
   int m_Count = 0;
   lua_CFunction m_Function = nullptr;
   /// As many as the parameters, right behind this.

@@ -89,13 +89,16 @@ void* CheckSelf(lua_State* L, const Binding& binding) {
   throw Error("{0}.{1}: self: expected {0}, got {2}", binding.type->name, binding.member, ValueName(L, 1));
 }
 
-int CallBinding(lua_State* L) { return Dispatch(L, *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)))); }
+int CallBinding(lua_State* L, const void* data) { return Dispatch(L, *static_cast<const Binding*>(data)); }
 
-int CallDirect(lua_State* L) {
-  const Binding& binding = *static_cast<Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+int CallDirect(lua_State* L, const void* data) {
+  const Binding& binding = *static_cast<const Binding*>(data);
   if (const int results = binding.direct->Call(L, binding); results >= 0) return results;
   return Dispatch(L, binding);
 }
+
+constexpr EntryRoad kGeneralRoad = kEntryRoad<Exposed<CallBinding, const void*>>;
+constexpr EntryRoad kDirectRoad = kEntryRoad<Exposed<CallDirect, const void*>>;
 
 /// Pushes the function that makes guards of this text, compiling it the first time.
 void PushGuardMaker(LuaCore& core, lua_State* L, const std::string& chunk) {
@@ -137,22 +140,25 @@ int CallHeldCallee(lua_State* L) {
 void PushBinding(lua_State* L, const Binding& binding) {
   if (!lua_checkstack(L, 8)) throw Error("Lua stack overflow");
   const size_t direct = DirectCall::SizeFor(binding);
+  // Native functions are given the held copy's address.
   Binding* const held = new (lua_newuserdata(L, sizeof binding + direct)) Binding(binding);
-  if (!direct) return lua_pushcclosure(L, Exposed<CallBinding>, 1);
+  EntryPoints& entryPoints = binding.core->entryPoints;
+  if (!direct) return lua_pushcclosure(L, entryPoints.FunctionFor(kGeneralRoad, held), 1);
 
-  held->direct = DirectCall::Make(binding, held + 1);
-  const lua_CFunction function = held->direct->function() ? held->direct->function() : Exposed<CallDirect>;
+  held->direct = DirectCall::Make(*held, held + 1);
+  const lua_CFunction function =
+      held->direct->function() ? held->direct->function() : entryPoints.FunctionFor(kDirectRoad, held);
   if (!held->direct->guarded()) return lua_pushcclosure(L, function, 1);
   const int upvalue = lua_gettop(L);
   PushGuardMaker(*binding.core, L, held->direct->GuardChunk(binding));
   lua_pushvalue(L, upvalue);
   lua_pushcclosure(L, function, 1);
   lua_pushvalue(L, upvalue);
-  lua_pushcclosure(L, Exposed<CallBinding>, 1);
+  // What the guard refuses comes here, which is rare enough for the upvalue to serve.
+  lua_pushcclosure(L, kGeneralRoad.fromUpvalue, 1);
   lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->select);
   lua_rawgeti(L, LUA_REGISTRYINDEX, binding.core->type);
-  lua_pushvalue(L, upvalue);
-  lua_call(L, 5, 1);
+  lua_call(L, 4, 1);
   lua_replace(L, upvalue);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/script/bridge/entry_points.h"
 #include "engine/script/lua_vm.h"
 
 namespace orbis {
@@ -83,6 +84,9 @@ class LuaCore : public std::enable_shared_from_this<LuaCore> {
   int type = LUA_NOREF;
   /// By `TypeInfo::index`, made on first use.
   std::vector<int> metatables;
+  /// The native functions of bindings that find their binding by themselves. The state closes before its core goes,
+  /// so they outlive every call.
+  EntryPoints entryPoints;
 
  private:
   LuaVM& m_VM;
@@ -117,11 +121,12 @@ std::string DescribeError(lua_State* L, lua_State* failed, int index, int level)
 /// Raises the text on top of the stack as a Lua error at the calling script's line.
 int RaiseError(lua_State* L);
 
-/// A native function as Lua calls it. The one place where exceptions become Lua errors.
-template <int (*Function)(lua_State*)>
-int Exposed(lua_State* L) {
+/// A native function as Lua calls it, or as an entry point calls it with its data. The one place where exceptions
+/// become Lua errors.
+template <auto Function, class... Data>
+int Exposed(lua_State* L, Data... data) {
   try {
-    return Function(L);
+    return Function(L, data...);
   } catch (const std::exception& error) {
     // Raising inside the handler would lose the exception's memory, so only the text leaves it.
     lua_settop(L, 0);
