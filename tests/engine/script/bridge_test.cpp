@@ -54,6 +54,7 @@ class Guard : public Component {
         .Static("Fail", [] { throw Error("the gate is stuck"); })
         .Static("Mean", [](double a, double b) { return (a + b) / 2; })
         .Static("Half", [](int value) { return value / 2; })
+        .Static("Spot", [](float x, int y) { return Vector3(x, static_cast<float>(y), 0); })
         .Static("Sound", [](double level) {
           if (level > 9) throw Error("the horn bursts");
         });
@@ -190,6 +191,7 @@ TEST_P(LuaBridgeRoads, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem)
       {"select('#', Guard.Sound(i % 10))", "0"},
       {"guard:Count(-128.9, 4294967295)", "4294967167"},
       {"Guard.Half(9)", "4"},
+      {"tostring(Guard.Spot(1.5, 2))", "(1.5, 2, 0)"},
       {"Engine.Vector3(1, 2, 3).magnitude > 3.7", "true"},
       {"select('#', Engine.Vector3.Dot(Engine.Vector3.up, Engine.Vector3.up))", "1"}};
   for (const auto& [expression, expected] : cases) {
@@ -212,6 +214,7 @@ TEST_P(LuaBridgeRoads, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem)
       {"guard:Aim(1, true)", "Test.Guard.Aim: argument 2: expected number, got boolean"},
       {"guard:Alarm(2^31)", "Test.Guard.Alarm: argument 1"},
       {"Guard.Half(2^31)", "Test.Guard.Half: argument 1: expected integer, got the number 2147483648"},
+      {"Guard.Spot(1, 2^31)", "Test.Guard.Spot: argument 2: expected integer, got the number 2147483648"},
       {"guard:Count(128, 1)", "Test.Guard.Count: argument 1"},
       {"guard:Count(1, -1)", "Test.Guard.Count: argument 2"},
       {"guard:Count(1, 2^32)", "Test.Guard.Count: argument 2"},

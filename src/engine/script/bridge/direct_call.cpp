@@ -176,7 +176,32 @@ int DirectCall::CallNumbers(lua_State* L, const void* data) {
   return Result != Give::Nothing;
 }
 
+template <int Count, int Skipped>
+int DirectCall::MakeValue(lua_State* L, const void* data) {
+  const Binding& binding = *static_cast<const Binding*>(data);
+  const Callable& callable = binding.overloads[0];
+  // The guard has checked that these are numbers.
+  double numbers[Count];
+  for (int at = 0; at < Count; ++at) numbers[at] = lua_tonumber(L, 1 + Skipped + at);
+  if (PushNewValue(L, binding, [&](void* place) { return callable.numbers(callable, nullptr, numbers, place); })) {
+    return 1;
+  }
+  return Dispatch(L, binding);
+}
+
 lua_CFunction DirectCall::FunctionFor(const Binding& binding, const DirectCall& direct) {
+  constexpr int kMostValueNumbers = 4;
+  if (binding.isStatic && binding.skipped <= 1 && direct.m_Count > 0 && direct.m_Numbers &&
+      direct.m_Give == Give::Value && direct.m_Count <= kMostValueNumbers) {
+    const auto make = [&]<int Skipped>() {
+      return std::array{kEntryRoad<Exposed<MakeValue<1, Skipped>, const void*>>,
+                        kEntryRoad<Exposed<MakeValue<2, Skipped>, const void*>>,
+                        kEntryRoad<Exposed<MakeValue<3, Skipped>, const void*>>,
+                        kEntryRoad<Exposed<MakeValue<4, Skipped>, const void*>>};
+    };
+    static const std::array kValueRoads{make.operator()<0>(), make.operator()<1>()};
+    return binding.core->entryPoints.FunctionFor(kValueRoads[binding.skipped][direct.m_Count - 1], &binding);
+  }
   constexpr int kMostNumbers = 3;
   if (binding.skipped != 0 || (direct.m_Count > 0 && !direct.m_Numbers) || direct.m_Count > kMostNumbers) {
     return nullptr;
@@ -351,22 +376,26 @@ int DirectCall::Finish(lua_State* L, const Binding& binding, const Invoke& invok
       if (!invoke(&result)) return -1;
       lua_pushboolean(L, result.flag);
       return 1;
-    case Give::Value: {
-      // Made before the call so that the member writes its result in place; a fault leaves it to the collector.
-      const TypeInfo& type = *binding.overloads[0].signature->result->type;
-      Proxy& proxy =
-          *new (lua_newuserdata(L, sizeof(Proxy) + type.shape->size)) Proxy{Proxy::kSeal, &type, Proxy::Holds::Value};
-      PushMetatable(*binding.core, L, type);
-      lua_setmetatable(L, -2);
-      type.shape->construct(proxy.instance());
-      if (invoke(proxy.instance())) return 1;
-      lua_pop(L, 1);
-      return -1;
-    }
+    case Give::Value:
+      return PushNewValue(L, binding, invoke) ? 1 : -1;
     default:
       break;
   }
   return PushOther(L, binding, invoke);
+}
+
+template <class Invoke>
+bool DirectCall::PushNewValue(lua_State* L, const Binding& binding, const Invoke& invoke) {
+  // Made before the call so that the member writes its result in place; a fault leaves it to the collector.
+  const TypeInfo& type = *binding.overloads[0].signature->result->type;
+  Proxy& proxy =
+      *new (lua_newuserdata(L, sizeof(Proxy) + type.shape->size)) Proxy{Proxy::kSeal, &type, Proxy::Holds::Value};
+  PushMetatable(*binding.core, L, type);
+  lua_setmetatable(L, -2);
+  type.shape->construct(proxy.instance());
+  if (invoke(proxy.instance())) return true;
+  lua_pop(L, 1);
+  return false;
 }
 
 template <class Invoke>

@@ -46,6 +46,10 @@ class DirectCall {
   /// Where `Plain`, the member is a function of doubles that is called as it is.
   template <int Count, bool IsMethod, Give Result, bool Plain = false>
   static int CallNumbers(lua_State* L, const void* binding);
+  /// The road of a static of `Count` numbers that makes a value, as a value type's constructor does, after `Skipped`
+  /// arguments: the class, when it is called.
+  template <int Count, int Skipped>
+  static int MakeValue(lua_State* L, const void* binding);
   /// Reads the arguments one by one as their kinds say.
   [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
   /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result: a number, or
@@ -57,6 +61,10 @@ class DirectCall {
   /// Kept apart, as its slots would otherwise make every call's frame large.
   template <class Invoke>
   [[gnu::noinline]] static int PushOther(lua_State* L, const Binding& binding, const Invoke& invoke);
+  /// Pushes a new value proxy of the member's result that `invoke(address)` writes, or pushes nothing and answers false
+  /// when it refused.
+  template <class Invoke>
+  [[gnu::always_inline]] static inline bool PushNewValue(lua_State* L, const Binding& binding, const Invoke& invoke);
 
   Give m_Give = Give::Nothing;
   /// Whether all parameters are numbers and the member's thunk for numbers serves.
