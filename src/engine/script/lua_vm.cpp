@@ -80,6 +80,8 @@ void LuaVM::CollectGarbage() {
   }
 }
 
+size_t LuaVM::entryPointCount() const { return m_Core->entryPoints.count(); }
+
 size_t LuaVM::memoryBytes() const {
   return static_cast<size_t>(lua_gc(state(), LUA_GCCOUNT, 0)) * 1024 + lua_gc(state(), LUA_GCCOUNTB, 0);
 }

@@ -67,6 +67,8 @@ class LuaVM {
   void ReleaseDropped();
   /// How many values native code holds.
   size_t referenceCount();
+  /// How many bound members have a native function of their own, which finds their binding without asking Lua.
+  size_t entryPointCount() const;
   void CollectGarbage();
   size_t memoryBytes() const;
   /// How many values were left on the stack outside any call; anything but 0 is a fault of a user of `state`.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -136,14 +137,35 @@ TEST_F(LuaBridge, OverloadsDefaultsAndFurtherResults) {
   }
 }
 
-/// Runs a test once with each member's native function made for it and once with the twin that reads its binding from
-/// Lua, as a machine that cannot make such functions does. Members are bound on first use, so after the constructor.
-class LuaBridgeRoads : public LuaBridge, public testing::WithParamInterface<bool> {
- protected:
-  LuaBridgeRoads() {
-    if (!GetParam()) setenv("ORBIS_NO_ENTRY_POINTS", "1", 1);
+/// Sets or clears a variable of the environment while it lives, and then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : m_Name(name) {
+    if (const char* old = std::getenv(name)) m_Old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
   }
-  ~LuaBridgeRoads() override { unsetenv("ORBIS_NO_ENTRY_POINTS"); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { m_Old ? setenv(m_Name, m_Old->c_str(), 1) : unsetenv(m_Name); }
+
+ private:
+  const char* m_Name;
+  std::optional<std::string> m_Old;
+};
+
+constexpr const char* kNoEntryPoints = "ORBIS_NO_ENTRY_POINTS";
+
+/// Switches entry points on or off by the test's parameter, before the fixture makes its Lua state.
+struct EntryPointsByParameter : ScopedVariable {
+  EntryPointsByParameter()
+      : ScopedVariable(kNoEntryPoints, testing::WithParamInterface<bool>::GetParam() ? nullptr : "1") {}
+};
+
+/// Runs a test once with each member's native function made for it and once with the twin that reads its binding from
+/// Lua, as a machine that cannot make such functions does.
+class LuaBridgeRoads : EntryPointsByParameter, public LuaBridge, public testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override { EXPECT_EQ(lua().entryPointCount() > 0, GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, LuaBridgeRoads, testing::Bool(),
@@ -152,28 +174,31 @@ INSTANTIATE_TEST_SUITE_P(, LuaBridgeRoads, testing::Bool(),
 int AnswerData(lua_State*, const void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
 int AnswerNegatedData(lua_State*, const void* data) { return -static_cast<int>(reinterpret_cast<intptr_t>(data)); }
 
-TEST(EntryPoints, EachCallsItsTargetWithItsOwnDataOverManyPages) {
-  EntryPoints entries;
-  std::vector<lua_CFunction> functions;
-  for (intptr_t at = 0; at < 1000; ++at) {
-    functions.push_back(entries.Make(at % 3 ? AnswerData : AnswerNegatedData, reinterpret_cast<void*>(at)));
-  }
+// Entries near the program's code jump to their target directly, the others through the address that they keep.
+TEST(EntryPoints, EachCallsItsTargetWithItsOwnDataOverManyPagesNearTheCodeOrNot) {
+  const ScopedVariable on(kNoEntryPoints, nullptr);
+  for (const bool nearCode : {true, false}) {
+    EntryPoints entries(nearCode);
+    std::vector<lua_CFunction> functions;
+    for (intptr_t at = 0; at < 1000; ++at) {
+      functions.push_back(entries.Make(at % 3 ? AnswerData : AnswerNegatedData, reinterpret_cast<void*>(at)));
+    }
 #if defined(__x86_64__)
-  ASSERT_EQ(entries.count(), 1000u);
-  // Near enough to the program's code for a direct jump, which the processor predicts better than one through memory.
-  EXPECT_LT(std::abs(reinterpret_cast<intptr_t>(functions.back()) - reinterpret_cast<intptr_t>(AnswerData)),
-            intptr_t{1} << 31);
-  for (int at = 0; at < static_cast<int>(functions.size()); ++at) {
-    EXPECT_EQ(functions[at](nullptr), at % 3 ? at : -at);
-  }
-  setenv("ORBIS_NO_ENTRY_POINTS", "1", 1);
-  EXPECT_EQ(entries.Make(AnswerData, nullptr), nullptr);
-  unsetenv("ORBIS_NO_ENTRY_POINTS");
-  EXPECT_EQ(entries.Make(AnswerData, reinterpret_cast<void*>(7))(nullptr), 7);
+    ASSERT_EQ(entries.count(), 1000u);
+    for (int at = 0; at < static_cast<int>(functions.size()); ++at) {
+      EXPECT_EQ(functions[at](nullptr), at % 3 ? at : -at) << nearCode;
+    }
+    if (nearCode) {
+      EXPECT_LT(std::abs(reinterpret_cast<intptr_t>(functions.back()) - reinterpret_cast<intptr_t>(AnswerData)),
+                intptr_t{1} << 31);
+    }
 #else
-  EXPECT_EQ(entries.count(), 0u);
-  EXPECT_EQ(functions.front(), nullptr);
+    EXPECT_EQ(entries.count(), 0u);
+    EXPECT_EQ(functions.front(), nullptr);
 #endif
+  }
+  const ScopedVariable off(kNoEntryPoints, "1");
+  EXPECT_EQ(EntryPoints().Make(AnswerData, nullptr), nullptr);
 }
 
 // Members with one overload of plain parameters take a road of their own, which a loop soon compiles; each case runs
@@ -250,7 +275,7 @@ TEST_P(LuaBridgeRoads, PlainMembersAnswerAlikeBeforeAndAfterTheCompilerSeesThem)
               HasSubstr("Test.Guard.Aim: self: expected Test.Guard, got a destroyed Test.Guard"));
 }
 
-TEST_F(LuaBridge, MisuseIsAnErrorThatNamesClassAndMember) {
+TEST_P(LuaBridgeRoads, MisuseIsAnErrorThatNamesClassAndMember) {
   const std::pair<const char*, const char*> cases[] = {
       {"guard:Alarm('high')", "test:1: Test.Guard.Alarm: argument 1: expected integer, got string"},
       {"guard:Alarm(1e30)", "Test.Guard.Alarm: argument 1"},

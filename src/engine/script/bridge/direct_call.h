@@ -45,11 +45,11 @@ class DirectCall {
   /// The road of a signature of `Count` numbers and a result that is a number, a boolean or nothing, for `binding`.
   /// Where `Plain`, the member is a function of doubles that is called as it is.
   template <int Count, bool IsMethod, Give Result, bool Plain = false>
-  static int CallNumbers(lua_State* L, const void* binding);
+  static int CallNumbers(lua_State* L, const void* data);
   /// The road of a static of `Count` numbers that makes a value, as a value type's constructor does, after `Skipped`
   /// arguments: the class, when it is called.
   template <int Count, int Skipped>
-  static int MakeValue(lua_State* L, const void* binding);
+  static int MakeValue(lua_State* L, const void* data);
   /// Reads the arguments one by one as their kinds say.
   [[gnu::noinline]] int CallWithWords(lua_State* L, const Binding& binding, void* self, int first) const;
   /// Makes the call with `invoke(result)`, which answers false when it refused, and pushes the result: a number, or

@@ -29,16 +29,22 @@ inline constexpr EntryRoad kEntryRoad{Target, FromUpvalue<Target>};
 /// binding, so that the native side finds it without reading anything from Lua. Reading the binding back from the
 /// stack or an upvalue is what kept a call above a hand-written function's cost.
 ///
-/// Each entry is two instructions that load the pointer and jump on, so that it is never on the stack when the target
-/// runs, raises or unwinds. A page of entries leads to one target; its code is written whole before it runs and never
-/// changes after, and the pointers lie in the page after it. The pages belong to one Lua state and go when it does.
-/// Where this machine's code cannot be made, or its system refuses pages that run, no entry is made and the upvalue
-/// serves; so it does while the environment holds `ORBIS_NO_ENTRY_POINTS`, for tools that cannot name such code.
+/// Each entry marks itself as a place that indirect calls may land, loads its pointer and jumps on, so that it is never
+/// on the stack when the target runs, raises or unwinds. A page of entries leads to one target; its code, the target's
+/// address included, is written whole before it runs and never changes after, and only the pointers lie in the
+/// writable page after it. The pages go with the state's core. Where this machine's code cannot be made, or its system
+/// refuses pages that run, no entry is made and the upvalue serves; so it does where the environment held
+/// `ORBIS_NO_ENTRY_POINTS` as the state began, for tools that cannot name such code. Entries are never freed, as a
+/// closure that a finaliser brings back may still call one; so that a script that has members bound over and over
+/// cannot make them without end, a state makes at most `kMost`.
 class EntryPoints {
  public:
   using Target = EntryTarget;
+  static constexpr size_t kMost = size_t{1} << 16;
 
-  EntryPoints() = default;
+  /// Where `nearCode`, entries are placed where a direct jump reaches the program's code, which the processor predicts
+  /// better than a jump through memory.
+  explicit EntryPoints(bool nearCode = true);
   EntryPoints(const EntryPoints&) = delete;
   EntryPoints& operator=(const EntryPoints&) = delete;
   ~EntryPoints();
@@ -54,7 +60,7 @@ class EntryPoints {
   size_t count() const { return m_Count; }
 
  private:
-  /// The entries that lead to one target. Each page of code is followed by the page of what its entries read.
+  /// The entries that lead to one target. Each page of code is followed by the page of their pointers.
   struct Pool {
     Target target;
     std::vector<unsigned char*> pages;
@@ -62,15 +68,14 @@ class EntryPoints {
     size_t used;
   };
 
-  /// Two pages, of code and of what its entries read, as near the target as there is room.
-  unsigned char* MapNear(Target target);
+  /// Two pages, of code and of its entries' pointers, where there is room.
+  unsigned char* Map(Target target) const;
 
   std::vector<Pool> m_Pools;
-  /// Where the next pages are asked for.
-  uintptr_t m_Wish = 0;
   size_t m_Count = 0;
-  /// Set once the system has refused a page, so that no later binding asks again.
-  bool m_Refused = false;
+  bool m_NearCode;
+  /// Set where entries are not to be made, or once the system has refused a page, so that no later binding asks again.
+  bool m_Refused;
 };
 
 }  // namespace orbis
