@@ -73,6 +73,35 @@ TEST_F(PackagesTest, PenlightReadsTablesAsDataThroughTheDebugLibrary) {
   )");
 }
 
+// Outside code takes the framework's members as plain functions and calls them in its own loops, long enough for the
+// compiler to see them, with entry points and, as a machine without them does, with bindings read from Lua.
+TEST_F(PackagesTest, PenlightCallsMembersAsFunctionsWithAndWithoutEntryPoints) {
+  unsetenv("ORBIS_NO_ENTRY_POINTS");
+  Boot();
+  for (const bool entryPoints : {true, false}) {
+    // A new start makes a new state, which reads the switch.
+    if (!entryPoints) {
+      setenv("ORBIS_NO_ENTRY_POINTS", "1", 1);
+      RestartGame();
+    }
+    Lua(R"lua(
+      local List, tablex = require("pl.List"), require("pl.tablex")
+      local numbers = List.range(1, 400)
+      local ranges = numbers:map(Engine.Random.RangeInt, 1000)
+      assert(ranges:filter(function(n) return n < 1 or n >= 1000 end):len() == 0)
+      local vectors = numbers:map(function(n) return Engine.Vector3(n, 0, 0) end)
+      local dots = vectors:map(Engine.Vector3.Dot, Engine.Vector3(0.5, 0, 0))
+      assert(dots[400] == 200 and tablex.reduce("+", dots) == 0.5 * 400 * 401 / 2)
+      local halfway = tablex.map2(Engine.Vector3.Lerp, vectors, vectors:map(function(v) return v * 3 end), 0.5)
+      assert(tostring(halfway[7]) == "(14, 0, 0)")
+      local ok, why = pcall(tablex.map, Engine.Random.RangeInt, {1, "two"}, 5)
+      assert(not ok and why:find("Engine.Random.RangeInt: argument 1: expected integer, got string"), why)
+    )lua");
+    EXPECT_EQ(lua().entryPointCount() > 0, entryPoints);
+  }
+  unsetenv("ORBIS_NO_ENTRY_POINTS");
+}
+
 TEST_F(PackagesTest, TracebacksNameScriptsByTheirPathsWithEveryLine) {
   WriteAsset("LuaScripts/Rules/Fails.lua",
              "local M = {}\nfunction M.Deep()\n  local t = nil\n  return t.x\nend\nreturn M\n");
